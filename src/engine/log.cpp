@@ -19,9 +19,7 @@ spdlog::logger& log() {
     return *logger;
 }
 
-void addLogSink(std::shared_ptr<spdlog::sinks::sink> sink) {
-    log().sinks().push_back(std::move(sink));
-}
+void addLogSink(std::shared_ptr<spdlog::sinks::sink> sink) { log().sinks().push_back(std::move(sink)); }
 
 void removeLogSink(const std::shared_ptr<spdlog::sinks::sink>& sink) {
     auto& sinks = log().sinks();
@@ -29,33 +27,27 @@ void removeLogSink(const std::shared_ptr<spdlog::sinks::sink>& sink) {
 }
 
 class LogCapture::Sink : public spdlog::sinks::base_sink<std::mutex> {
-public:
+  public:
     std::vector<LogLine> lines() {
         std::lock_guard lock(mutex_);
         return lines_;
     }
 
-protected:
+  protected:
     void sink_it_(const spdlog::details::log_msg& message) override {
         lines_.push_back({message.level, std::string(message.payload.begin(), message.payload.end())});
     }
     void flush_() override {}
 
-private:
+  private:
     std::vector<LogLine> lines_;
 };
 
-LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) {
-    addLogSink(sink_);
-}
+LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) { addLogSink(sink_); }
 
-LogCapture::~LogCapture() {
-    removeLogSink(sink_);
-}
+LogCapture::~LogCapture() { removeLogSink(sink_); }
 
-std::vector<LogLine> LogCapture::lines() const {
-    return sink_->lines();
-}
+std::vector<LogLine> LogCapture::lines() const { return sink_->lines(); }
 
 int LogCapture::count(spdlog::level::level_enum level, const std::string& text) const {
     auto all = lines();

@@ -23,7 +23,7 @@ struct LogLine {
 
 // Collects every line logged while it lives; for tests.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -33,7 +33,7 @@ public:
     bool contains(spdlog::level::level_enum level, const std::string& text) const;
     int count(spdlog::level::level_enum level, const std::string& text) const;
 
-private:
+  private:
     class Sink;
     std::shared_ptr<Sink> sink_;
 };

@@ -1,0 +1,7 @@
+#include "engine/audio/audio_system.h"
+
+namespace engine {
+
+void AudioSystem::endFrame(Scene&) {}
+
+}  // namespace engine

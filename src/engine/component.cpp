@@ -1,0 +1,74 @@
+#include "engine/component.h"
+
+#include <algorithm>
+
+#include "engine/runtime.h"
+#include "engine/scene.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return object_->transform(); }
+
+Scene& Component::scene() const { return object_->scene(); }
+
+Runtime& Component::runtime() const { return object_->scene().runtime(); }
+
+const GameClock& Component::clock() const { return runtime().clock(); }
+
+Random& Component::random() const { return runtime().random(); }
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled) {
+        return;
+    }
+    enabled_ = enabled;
+    scene().enabledChanged(*this);
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && object_ != nullptr && object_->activeInHierarchy();
+}
+
+bool Component::isDestroyRequested() const { return destroyRequested_; }
+
+RoutineId Component::startRoutine(Routine routine) {
+    // As with the engines this game grew up on: a routine needs an active object.
+    if (!object_->activeInHierarchy() || destroyRequested_) {
+        return 0;
+    }
+    const GameClock& time = clock();
+    return scene().scheduler().start(*this, std::move(routine), time.now(), time.frameCount());
+}
+
+void Component::stopRoutine(RoutineId id) { scene().scheduler().stopRoutine(id); }
+
+void Component::stopAllRoutines() { scene().scheduler().stopRoutinesOf(*this); }
+
+TimerId Component::invoke(std::function<void()> call, float delaySeconds) {
+    return scene().scheduler().invoke(*this, std::move(call), clock().now() + secondsToTicks(delaySeconds),
+                                      0);
+}
+
+TimerId Component::invokeRepeating(std::function<void()> call, float firstDelaySeconds, float periodSeconds) {
+    Ticks period = secondsToTicks(periodSeconds);
+    // A repeat of no length would run without end inside one frame; a millisecond is the shortest.
+    period = std::max(period, kTicksPerSecond / 1000);
+    return scene().scheduler().invoke(*this, std::move(call),
+                                      clock().now() + secondsToTicks(firstDelaySeconds), period);
+}
+
+void Component::cancelInvoke(TimerId id) { scene().scheduler().cancelInvoke(id); }
+
+void Component::cancelAllInvokes() { scene().scheduler().cancelInvokesOf(*this); }
+
+bool Component::isInvoking() const { return scene().scheduler().isInvoking(*this); }
+
+void Component::registerMessage(std::string name, MessageHandler handler) {
+    object_->messages_.push_back({std::move(name), this, std::move(handler)});
+}
+
+void Component::registerMessage(std::string name, std::function<void()> handler) {
+    registerMessage(std::move(name), [call = std::move(handler)](const MessageArg&) { call(); });
+}
+
+}  // namespace engine

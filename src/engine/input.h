@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <glm/vec2.hpp>
+
+namespace engine {
+
+enum class Key { Escape, Space, Count };
+
+// What the player did since the last frame. The window (or a test) feeds it
+// before a frame; the frame reads it; the frame's end clears the "this frame" parts.
+// Pointer positions are in canvas units: 720 x 1280, origin bottom left, y up.
+class Input {
+  public:
+    void pressPointer(glm::vec2 position);
+    void movePointer(glm::vec2 position);
+    void releasePointer(glm::vec2 position);
+    void pressKey(Key key);
+    void releaseKey(Key key);
+
+    glm::vec2 pointerPosition() const { return pointer_; }
+    bool pointerHeld() const { return held_; }
+    bool pointerPressedThisFrame() const { return pressedThisFrame_; }
+    bool pointerReleasedThisFrame() const { return releasedThisFrame_; }
+    bool keyHeld(Key key) const { return keysHeld_[index(key)]; }
+    bool keyPressedThisFrame(Key key) const { return keysPressed_[index(key)]; }
+
+    void endFrame();
+
+  private:
+    static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
+
+    glm::vec2 pointer_{0.0f};
+    bool held_ = false;
+    bool pressedThisFrame_ = false;
+    bool releasedThisFrame_ = false;
+    std::array<bool, static_cast<std::size_t>(Key::Count)> keysHeld_{};
+    std::array<bool, static_cast<std::size_t>(Key::Count)> keysPressed_{};
+};
+
+}  // namespace engine

@@ -1,0 +1,333 @@
+#include "engine/scene.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/component.h"
+#include "engine/runtime.h"
+
+namespace engine {
+
+Scene::Scene(Runtime& runtime, std::string name) : runtime_(&runtime), name_(std::move(name)) {}
+
+Scene::~Scene() { teardown(); }
+
+GameObject& Scene::createObject(std::string name, Transform* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& object = *objects_.back();
+    if (parent != nullptr) {
+        object.transform().setParent(parent, false);
+    }
+    return object;
+}
+
+GameObject& Scene::instantiate(const ObjectTemplate& source, glm::vec3 position, glm::quat rotation) {
+    beginConstruction();
+    GameObject& root = createObject(source.name);
+    if (source.build) {
+        source.build(root);
+    }
+    root.transform().setPosition(position);
+    root.transform().setRotation(rotation);
+    endConstruction();
+    return root;
+}
+
+GameObject& Scene::instantiate(const ObjectTemplate& source, Transform& parent) {
+    beginConstruction();
+    GameObject& root = createObject(source.name, &parent);
+    if (source.build) {
+        source.build(root);
+    }
+    endConstruction();
+    return root;
+}
+
+void Scene::attach(Component& component) {
+    std::uint32_t hooks = component.hooks_;
+    if (hooks & kHookFixedUpdate) fixedUpdates_.push_back(&component);
+    if (hooks & kHookEngineFixedStep) engineFixedSteps_.push_back(&component);
+    if (hooks & kHookUpdate) updates_.push_back(&component);
+    if (hooks & kHookEngineFrameStep) engineFrameSteps_.push_back(&component);
+    if (hooks & kHookLateUpdate) lateUpdates_.push_back(&component);
+    pendingStart_.emplace_back(component);
+    if (constructionDepth_ > 0) {
+        pendingAwake_.emplace_back(component);
+        return;
+    }
+    wake(component);
+    if (component.isActiveAndEnabled()) {
+        component.enabledCalled_ = true;
+        component.onEnable();
+    }
+}
+
+void Scene::wake(Component& component) {
+    if (component.awoken_) {
+        return;
+    }
+    component.awoken_ = true;
+    component.awake();
+}
+
+void Scene::endConstruction() {
+    if (constructionDepth_ == 0 || --constructionDepth_ > 0) {
+        return;
+    }
+    std::vector<Handle<Component>> woken;
+    woken.swap(pendingAwake_);
+    // Every component is awake before any is enabled, so an onEnable may rely on its neighbours' awake.
+    for (auto& handle : woken) {
+        if (Component* component = handle.get()) {
+            wake(*component);
+        }
+    }
+    for (auto& handle : woken) {
+        Component* component = handle.get();
+        if (component != nullptr && !component->enabledCalled_ && component->isActiveAndEnabled()) {
+            component->enabledCalled_ = true;
+            component->onEnable();
+        }
+    }
+}
+
+void Scene::activeChanged(GameObject& object, bool nowActive) {
+    for (std::size_t index = 0; index < object.components_.size(); ++index) {
+        Component& component = *object.components_[index];
+        if (!component.awoken_ || !component.enabled_) {
+            continue;
+        }
+        if (nowActive && !component.enabledCalled_) {
+            component.enabledCalled_ = true;
+            component.onEnable();
+        } else if (!nowActive && component.enabledCalled_) {
+            component.enabledCalled_ = false;
+            scheduler_.stopRoutinesOf(component);
+            component.onDisable();
+        }
+    }
+}
+
+void Scene::enabledChanged(Component& component) {
+    if (!component.awoken_) {
+        return;
+    }
+    bool shouldBeEnabled = component.isActiveAndEnabled();
+    if (shouldBeEnabled && !component.enabledCalled_) {
+        component.enabledCalled_ = true;
+        component.onEnable();
+    } else if (!shouldBeEnabled && component.enabledCalled_) {
+        component.enabledCalled_ = false;
+        component.onDisable();
+    }
+}
+
+void Scene::runPendingStarts() {
+    if (pendingStart_.empty()) {
+        return;
+    }
+    std::vector<Handle<Component>> waiting;
+    waiting.swap(pendingStart_);
+    std::vector<Handle<Component>> notYet;
+    for (auto& handle : waiting) {
+        Component* component = handle.get();
+        if (component == nullptr || component->started_) {
+            continue;
+        }
+        if (!component->awoken_ || !component->isActiveAndEnabled()) {
+            notYet.push_back(handle);
+            continue;
+        }
+        component->started_ = true;
+        component->start();
+    }
+    // Components added by a start wait for the next pass.
+    notYet.insert(notYet.end(), pendingStart_.begin(), pendingStart_.end());
+    pendingStart_.swap(notYet);
+}
+
+void Scene::runHook(std::vector<Component*>& list, void (Component::*hook)()) {
+    // Components added during the pass are not started yet and are skipped.
+    const std::size_t count = list.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        Component* component = list[index];
+        if (component != nullptr && component->started_ && component->enabled_ &&
+            component->object_->activeInHierarchy_) {
+            (component->*hook)();
+        }
+    }
+}
+
+void Scene::runFixedStep() {
+    runHook(fixedUpdates_, &Component::fixedUpdate);
+    runHook(engineFixedSteps_, &Component::engineFixedStep);
+}
+
+void Scene::runUpdate() { runHook(updates_, &Component::update); }
+
+void Scene::runScheduled() { scheduler_.runDue(runtime_->clock().now(), runtime_->clock().frameCount()); }
+
+void Scene::runEngineFrameStep() { runHook(engineFrameSteps_, &Component::engineFrameStep); }
+
+void Scene::runLateUpdate() { runHook(lateUpdates_, &Component::lateUpdate); }
+
+void Scene::destroy(GameObject& object) {
+    if (object.destroyRequested_ || &object.scene() != this) {
+        return;
+    }
+    markForDestruction(object);
+    doomedObjects_.push_back(&object);
+}
+
+void Scene::markForDestruction(GameObject& object) {
+    object.destroyRequested_ = true;
+    for (auto& component : object.components_) {
+        component->destroyRequested_ = true;
+    }
+    for (Transform* child : object.transform().children()) {
+        markForDestruction(child->gameObject());
+    }
+}
+
+void Scene::destroy(Component& component) {
+    if (component.destroyRequested_) {
+        return;
+    }
+    component.destroyRequested_ = true;
+    doomedComponents_.push_back(&component);
+}
+
+void Scene::endOfFrame() {
+    // An onDestroy may destroy more; a bounded number of rounds keeps a faulty cycle from hanging the frame.
+    for (int round = 0; round < 16 && (!doomedObjects_.empty() || !doomedComponents_.empty()); ++round) {
+        removeDoomed();
+    }
+}
+
+void Scene::removeDoomed() {
+    std::vector<GameObject*> objects;
+    objects.swap(doomedObjects_);
+    std::vector<Component*> components;
+    components.swap(doomedComponents_);
+
+    std::unordered_set<const GameObject*> doomedObjects;
+    std::vector<GameObject*> order;
+    for (GameObject* root : objects) {
+        std::vector<GameObject*> stack{root};
+        while (!stack.empty()) {
+            GameObject* at = stack.back();
+            stack.pop_back();
+            if (doomedObjects.insert(at).second) {
+                order.push_back(at);
+                for (Transform* child : at->transform().children()) {
+                    stack.push_back(&child->gameObject());
+                }
+            }
+        }
+    }
+    std::unordered_set<const Component*> doomedComponents(components.begin(), components.end());
+    for (GameObject* object : order) {
+        for (auto& component : object->components_) {
+            doomedComponents.insert(component.get());
+        }
+    }
+
+    auto retire = [&](Component& component) {
+        if (component.enabledCalled_) {
+            component.enabledCalled_ = false;
+            component.onDisable();
+        }
+        if (component.awoken_) {
+            component.onDestroy();
+        }
+        scheduler_.stopRoutinesOf(component);
+        scheduler_.cancelInvokesOf(component);
+    };
+    for (Component* component : components) {
+        if (doomedObjects.count(&component->gameObject()) == 0) {
+            retire(*component);
+        }
+    }
+    for (GameObject* object : order) {
+        for (auto& component : object->components_) {
+            retire(*component);
+        }
+    }
+
+    for (auto* list : {&fixedUpdates_, &engineFixedSteps_, &updates_, &engineFrameSteps_, &lateUpdates_}) {
+        list->erase(
+            std::remove_if(list->begin(), list->end(),
+                           [&](Component* component) { return doomedComponents.count(component) > 0; }),
+            list->end());
+    }
+    for (Component* component : components) {
+        if (doomedObjects.count(&component->gameObject()) == 0) {
+            component->gameObject().forgetComponent(*component);
+        }
+    }
+    for (GameObject* object : order) {
+        if (object->transform().parent() != nullptr &&
+            doomedObjects.count(&object->transform().parent()->gameObject()) == 0) {
+            object->transform().detachFromParent();
+        }
+    }
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                  [&](const std::unique_ptr<GameObject>& object) {
+                                      return doomedObjects.count(object.get()) > 0;
+                                  }),
+                   objects_.end());
+}
+
+std::vector<GameObject*> Scene::findObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    for (const auto& object : objects_) {
+        if (object->activeInHierarchy() && object->tag() == tag) {
+            found.push_back(object.get());
+        }
+    }
+    return found;
+}
+
+GameObject* Scene::findObject(std::string_view name) const {
+    for (const auto& object : objects_) {
+        if (object->activeInHierarchy() && object->name() == name) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+void Scene::teardown() {
+    if (tearingDown_) {
+        return;
+    }
+    tearingDown_ = true;
+    scheduler_.clear();
+    for (auto& object : objects_) {
+        for (auto& component : object->components_) {
+            if (component->enabledCalled_) {
+                component->enabledCalled_ = false;
+                component->onDisable();
+            }
+        }
+    }
+    for (auto& object : objects_) {
+        for (auto& component : object->components_) {
+            if (component->awoken_) {
+                component->onDestroy();
+            }
+        }
+    }
+    scheduler_.clear();
+    fixedUpdates_.clear();
+    engineFixedSteps_.clear();
+    updates_.clear();
+    engineFrameSteps_.clear();
+    lateUpdates_.clear();
+    // Children first, so no object outlives the parent its transform points at.
+    while (!objects_.empty()) {
+        objects_.pop_back();
+    }
+}
+
+}  // namespace engine

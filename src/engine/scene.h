@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/game_object.h"
+#include "engine/handle.h"
+#include "engine/object_template.h"
+#include "engine/scheduler.h"
+
+namespace engine {
+
+class Runtime;
+
+// Owns the objects of one scene and runs their hooks in the frame's order.
+// Leaving a scene (destroying it) ends all its objects, routines and timers.
+class Scene {
+  public:
+    Scene(Runtime& runtime, std::string name);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    const std::string& name() const { return name_; }
+    Runtime& runtime() const { return *runtime_; }
+    Scheduler& scheduler() { return scheduler_; }
+
+    GameObject& createObject(std::string name, Transform* parent = nullptr);
+    GameObject& instantiate(const ObjectTemplate& source, glm::vec3 position,
+                            glm::quat rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    // The copy keeps the template's local placement under the parent.
+    GameObject& instantiate(const ObjectTemplate& source, Transform& parent);
+
+    void destroy(GameObject& object);
+    void destroy(Component& component);
+
+    // Active objects with the tag, in creation order.
+    std::vector<GameObject*> findObjectsWithTag(std::string_view tag) const;
+    GameObject* findObject(std::string_view name) const;
+    template <class T>
+    std::vector<T*> findComponents(bool includeInactive = false) const;
+    std::size_t objectCount() const { return objects_.size(); }
+
+    // While constructing, new components are woken together when the outermost construction ends.
+    void beginConstruction() { ++constructionDepth_; }
+    void endConstruction();
+
+    // The frame's phases, called by the runtime in this order.
+    void runPendingStarts();
+    void runFixedStep();
+    void runUpdate();
+    void runScheduled();
+    void runEngineFrameStep();
+    void runLateUpdate();
+    void endOfFrame();
+
+  private:
+    friend class GameObject;
+    friend class Component;
+
+    void attach(Component& component);
+    void wake(Component& component);
+    void activeChanged(GameObject& object, bool nowActive);
+    void enabledChanged(Component& component);
+    void markForDestruction(GameObject& object);
+    void removeDoomed();
+    void runHook(std::vector<Component*>& list, void (Component::*hook)());
+    void teardown();
+
+    Runtime* runtime_;
+    std::string name_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> fixedUpdates_;
+    std::vector<Component*> engineFixedSteps_;
+    std::vector<Component*> updates_;
+    std::vector<Component*> engineFrameSteps_;
+    std::vector<Component*> lateUpdates_;
+    std::vector<Handle<Component>> pendingAwake_;
+    std::vector<Handle<Component>> pendingStart_;
+    std::vector<GameObject*> doomedObjects_;
+    std::vector<Component*> doomedComponents_;
+    Scheduler scheduler_;
+    int constructionDepth_ = 0;
+    bool tearingDown_ = false;
+};
+
+template <class T>
+std::vector<T*> Scene::findComponents(bool includeInactive) const {
+    std::vector<T*> found;
+    for (const auto& object : objects_) {
+        if (!includeInactive && !object->activeInHierarchy()) {
+            continue;
+        }
+        for (const auto& component : object->components()) {
+            if (auto* match = dynamic_cast<T*>(component.get())) {
+                found.push_back(match);
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/game_clock.h"
+#include "engine/handle.h"
+#include "engine/routine.h"
+#include "engine/timer_id.h"
+
+namespace engine {
+
+class Component;
+
+// The scene's routines and delayed calls. Everything here belongs to a
+// component and ends with it; nothing runs for a component that is gone.
+class Scheduler {
+  public:
+    Scheduler() = default;
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+    ~Scheduler();
+
+    // Runs the routine at once up to its first wait.
+    RoutineId start(Component& owner, Routine routine, Ticks now, std::int64_t frame);
+    void stopRoutine(RoutineId id);
+    void stopRoutinesOf(const Component& owner);
+
+    TimerId invoke(Component& owner, std::function<void()> call, Ticks due, Ticks period);
+    void cancelInvoke(TimerId id);
+    void cancelInvokesOf(const Component& owner);
+    bool isInvoking(const Component& owner) const;
+
+    // Resumes the routines whose waits are over and makes the calls that are due.
+    void runDue(Ticks now, std::int64_t frame);
+    void clear();
+
+    std::size_t routineCount() const;
+    std::size_t timerCount() const;
+
+  private:
+    struct RoutineEntry {
+        RoutineId id;
+        Handle<Component> owner;
+        const Component* ownerAddress;
+        Routine::Handle coroutine;
+        Ticks due = 0;
+        std::int64_t suspendedFrame = 0;
+        bool running = false;
+        bool stopRequested = false;
+    };
+    struct TimerEntry {
+        TimerId id;
+        Handle<Component> owner;
+        const Component* ownerAddress;
+        std::function<void()> call;
+        Ticks due;
+        Ticks period;  // 0: once
+        bool cancelled = false;
+    };
+
+    // Returns false when the routine has finished or was stopped while running.
+    bool resume(std::size_t index, Ticks now, std::int64_t frame);
+    void requestStop(RoutineEntry& entry);
+    void runRoutines(Ticks now, std::int64_t frame);
+    void runTimers(Ticks now);
+    void compact();
+
+    std::vector<RoutineEntry> routines_;
+    std::vector<TimerEntry> timers_;
+    std::uint64_t nextId_ = 1;
+    int passDepth_ = 0;
+};
+
+}  // namespace engine
