@@ -1,6 +1,50 @@
-#include "engine/log.h"
+#include <cstdio>
+#include <memory>
 
-int main() {
-    engine::log().info("catball");
-    return 0;
+#include "app/command_line.h"
+#include "app/headless_run.h"
+#include "engine/log.h"
+#include "engine/runtime.h"
+#include "platform/data_folder.h"
+#include "platform/file_log.h"
+#include "platform/preference_database.h"
+#include "platform/store_error.h"
+#include "scenes/scene_catalog.h"
+
+namespace {
+
+std::unique_ptr<platform::PreferenceDatabase> openStores(const app::Options& options) {
+    auto folder = platform::resolveDataFolder(options.dataDir);
+    auto database = platform::PreferenceDatabase::open(folder);
+    platform::logToDataFolder(folder);
+    return database;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::Options options;
+    if (auto exitCode = app::parseCommandLine(argc, argv, options)) {
+        return *exitCode;
+    }
+
+    std::unique_ptr<platform::PreferenceDatabase> stores;
+    try {
+        stores = openStores(options);
+    } catch (const platform::StoreError& error) {
+        std::fprintf(stderr, "catball: %s\n", error.what());
+        return 1;
+    }
+
+    engine::Runtime runtime(options.seed);
+    if (options.language) {
+        runtime.device().setLanguage(*options.language);
+    }
+    scenes::Services services{stores->secure(), stores->engine()};
+    scenes::registerScenes(runtime, services);
+
+    if (!options.headless) {
+        std::printf("catball: the game window is not built yet; running the headless battle instead.\n");
+    }
+    return app::runHeadless(runtime, options);
 }

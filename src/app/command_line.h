@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    double seconds = 60.0;
+    std::uint64_t seed = 1;
+    int framesPerSecond = 60;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> language;
+};
+
+// Parses the command line. Returns the exit code to stop with (0 after --help,
+// non-zero after a bad option, with the reason printed) or nothing to go on.
+std::optional<int> parseCommandLine(int argc, char** argv, Options& options);
+
+}  // namespace app

@@ -1,0 +1,52 @@
+#include "platform/data_folder.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/store_error.h"
+
+namespace platform {
+
+namespace {
+
+std::optional<std::string> environment(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') return std::nullopt;
+    return std::string(value);
+}
+
+}  // namespace
+
+std::filesystem::path resolveDataFolder(const std::optional<std::string>& commandLineDir) {
+    if (commandLineDir && !commandLineDir->empty()) return *commandLineDir;
+    if (auto dir = environment("CATBALL_DATA_DIR")) return *dir;
+    auto xdg = environment("XDG_DATA_HOME");
+    if (xdg && std::filesystem::path(*xdg).is_absolute()) return std::filesystem::path(*xdg) / "catball";
+    if (auto home = environment("HOME")) return std::filesystem::path(*home) / ".local" / "share" / "catball";
+    throw StoreError("no data folder: pass --data-dir, or set CATBALL_DATA_DIR or HOME");
+}
+
+void ensureDataFolder(const std::filesystem::path& folder) {
+    std::filesystem::path partial;
+    for (const auto& part : folder) {
+        partial /= part;
+        if (::mkdir(partial.c_str(), 0700) == 0 || errno == EEXIST) continue;
+        throw StoreError(partial.string() + ": cannot create the data folder: " + std::strerror(errno));
+    }
+    if (!std::filesystem::is_directory(folder)) {
+        throw StoreError(folder.string() + ": cannot use as the data folder: not a folder");
+    }
+}
+
+std::filesystem::path databasePath(const std::filesystem::path& folder) { return folder / "catball.db"; }
+
+std::filesystem::path keyFilePath(const std::filesystem::path& folder) { return folder / "catball.key"; }
+
+std::filesystem::path lockFilePath(const std::filesystem::path& folder) { return folder / "catball.lock"; }
+
+std::filesystem::path logFilePath(const std::filesystem::path& folder) { return folder / "catball.log"; }
+
+}  // namespace platform

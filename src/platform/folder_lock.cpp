@@ -1,0 +1,36 @@
+#include "platform/folder_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/data_folder.h"
+#include "platform/store_error.h"
+
+namespace platform {
+
+FolderLock FolderLock::acquire(const std::filesystem::path& folder) {
+    // The lock file is never removed: unlinking it would let a later opener
+    // lock a fresh file while an older holder still holds the old one.
+    auto path = lockFilePath(folder);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        throw StoreError(path.string() + ": cannot open the lock file: " + std::strerror(errno));
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return FolderLock(fd);
+    int error = errno;
+    ::close(fd);
+    if (error == EWOULDBLOCK) throw StoreError("another Catball is already using " + folder.string());
+    throw StoreError(path.string() + ": cannot lock the data folder: " + std::strerror(error));
+}
+
+FolderLock::FolderLock(FolderLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+}  // namespace platform

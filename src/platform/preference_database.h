@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/engine_preferences.h"
+#include "platform/folder_lock.h"
+#include "platform/sealed_preferences.h"
+#include "platform/secret_key.h"
+#include "platform/secure_preferences.h"
+#include "platform/sqlite_connection.h"
+#include "platform/sqlite_engine_preferences.h"
+
+namespace platform {
+
+// The player's one preference database in the data folder, with both stores.
+// Holds the folder lock, the key and the connection for as long as it lives.
+class PreferenceDatabase {
+  public:
+    // Opens the stores in the folder, creating the folder, the key file and the
+    // database when none exist. Throws StoreError, with the files untouched,
+    // when another game uses the folder, a file cannot be opened, or the key
+    // does not belong to the database.
+    static std::unique_ptr<PreferenceDatabase> open(const std::filesystem::path& folder);
+
+    PreferenceDatabase(const PreferenceDatabase&) = delete;
+    PreferenceDatabase& operator=(const PreferenceDatabase&) = delete;
+
+    SecurePreferences& secure() { return secure_; }
+    EnginePreferences& engine() { return engine_; }
+    const std::filesystem::path& folder() const { return folder_; }
+
+  private:
+    explicit PreferenceDatabase(const std::filesystem::path& folder);
+
+    std::filesystem::path folder_;
+    FolderLock lock_;
+    SecretKey key_;
+    SqliteConnection connection_;
+    SealedPreferences secure_;
+    SqliteEnginePreferences engine_;
+};
+
+}  // namespace platform

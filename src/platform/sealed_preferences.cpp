@@ -1,0 +1,94 @@
+#include "platform/sealed_preferences.h"
+
+#include <array>
+#include <cassert>
+
+#include "engine/log.h"
+#include "platform/value_seal.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t kLargestPlain = sizeof(int64_t);
+
+template <std::size_t N>
+std::array<unsigned char, N> littleEndian(uint64_t value) {
+    std::array<unsigned char, N> bytes{};
+    for (std::size_t i = 0; i < N; ++i) bytes[i] = static_cast<unsigned char>(value >> (8 * i));
+    return bytes;
+}
+
+template <std::size_t N>
+uint64_t fromLittleEndian(const std::array<unsigned char, N>& bytes) {
+    uint64_t value = 0;
+    for (std::size_t i = 0; i < N; ++i) value |= static_cast<uint64_t>(bytes[i]) << (8 * i);
+    return value;
+}
+
+}  // namespace
+
+SealedPreferences::SealedPreferences(SqliteConnection& connection, const SecretKey& key)
+    : key_(key),
+      select_(connection, "SELECT value FROM secure WHERE key = ?1"),
+      upsert_(connection,
+              "INSERT INTO secure(key, value) VALUES (?1, ?2) "
+              "ON CONFLICT(key) DO UPDATE SET value = excluded.value"),
+      exists_(connection, "SELECT 1 FROM secure WHERE key = ?1"),
+      deleteAll_(connection, "DELETE FROM secure") {}
+
+int32_t SealedPreferences::getInt(std::string_view key, int32_t fallback) {
+    std::array<unsigned char, sizeof(int32_t)> plain{};
+    if (!read(key, plain)) return fallback;
+    return static_cast<int32_t>(static_cast<uint32_t>(fromLittleEndian(plain)));
+}
+
+void SealedPreferences::setInt(std::string_view key, int32_t value) {
+    write(key, littleEndian<sizeof(int32_t)>(static_cast<uint32_t>(value)));
+}
+
+int64_t SealedPreferences::getLong(std::string_view key, int64_t fallback) {
+    std::array<unsigned char, sizeof(int64_t)> plain{};
+    if (!read(key, plain)) return fallback;
+    return static_cast<int64_t>(fromLittleEndian(plain));
+}
+
+void SealedPreferences::setLong(std::string_view key, int64_t value) {
+    write(key, littleEndian<sizeof(int64_t)>(static_cast<uint64_t>(value)));
+}
+
+bool SealedPreferences::hasKey(std::string_view key) {
+    StatementScope scope(exists_);
+    exists_.bindText(1, key);
+    return exists_.step();
+}
+
+void SealedPreferences::deleteAll() {
+    StatementScope scope(deleteAll_);
+    deleteAll_.step();
+}
+
+bool SealedPreferences::read(std::string_view key, std::span<unsigned char> plain) {
+    StatementScope scope(select_);
+    select_.bindText(1, key);
+    if (!select_.step()) return false;
+    if (select_.columnType(0) == SQLITE_BLOB && openSealedValue(key_, key, select_.columnBlob(0), plain)) {
+        return true;
+    }
+    // The key name is not secret; the stored bytes are never logged.
+    engine::log().warn("stored value of \"{}\" does not open; using the default", key);
+    return false;
+}
+
+void SealedPreferences::write(std::string_view key, std::span<const unsigned char> plain) {
+    assert(plain.size() <= kLargestPlain);
+    std::array<unsigned char, kLargestPlain + kSealOverhead> buffer{};
+    auto sealed = std::span(buffer).first(plain.size() + kSealOverhead);
+    sealValue(key_, key, plain, sealed);
+    StatementScope scope(upsert_);
+    upsert_.bindText(1, key);
+    upsert_.bindBlob(2, sealed);
+    upsert_.step();
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace platform {
+
+// Persistent signed integers by key, stored so that the player cannot read or
+// edit them. A key that was never written, or whose stored value does not open,
+// reads as the caller's fallback. A database that fails to read or write throws
+// StoreError instead: a fallback there would let the next change overwrite the
+// player's real value.
+class SecurePreferences {
+  public:
+    virtual ~SecurePreferences() = default;
+
+    virtual int32_t getInt(std::string_view key, int32_t fallback) = 0;
+    virtual void setInt(std::string_view key, int32_t value) = 0;
+    virtual int64_t getLong(std::string_view key, int64_t fallback) = 0;
+    virtual void setLong(std::string_view key, int64_t value) = 0;
+    virtual bool hasKey(std::string_view key) = 0;
+    virtual void deleteAll() = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace engine {
+class Runtime;
+}
+namespace platform {
+class SecurePreferences;
+class EnginePreferences;
+}  // namespace platform
+
+namespace scenes {
+
+inline constexpr const char* kBattleScene = "1.InGame";
+
+// What the game's scenes are given from outside: the player's stores and the online services.
+struct Services {
+    platform::SecurePreferences& secure;
+    platform::EnginePreferences& engine;
+};
+
+// Makes every scene of the game known to the runtime by name.
+void registerScenes(engine::Runtime& runtime, Services& services);
+
+}  // namespace scenes
