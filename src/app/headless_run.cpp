@@ -1,27 +1,59 @@
 #include "app/headless_run.h"
 
-#include <cmath>
-#include <cstdio>
+#include <chrono>
+#include <cinttypes>
 
+#include "battle/BattleRecord.h"
 #include "engine/runtime.h"
+#include "game_data/ProgressKeys.h"
+#include "platform/secure_preferences.h"
 #include "scenes/scene_catalog.h"
 
 namespace app {
 
-int runHeadless(engine::Runtime& runtime, const Options& options) {
+namespace {
+
+constexpr engine::Ticks kReportPeriod = 60 * engine::kTicksPerSecond;
+
+void PrintLine(std::FILE* out, const char* label, engine::Ticks elapsed,
+               platform::SecurePreferences& progress, const BattleRecord& record) {
+    const std::int64_t seconds = elapsed / engine::kTicksPerSecond;
+    std::fprintf(out,
+                 "%s %3" PRId64 ":%02" PRId64 "  stage %d  gold %" PRId64 "  gems %d  felled %" PRId64
+                 "  bosses lost %" PRId64 "  hero falls %" PRId64 "\n",
+                 label, seconds / 60, seconds % 60, progress.getInt(ProgressKeys::StageLevel, 0),
+                 progress.getLong(ProgressKeys::Gold, 0), progress.getInt(ProgressKeys::Gem, 0),
+                 record.EnemiesFelled, record.BossesLost, record.HeroFalls);
+}
+
+}  // namespace
+
+int runHeadless(engine::Runtime& runtime, platform::SecurePreferences& progress, const BattleRecord& record,
+                const Options& options, std::FILE* out) {
     if (!runtime.hasScene(scenes::kBattleScene)) {
-        std::printf("catball: the battle scene \"%s\" is not in this build yet; nothing to run.\n",
-                    scenes::kBattleScene);
-        return 0;
+        std::fprintf(stderr, "catball: the battle scene is missing from this build\n");
+        return 1;
     }
+    const auto started = std::chrono::steady_clock::now();
     runtime.loadScene(scenes::kBattleScene);
     const engine::Ticks frame = engine::kTicksPerSecond / options.framesPerSecond;
     const engine::Ticks total = engine::secondsToTicks(options.seconds);
-    for (engine::Ticks elapsed = 0; elapsed + frame <= total; elapsed += frame) {
+    engine::Ticks elapsed = 0;
+    engine::Ticks nextReport = kReportPeriod;
+    while (elapsed + frame <= total) {
         runtime.step(frame);
+        elapsed += frame;
+        if (elapsed >= nextReport) {
+            PrintLine(out, "minute", elapsed, progress, record);
+            nextReport += kReportPeriod;
+        }
     }
-    std::printf("catball: %.0f s of game time in %lld frames\n", runtime.clock().time(),
-                static_cast<long long>(runtime.clock().frameCount()));
+    PrintLine(out, "end   ", elapsed, progress, record);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    // Wall time differs from run to run, so it stays out of the repeatable lines.
+    std::fprintf(stderr, "catball: %.1f s of game time in %.3f s (%.0f times real time)\n",
+                 engine::ticksToSeconds(elapsed), wall,
+                 wall > 0 ? engine::ticksToSeconds(elapsed) / wall : 0.0);
     return 0;
 }
 

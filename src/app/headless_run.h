@@ -1,15 +1,24 @@
 #pragma once
 
+#include <cstdio>
+
 #include "app/command_line.h"
 
 namespace engine {
 class Runtime;
 }
+namespace platform {
+class SecurePreferences;
+}
+struct BattleRecord;
 
 namespace app {
 
 // Plays the battle scene at a fixed frame time for the requested game time,
-// as fast as the machine allows, printing its progress. Returns the exit code.
-int runHeadless(engine::Runtime& runtime, const Options& options);
+// as fast as the machine allows. Writes one line per simulated minute and a
+// summary to `out`; the same seed and the same stored progress give the same
+// lines, byte for byte. Returns the exit code.
+int runHeadless(engine::Runtime& runtime, platform::SecurePreferences& progress, const BattleRecord& record,
+                const Options& options, std::FILE* out);
 
 }  // namespace app

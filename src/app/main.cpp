@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "app/headless_run.h"
+#include "battle/BattleRecord.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "platform/data_folder.h"
@@ -40,11 +41,13 @@ int main(int argc, char** argv) {
     if (options.language) {
         runtime.device().setLanguage(*options.language);
     }
-    scenes::Services services{stores->secure(), stores->engine()};
+    BattleRecord record;
+    scenes::Services services{stores->secure(), stores->engine(), &record};
     scenes::registerScenes(runtime, services);
 
     if (!options.headless) {
-        std::printf("catball: the game window is not built yet; running the headless battle instead.\n");
+        std::fprintf(stderr,
+                     "catball: the game window is not built yet; running the headless battle instead.\n");
     }
-    return app::runHeadless(runtime, options);
+    return app::runHeadless(runtime, stores->secure(), record, options, stdout);
 }

@@ -1,9 +1,32 @@
 #include "scenes/scene_catalog.h"
 
+#include <string>
+
+#include "engine/resources.h"
 #include "engine/runtime.h"
+#include "scenes/BattleScene.h"
+#include "scenes/BattleTemplates.h"
+#include "scenes/PlaceholderArt.h"
+#include "screens/MapLoader.h"
 
 namespace scenes {
 
-void registerScenes(engine::Runtime&, Services&) {}
+namespace {
+
+void AddResources(engine::Resources& resources) {
+    art::AddSounds(resources);
+    art::AddEquipmentIcons(resources);
+    for (int map = 0; map < MapLoader::kMapCount; ++map) {
+        resources.add<engine::ObjectTemplate>("Map/" + std::to_string(map), templates::Arena(map));
+    }
+}
+
+}  // namespace
+
+void registerScenes(engine::Runtime& runtime, Services& services) {
+    AddResources(runtime.resources());
+    runtime.registerScene(kBattleScene,
+                          [&services](engine::Scene& scene) { BuildBattleScene(scene, services); });
+}
 
 }  // namespace scenes

@@ -8,6 +8,8 @@ class SecurePreferences;
 class EnginePreferences;
 }  // namespace platform
 
+struct BattleRecord;
+
 namespace scenes {
 
 inline constexpr const char* kBattleScene = "1.InGame";
@@ -16,6 +18,8 @@ inline constexpr const char* kBattleScene = "1.InGame";
 struct Services {
     platform::SecurePreferences& secure;
     platform::EnginePreferences& engine;
+    // Counts the battles' outcomes when someone wants them (the headless runner).
+    BattleRecord* record = nullptr;
 };
 
 // Makes every scene of the game known to the runtime by name.

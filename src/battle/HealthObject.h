@@ -1,0 +1,36 @@
+#pragma once
+
+#include "battle/BattleRecord.h"
+#include "engine/animation/animator.h"
+#include "engine/component.h"
+#include "engine/handle.h"
+
+// Hit points of one fighter: the hero (tag "Player") or an enemy (any other
+// tag). Every hit in the battle goes through OnDamage.
+class HealthObject : public engine::Component {
+  public:
+    static constexpr float kDamageTextRise = 5.0f;
+
+    float Hp = 10.0f;
+    float MaxHp = 10.0f;
+    engine::Handle<engine::Animator> anim;
+    bool m_Die = false;
+    // The hero's falls are told to it, when the scene has one.
+    BattleRecord* Record = nullptr;
+
+    void start() override;
+
+    void InitHp(int _hp);
+    float GetCurrentHp();
+    float GetMaxHp();
+    // True once the fighter has fallen, by this hit or an earlier one.
+    bool OnDamage(float Damage);
+
+  private:
+    bool IsHero() const;
+    // The player's hit with the Weapon and damage-upgrade bonuses.
+    static float BoostedDamage(float Damage);
+    bool RollCritical();
+    static float CriticalDamage(float dmg);
+    void PayRewards();
+};

@@ -1,0 +1,201 @@
+#include "battle/ObjectSpawner.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "audio/ObjSoundPlayer.h"
+#include "battle/HealthObject.h"
+#include "battle/StageUIInfo.h"
+#include "engine/math.h"
+#include "engine/random.h"
+#include "engine/scene.h"
+#include "game_data/PlayDataManager.h"
+#include "items/ItemInven.h"
+#include "text/LanguageMgr.h"
+
+namespace {
+
+constexpr float kStepSeconds = 1.0f;
+constexpr float kSpawnYaw = -90.0f;
+constexpr int kVictoryText = 12;
+constexpr int kLoseText = 13;
+// The lowest stage from which a lost boss can go back nine levels without leaving the stage range.
+constexpr int kLowestStageToGoBack = 9;
+
+int StageLevel() {
+    auto* data = PlayDataManager::current.get();
+    return data != nullptr ? data->GetStageLevel() : 0;
+}
+
+std::string Msg(int index) {
+    auto* language = LanguageMgr::current.get();
+    return language != nullptr ? language->GetMsg(index) : std::string();
+}
+
+void PlaySound(SOUNDNAME type) {
+    if (auto* sound = ObjSoundPlayer::current.get()) {
+        sound->SoundPlay(type, 1.0f);
+    }
+}
+
+void RefreshStagePanel() {
+    if (auto* panel = StageUIInfo::current.get()) {
+        panel->OnRefresh();
+    }
+}
+
+}  // namespace
+
+void ObjectSpawner::awake() { current.claim(*this, "Not single ObjectSpawner"); }
+
+void ObjectSpawner::start() {
+    if (!EnemyTemplates.empty()) {
+        startRoutine(SpawnLoop());
+    }
+    RefreshStagePanel();
+}
+
+engine::Routine ObjectSpawner::SpawnLoop() {
+    bool spawnNext = false;
+    while (true) {
+        if (spawnNext) {
+            Spawn();
+            spawnNext = false;
+        } else {
+            spawnNext = Check();
+        }
+        co_await engine::WaitSeconds{kStepSeconds};
+    }
+}
+
+bool ObjectSpawner::Check() {
+    for (std::size_t i = 0; i < SpawnObjectList.size();) {
+        if (SpawnObjectList[i].exists()) {
+            ++i;
+            continue;
+        }
+        PlaySound(SOUNDNAME::VICTORY);
+        if (auto* map = loadmap.get()) {
+            map->SetLoadingText(Msg(kVictoryText));
+        }
+        SpawnObjectList.erase(SpawnObjectList.begin() + static_cast<std::ptrdiff_t>(i));
+        if (auto* data = PlayDataManager::current.get()) {
+            data->AddStageLevel();
+        }
+        if (Record != nullptr) {
+            ++Record->EnemiesFelled;
+        }
+        RefreshStagePanel();
+    }
+    if (!SpawnObjectList.empty()) {
+        return false;
+    }
+    if (auto* map = loadmap.get()) {
+        map->OnRefresh();
+    }
+    return true;
+}
+
+void ObjectSpawner::Spawn() {
+    if (EnemyTemplates.empty()) {
+        return;
+    }
+    const int last = static_cast<int>(EnemyTemplates.size()) - 1;
+    const engine::TemplateRef& chosen =
+        EnemyTemplates[static_cast<std::size_t>(random().rangeInclusive(0, last))];
+    if (!chosen) {
+        return;
+    }
+    engine::GameObject& enemy =
+        scene().instantiate(*chosen, transform().position(), engine::yawRotation(kSpawnYaw));
+    if (auto* health = enemy.getComponent<HealthObject>()) {
+        health->InitHp(CalcHp(StageLevel()));
+    }
+    if (auto* panel = StageUIInfo::current.get()) {
+        const float size = panel->GetMonSize();
+        enemy.transform().setLocalScale(glm::vec3(size));
+    }
+    SpawnObjectList.emplace_back(enemy);
+}
+
+int ObjectSpawner::CalcHp(int level) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+    const std::int64_t wide = level;
+    std::int64_t hp = wide * wide / 2;
+    if (hp > kMax) {
+        hp = kMax;
+    }
+    if (level % 10 == 0) {
+        hp = hp * 4 > kMax ? kMax : hp * 4;
+    }
+    return static_cast<int>(hp);
+}
+
+void ObjectSpawner::OnAddBall() {
+    // The draw is made even without an inventory, so the random sequence of a
+    // battle does not depend on which screens the scene holds.
+    auto* inventory = ItemInven::current.get();
+    const int stage = StageLevel();
+    const int c = stage < 2100 ? stage / 100 : 20;
+    if (c < 10) {
+        const int level = random().rangeExclusive(1, c + 2);
+        if (inventory != nullptr) {
+            inventory->AddItem(level);
+        }
+        return;
+    }
+    for (int level = 1; level <= c - 7 && inventory != nullptr; ++level) {
+        inventory->DeleteItem(level);
+    }
+    const int level = random().rangeExclusive(c - 5, c + 2);
+    if (inventory != nullptr) {
+        inventory->AddItem(level);
+    }
+}
+
+void ObjectSpawner::SetLoadingText(int gem, int gold, int Addgold) {
+    if (auto* map = loadmap.get()) {
+        map->SetLoadingText(gem, gold, Addgold);
+    }
+}
+
+void ObjectSpawner::FailedBoss() {
+    PlaySound(SOUNDNAME::GAMEOVER);
+    if (auto* map = loadmap.get()) {
+        map->SetLoadingText(Msg(kLoseText));
+    }
+    for (const auto& spawned : SpawnObjectList) {
+        if (auto* enemy = spawned.get()) {
+            enemy->destroy();
+        }
+    }
+    SpawnObjectList.clear();
+    if (Record != nullptr) {
+        ++Record->BossesLost;
+    }
+    // Nine levels back from a boss below stage 9 would leave the stage negative;
+    // there the player simply replays the stage.
+    auto* data = PlayDataManager::current.get();
+    if (data != nullptr && data->GetStageLevel() >= kLowestStageToGoBack) {
+        data->DownStageLevel();
+    }
+    RefreshStagePanel();
+}
+
+bool ObjectSpawner::SpawnedEnemiesFallen() const {
+    if (SpawnObjectList.empty()) {
+        return false;
+    }
+    for (const auto& spawned : SpawnObjectList) {
+        auto* enemy = spawned.get();
+        if (enemy == nullptr) {
+            continue;
+        }
+        auto* health = enemy->getComponent<HealthObject>();
+        if (health == nullptr || !health->m_Die) {
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/BattleRecord.h"
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/object_template.h"
+#include "engine/routine.h"
+#include "engine/single_instance.h"
+#include "screens/MapLoader.h"
+
+// The stage loop: keeps exactly one enemy in the arena, counts its fall as a
+// cleared stage, and hands out new balls on hits.
+class ObjectSpawner : public engine::Component {
+  public:
+    static inline engine::SingleInstance<ObjectSpawner> current;
+
+    std::vector<engine::TemplateRef> EnemyTemplates;
+    // Enemies created and not yet counted as fallen; the loop keeps it at one entry or none.
+    std::vector<engine::Handle<engine::GameObject>> SpawnObjectList;
+    engine::Handle<MapLoader> loadmap;
+    // Told of every counted victory and lost boss, when the scene has one.
+    BattleRecord* Record = nullptr;
+
+    void awake() override;
+    void start() override;
+
+    // Stage level squared over two, four times that on a boss stage, stuck at
+    // the int32 maximum where the square outgrows it.
+    int CalcHp(int level);
+    void OnAddBall();
+    void SetLoadingText(int gem, int gold, int Addgold);
+    void FailedBoss();
+
+    // True when the arena holds a spawned enemy and every one of them is
+    // already gone or has fallen: its victory is only waiting for the next Check.
+    bool SpawnedEnemiesFallen() const;
+
+  private:
+    engine::Routine SpawnLoop();
+    // Counts the fallen enemies; true when the arena is empty and Spawn comes next.
+    bool Check();
+    void Spawn();
+};

@@ -1,0 +1,311 @@
+#include "battle/Playermovement.h"
+
+#include <cstddef>
+#include <glm/geometric.hpp>
+#include <limits>
+#include <utility>
+
+#include "audio/ObjSoundPlayer.h"
+#include "battle/CatEquip.h"
+#include "battle/HealthObject.h"
+#include "battle/JoystickToEvents.h"
+#include "battle/ThrowMissile.h"
+#include "engine/camera.h"
+#include "engine/game_clock.h"
+#include "engine/input.h"
+#include "engine/math.h"
+#include "engine/runtime.h"
+#include "engine/scene.h"
+#include "engine/transform.h"
+#include "game_data/GameDataManager.h"
+#include "game_data/PlayDataManager.h"
+
+namespace {
+
+constexpr std::size_t kDoubleBallFx = 0;
+constexpr std::size_t kCriBallFx = 1;
+
+bool DoubleBallActive() {
+    auto* store = PlayDataManager::current.get();
+    return store != nullptr && store->GetDoubleBall();
+}
+
+bool CriBallActive() {
+    auto* store = PlayDataManager::current.get();
+    return store != nullptr && store->GetCriBall();
+}
+
+int BallInSlot(int slot) {
+    auto* store = PlayDataManager::current.get();
+    return store != nullptr ? store->GetItemBallInven(slot) : 0;
+}
+
+void SetEffectPlaying(const std::vector<engine::Handle<engine::ParticleEffect>>& effects, std::size_t index,
+                      bool playing) {
+    if (index >= effects.size()) {
+        return;
+    }
+    engine::ParticleEffect* effect = effects[index].get();
+    if (effect == nullptr) {
+        return;
+    }
+    // Both calls leave an effect already in the wanted state undisturbed.
+    if (playing) {
+        effect->play();
+    } else {
+        effect->stop();
+    }
+}
+
+// Turns `self` about the vertical axis only, to face `point` at its own height.
+void FaceAtOwnHeight(engine::Transform& self, glm::vec3 point) {
+    const glm::vec3 here = self.position();
+    const glm::vec3 flat{point.x - here.x, 0.0f, point.z - here.z};
+    if (engine::normalizedOrZero(flat) == glm::vec3(0.0f)) {
+        return;
+    }
+    self.setRotation(engine::lookRotation(flat));
+}
+
+}  // namespace
+
+void Playermovement::awake() {
+    m_Nav = engine::Handle<engine::NavAgent>(getComponent<engine::NavAgent>());
+    if (!catmodel.exists()) {
+        catmodel = engine::Handle<CatEquip>(gameObject().getComponentInChildren<CatEquip>(true));
+    }
+    ArrayAttackTimer.fill(kStartTimer);
+}
+
+// The skin is read at start, not awake: the progress store of the same scene
+// may wake after the hero.
+void Playermovement::start() {
+    auto* store = PlayDataManager::current.get();
+    ChangeSkin(store != nullptr ? store->GetSkinIndex() : 0);
+}
+
+void Playermovement::update() {
+    UpdatePotionFx();
+    UpdateTimers();
+    if (!target.exists()) {
+        JoystickMovement();
+    }
+    if (m_Auto) {
+        AutoTimer += clock().deltaTime();
+        if (AutoTimer >= kSearchPeriod) {
+            FindEnemy();
+            AutoTimer = 0.0f;
+        }
+    }
+    if (runtime().input().keyPressedThisFrame(engine::Key::Space)) {
+        FindEnemy();
+    }
+    FollowTarget();
+}
+
+void Playermovement::JoyStickMove(glm::vec2 _direction) { m_vJoyDir = _direction; }
+
+void Playermovement::MoveBegin() {
+    if (auto* nav = m_Nav.get()) {
+        nav->setStopped(false);
+    }
+    SetAnimBool("Run", true);
+    target.reset();
+    SetAnimBool("Atk", false);
+}
+
+void Playermovement::MoveEnd() {
+    SetAnimBool("Run", false);
+    if (auto* nav = m_Nav.get()) {
+        nav->setStopped(true);
+        nav->setDestination(transform().position());
+    }
+}
+
+void Playermovement::ChangeSkin(int index) {
+    CatEquip* cat = catmodel.get();
+    if (cat == nullptr || !cat->HasModel(index)) {
+        return;
+    }
+    animator = engine::Handle<engine::Animator>(cat->CatSetting(index));
+}
+
+void Playermovement::ChangeTime(int startindex, int targetindex) {
+    constexpr int kLastAttackSlot = kAttackSlots - 1;
+    constexpr int kFirstStorageAfterEight = 9;
+    if (startindex < 0 || targetindex < 0) {
+        return;
+    }
+    const auto from = static_cast<std::size_t>(startindex);
+    if (startindex <= kLastAttackSlot && targetindex <= kLastAttackSlot) {
+        const auto to = static_cast<std::size_t>(targetindex);
+        std::swap(ArrayAttackTimer[from], ArrayAttackTimer[to]);
+        const float fromFill = GaugeFill(startindex);
+        SetGaugeFill(startindex, GaugeFill(targetindex));
+        SetGaugeFill(targetindex, fromFill);
+        return;
+    }
+    if (startindex <= kLastAttackSlot && targetindex >= kFirstStorageAfterEight) {
+        ArrayAttackTimer[from] = 0.0f;
+        SetGaugeFill(startindex, 0.0f);
+    }
+}
+
+void Playermovement::AutoToggle(bool Auto) { m_Auto = Auto; }
+
+void Playermovement::FindEnemy() {
+    if (target.exists()) {
+        return;
+    }
+    target.reset();
+    TargetDistance = std::numeric_limits<float>::infinity();
+    const glm::vec3 here = transform().position();
+    for (engine::GameObject* enemy : scene().findObjectsWithTag("Enemy")) {
+        const float d = glm::distance(here, enemy->transform().position());
+        if (d < kReach && d < TargetDistance) {
+            target = engine::Handle<engine::GameObject>(enemy);
+            TargetDistance = d;
+        }
+    }
+}
+
+void Playermovement::OnAttack() {
+    for (int i = 0; i < kAttackSlots; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        if (!(ArrayAttackTimer[slot] >= ShootDelay) || !target.exists()) {
+            continue;
+        }
+        auto* health = target->getComponent<HealthObject>();
+        if (health == nullptr) {
+            continue;
+        }
+        const int level = BallInSlot(i);
+        // A ball without a missile is passed over like an empty slot: its timer
+        // keeps running, so it throws as soon as its level gets a missile.
+        if (level <= 0 || !MissileTemplate(level)) {
+            continue;
+        }
+        ShootMissile(level, *health);
+        ArrayAttackTimer[slot] = 0.0f;
+        return;
+    }
+}
+
+void Playermovement::ShootMissile(int Ballindex, HealthObject& obj) {
+    const engine::TemplateRef missile = MissileTemplate(Ballindex);
+    if (!missile) {
+        return;
+    }
+    if (auto* sound = ObjSoundPlayer::current.get()) {
+        sound->SoundPlay(SOUNDNAME::SHOOT, 1.0f);
+    }
+    auto* rules = GameDataManager::current.get();
+    const int damage = rules != nullptr ? rules->GetBallDamage(Ballindex, false) : 0;
+    ThrowCopy(*missile, obj, static_cast<float>(damage), false);
+    if (DoubleBallActive()) {
+        ThrowCopy(*missile, obj, static_cast<float>(damage), true);
+    }
+}
+
+engine::TemplateRef Playermovement::MissileTemplate(int level) const {
+    if (level >= 0 && static_cast<std::size_t>(level) < FxTest.size() &&
+        FxTest[static_cast<std::size_t>(level)]) {
+        return FxTest[static_cast<std::size_t>(level)];
+    }
+    return MissileTemplateForLevel ? MissileTemplateForLevel(level) : nullptr;
+}
+
+void Playermovement::UpdatePotionFx() {
+    SetEffectPlaying(PotionFx, kDoubleBallFx, DoubleBallActive());
+    SetEffectPlaying(PotionFx, kCriBallFx, CriBallActive());
+}
+
+void Playermovement::UpdateTimers() {
+    const float dt = clock().deltaTime();
+    for (int i = 0; i < kAttackSlots; ++i) {
+        float& timer = ArrayAttackTimer[static_cast<std::size_t>(i)];
+        timer += dt;
+        SetGaugeFill(i, timer / -ShootDelay + 1.0f);
+    }
+}
+
+void Playermovement::JoystickMovement() {
+    target.reset();
+    SetAnimBool("Atk", false);
+    const engine::Camera* camera = engine::Camera::main(scene());
+    MoveDir = JoystickToEvents::Do(camera != nullptr ? &camera->transform() : nullptr, m_vJoyDir);
+    const glm::vec3 heading = engine::normalizedOrZero(MoveDir);
+    if (heading == glm::vec3(0.0f)) {
+        return;
+    }
+    if (auto* nav = m_Nav.get()) {
+        nav->setDestination(transform().position() + heading);
+    }
+    const float turn = clock().deltaTime() * kTurnRate;
+    transform().setRotation(
+        engine::slerpClamped(transform().rotation(), engine::lookRotation(MoveDir), turn));
+}
+
+void Playermovement::FollowTarget() {
+    engine::GameObject* enemy = target.get();
+    if (enemy == nullptr) {
+        return;
+    }
+    const glm::vec3 aim = enemy->transform().position();
+    FaceAtOwnHeight(transform(), aim);
+    engine::NavAgent* nav = m_Nav.get();
+    if (glm::distance(transform().position(), aim) < kAttackRange) {
+        if (nav != nullptr) {
+            nav->setStopped(true);
+        }
+        SetAnimBool("Atk", true);
+        SetAnimBool("Run", false);
+        return;
+    }
+    SetAnimBool("Run", true);
+    if (nav != nullptr) {
+        nav->setStopped(false);
+        nav->setDestination(aim);
+    }
+}
+
+void Playermovement::ThrowCopy(const engine::ObjectTemplate& missile, HealthObject& obj, float damage,
+                               bool slow) {
+    const engine::Transform& hero = transform();
+    const glm::vec3 from = hero.position() + (hero.forward() + engine::kWorldUp) * kThrowOffset;
+    engine::GameObject& copy = scene().instantiate(missile, from, hero.rotation());
+    auto* flight = copy.getComponent<ThrowMissile>();
+    if (flight == nullptr) {
+        return;
+    }
+    flight->SetMoveTarget(obj);
+    flight->DamageSetting(damage);
+    if (slow) {
+        flight->SetSlow();
+    }
+}
+
+void Playermovement::SetAnimBool(const char* name, bool value) {
+    if (auto* anim = animator.get()) {
+        anim->setBool(name, value);
+    }
+}
+
+void Playermovement::SetGaugeFill(int slot, float fill) {
+    const auto index = static_cast<std::size_t>(slot);
+    if (index >= TimeImage.size()) {
+        return;
+    }
+    if (auto* gauge = TimeImage[index].get()) {
+        gauge->setFillAmount(fill);
+    }
+}
+
+float Playermovement::GaugeFill(int slot) const {
+    const auto index = static_cast<std::size_t>(slot);
+    if (index >= TimeImage.size()) {
+        return 0.0f;
+    }
+    const auto* gauge = TimeImage[index].get();
+    return gauge != nullptr ? gauge->fillAmount() : 0.0f;
+}

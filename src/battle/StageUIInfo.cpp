@@ -1,0 +1,86 @@
+#include "battle/StageUIInfo.h"
+
+#include <string>
+
+#include "battle/ObjectSpawner.h"
+#include "engine/game_clock.h"
+#include "engine/math.h"
+#include "game_data/PlayDataManager.h"
+#include "text/LanguageMgr.h"
+
+namespace {
+
+constexpr int kStageWordText = 11;
+
+int StageLevel() {
+    auto* data = PlayDataManager::current.get();
+    return data != nullptr ? data->GetStageLevel() : 0;
+}
+
+std::string Msg(int index) {
+    auto* language = LanguageMgr::current.get();
+    return language != nullptr ? language->GetMsg(index) : std::string();
+}
+
+void SetText(const engine::Handle<engine::ui::Text>& widget, const std::string& text) {
+    if (auto* shown = widget.get()) {
+        shown->setText(text);
+    }
+}
+
+}  // namespace
+
+void StageUIInfo::awake() { current.claim(*this, "Not Single StageUIInfo"); }
+
+void StageUIInfo::OnRefresh() {
+    BossStage = false;
+    const int stage = StageLevel();
+    if (stage % 10 != 0) {
+        SetText(StageUIText, Msg(kStageWordText) + " " + std::to_string(stage / 10));
+        SetText(BossProgressText, std::to_string(stage % 10) + "/10");
+        return;
+    }
+    BossTimer = kBossSeconds;
+    SetText(BossProgressText, "Boss!");
+    SetText(StageUIText, "Stage Boss");
+    BossStage = true;
+}
+
+float StageUIInfo::GetMonSize() {
+    const int rest = StageLevel() % 10;
+    if (rest == 0) {
+        return kBossSize;
+    }
+    return static_cast<float>(rest) / 10.0f + 0.8f;
+}
+
+void StageUIInfo::update() {
+    if (!BossStage) {
+        SetText(BossTimeText, "");
+        return;
+    }
+    // The test is on the value before the subtraction, so the frame that takes
+    // the clock below zero still shows it; the boss is lost in the next frame.
+    if (BossTimer >= 0.0f) {
+        BossTimer = BossTimer - clock().deltaTime();
+        SetText(BossTimeText, std::to_string(engine::roundHalfToEven(BossTimer)) + "s");
+        return;
+    }
+    // Stopped before the loss is handled: a boss lost at stage 0 is replayed,
+    // and the panel's refresh restarts the clock for it.
+    BossStage = false;
+    OnBossTimeOut();
+}
+
+void StageUIInfo::OnBossTimeOut() {
+    auto* spawner = ObjectSpawner::current.get();
+    if (spawner == nullptr) {
+        return;
+    }
+    // A boss that fell while the clock ran out has been beaten: the spawner's
+    // next Check counts it like any other victory.
+    if (spawner->SpawnedEnemiesFallen()) {
+        return;
+    }
+    spawner->FailedBoss();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/single_instance.h"
+#include "engine/ui/text.h"
+
+// The stage panel: stage number, progress within the group of ten, and the
+// clock of a boss stage.
+class StageUIInfo : public engine::Component {
+  public:
+    static inline engine::SingleInstance<StageUIInfo> current;
+
+    static constexpr float kBossSeconds = 32.5f;
+    static constexpr float kBossSize = 2.7f;
+
+    engine::Handle<engine::ui::Text> StageUIText;
+    engine::Handle<engine::ui::Text> BossProgressText;
+    engine::Handle<engine::ui::Text> BossTimeText;
+    float BossTimer = 0.0f;
+    bool BossStage = false;
+
+    void awake() override;
+    // The boss clock.
+    void update() override;
+
+    void OnRefresh();
+    float GetMonSize();
+
+  private:
+    void OnBossTimeOut();
+};

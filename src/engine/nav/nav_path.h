@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <glm/vec3.hpp>
+#include <vector>
+
+namespace engine {
+
+// A walked path: its corners and how far along them the walker has come.
+class NavPath {
+  public:
+    NavPath() = default;
+    // The first corner is where the walk starts; fewer than two corners make no path.
+    explicit NavPath(std::vector<glm::vec3> corners);
+
+    bool empty() const { return corners_.empty(); }
+    const std::vector<glm::vec3>& corners() const { return corners_; }
+    glm::vec3 end() const { return corners_.back(); }
+
+    // From `position` to the next corner, then corner to corner to the end.
+    float remainingFrom(glm::vec3 position) const;
+    // Walks `distance` from `position`, passing corners on the way; never beyond the end.
+    glm::vec3 advance(glm::vec3 position, float distance);
+    void clear();
+
+  private:
+    std::vector<glm::vec3> corners_;
+    std::size_t next_ = 1;
+};
+
+}  // namespace engine

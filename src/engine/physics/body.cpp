@@ -1,0 +1,179 @@
+#include "engine/physics/body.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
+#include <unordered_map>
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/physics/trigger_listener.h"
+#include "engine/scene.h"
+#include "engine/transform.h"
+
+namespace engine {
+
+namespace {
+
+// The active bodies of each scene. A scene's entry empties as its bodies are
+// disabled on teardown, so a later scene at the same address starts clean.
+std::unordered_map<const Scene*, std::vector<Body*>>& activeBodies() {
+    static std::unordered_map<const Scene*, std::vector<Body*>> bodies;
+    return bodies;
+}
+
+const std::vector<Body*>& activeBodiesIn(const Scene& scene) {
+    static const std::vector<Body*> none;
+    auto found = activeBodies().find(&scene);
+    return found == activeBodies().end() ? none : found->second;
+}
+
+void forget(const Scene& scene, Body& body) {
+    auto found = activeBodies().find(&scene);
+    if (found == activeBodies().end()) {
+        return;
+    }
+    std::erase(found->second, &body);
+    if (found->second.empty()) {
+        activeBodies().erase(found);
+    }
+}
+
+bool contains(const std::vector<Handle<Body>>& bodies, const Body* body) {
+    return std::any_of(bodies.begin(), bodies.end(),
+                       [&](const Handle<Body>& held) { return held.get() == body; });
+}
+
+bool isSize(float value) { return std::isfinite(value) && value >= 0.0f; }
+
+}  // namespace
+
+void Body::onEnable() {
+    registered_ = true;
+    activeBodies()[&scene()].push_back(this);
+    // Whatever it touched before it was away is met anew.
+    touching_.clear();
+}
+
+void Body::onDisable() {
+    registered_ = false;
+    forget(scene(), *this);
+}
+
+void Body::engineFixedStep() {
+    if (!trigger_) {
+        return;
+    }
+    collectOverlaps();
+    reportStays();
+    reportExits();
+    if (!registered_) {
+        touching_.clear();
+        found_.clear();
+        return;
+    }
+    // Bodies that went away during the reports are met anew if they come back.
+    std::erase_if(found_, [](const Handle<Body>& held) { return !held || !held->registered_; });
+    touching_.swap(found_);
+}
+
+void Body::collectOverlaps() {
+    found_.clear();
+    const WorldShape mine = worldShape();
+    for (Body* other : activeBodiesIn(scene())) {
+        if (reports(*other) && shapesOverlap(mine, other->worldShape())) {
+            found_.emplace_back(other);
+        }
+    }
+}
+
+bool Body::reports(const Body& other) const {
+    return &other.gameObject() != &gameObject() && (triggerMask_ & (1u << other.layer_)) != 0;
+}
+
+void Body::reportStays() {
+    // The reports call game code, which may hide, disable or add bodies: nothing
+    // here walks the scene's list, and each body is checked again before it is reported.
+    for (std::size_t index = 0; index < found_.size() && registered_; ++index) {
+        Body* other = found_[index].get();
+        if (other != nullptr && other->registered_) {
+            tellComponents(other->gameObject(), !contains(touching_, other));
+        }
+    }
+}
+
+void Body::reportExits() {
+    for (std::size_t index = 0; index < touching_.size() && registered_; ++index) {
+        Body* other = touching_[index].get();
+        if (other == nullptr || !other->registered_ || contains(found_, other)) {
+            continue;
+        }
+        const auto& components = gameObject().components();
+        for (std::size_t at = 0; at < components.size() && registered_; ++at) {
+            auto* listener = dynamic_cast<TriggerListener*>(components[at].get());
+            if (listener != nullptr && components[at]->enabled()) {
+                listener->onTriggerExit(other->gameObject());
+            }
+        }
+    }
+}
+
+void Body::tellComponents(GameObject& other, bool entered) {
+    // By index: a report may add components to this object.
+    const auto& components = gameObject().components();
+    if (entered) {
+        for (std::size_t at = 0; at < components.size() && registered_; ++at) {
+            auto* listener = dynamic_cast<TriggerListener*>(components[at].get());
+            if (listener != nullptr && components[at]->enabled()) {
+                listener->onTriggerEnter(other);
+            }
+        }
+    }
+    for (std::size_t at = 0; at < components.size() && registered_; ++at) {
+        Component& component = *components[at];
+        if (component.enabled()) {
+            component.onTriggerStay(other);
+        }
+    }
+}
+
+void Body::setSphere(float radius) {
+    if (!isSize(radius)) {
+        log().warn("Body on '{}' refused a sphere radius of {}", gameObject().name(), radius);
+        return;
+    }
+    shape_ = BodyShape::Sphere;
+    radius_ = radius;
+}
+
+void Body::setBox(glm::vec3 size) {
+    if (!isSize(size.x) || !isSize(size.y) || !isSize(size.z)) {
+        log().warn("Body on '{}' refused a box of {} x {} x {}", gameObject().name(), size.x, size.y, size.z);
+        return;
+    }
+    shape_ = BodyShape::Box;
+    size_ = size;
+}
+
+void Body::setLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        log().warn("Body on '{}' refused layer {}; layers are 0 to 31", gameObject().name(), layer);
+        return;
+    }
+    layer_ = layer;
+}
+
+WorldShape Body::worldShape() const {
+    const Transform& placed = transform();
+    const glm::vec3 scale = glm::abs(placed.lossyScale());
+    WorldShape world;
+    world.kind = shape_;
+    world.center = placed.transformPoint(center_);
+    world.radius = radius_ * std::max({scale.x, scale.y, scale.z});
+    world.halfExtents = size_ * 0.5f * scale;
+    return world;
+}
+
+bool Body::overlaps(const Body& other) const { return shapesOverlap(worldShape(), other.worldShape()); }
+
+}  // namespace engine

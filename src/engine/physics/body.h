@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/physics/world_shape.h"
+
+namespace engine {
+
+// A volume on an object: a sphere or a box, its centre offset from the object,
+// scaled with the object's world scale. Boxes stay along the world axes
+// whatever the object's rotation. Only active, enabled bodies take part.
+//
+// A trigger body reports, once per physics step, every other body it overlaps
+// (on other objects, on a layer in its mask) to the enabled components of its
+// own object: onTriggerStay each step, and TriggerListener's enter and exit
+// when the overlap begins and ends.
+class Body final : public Component {
+  public:
+    static constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
+
+    void onEnable() override;
+    void onDisable() override;
+    void engineFixedStep() override;
+
+    // Sizes must be finite and not negative; other values are refused and the shape kept.
+    void setSphere(float radius);
+    void setBox(glm::vec3 size);
+    BodyShape shape() const { return shape_; }
+    float radius() const { return radius_; }
+    glm::vec3 size() const { return size_; }
+    void setCenter(glm::vec3 offset) { center_ = offset; }
+    glm::vec3 center() const { return center_; }
+
+    void setTrigger(bool trigger) { trigger_ = trigger; }
+    bool isTrigger() const { return trigger_; }
+    // 0 to 31; what a trigger's mask selects by. Out of range is refused.
+    void setLayer(int layer);
+    int layer() const { return layer_; }
+    // The layers a trigger reports, one bit each.
+    void setTriggerMask(std::uint32_t mask) { triggerMask_ = mask; }
+    std::uint32_t triggerMask() const { return triggerMask_; }
+
+    WorldShape worldShape() const;
+    bool overlaps(const Body& other) const;
+
+  private:
+    void collectOverlaps();
+    void reportStays();
+    void reportExits();
+    void tellComponents(GameObject& other, bool entered);
+    bool reports(const Body& other) const;
+
+    std::vector<Handle<Body>> touching_;
+    std::vector<Handle<Body>> found_;
+    glm::vec3 size_{1.0f};
+    glm::vec3 center_{0.0f};
+    float radius_ = 0.5f;
+    BodyShape shape_ = BodyShape::Sphere;
+    std::uint32_t triggerMask_ = kAllLayers;
+    int layer_ = 0;
+    bool trigger_ = false;
+    bool registered_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,315 @@
+#include "scenes/BattleScene.h"
+
+#include <string>
+
+#include "audio/BGMPlayer.h"
+#include "audio/ObjSoundPlayer.h"
+#include "battle/AttackObject.h"
+#include "battle/CamFollow.h"
+#include "battle/CamRotUI.h"
+#include "battle/CatEquip.h"
+#include "battle/FPSDisplay.h"
+#include "battle/HealthObject.h"
+#include "battle/ObjectSpawner.h"
+#include "battle/Playermovement.h"
+#include "battle/StageUIInfo.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
+#include "engine/camera.h"
+#include "engine/math.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/particles/particle_effect.h"
+#include "engine/physics/body.h"
+#include "engine/resources.h"
+#include "engine/runtime.h"
+#include "engine/shape.h"
+#include "engine/skybox.h"
+#include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widget_factory.h"
+#include "game_data/GameDataManager.h"
+#include "game_data/ImageManager.h"
+#include "game_data/PlayDataManager.h"
+#include "items/PositonBtn.h"
+#include "scenes/BattleTemplates.h"
+#include "scenes/PlaceholderArt.h"
+#include "scenes/Tunables.h"
+#include "scenes/scene_catalog.h"
+#include "screens/LoadingImage.h"
+#include "screens/MapLoader.h"
+#include "screens/SceneLoader.h"
+#include "screens/TopUI.h"
+#include "text/LanguageMgr.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::ui::WidgetDef;
+namespace ui = engine::ui;
+
+template <class T>
+engine::Handle<T> HandleTo(T& target) {
+    return engine::Handle<T>(&target);
+}
+
+// A box of `size` with its lower-left corner `fromBottomLeft` inside the 720 x 1280 canvas.
+WidgetDef Box(std::string name, glm::vec2 fromBottomLeft, glm::vec2 size) {
+    WidgetDef def;
+    def.name = std::move(name);
+    def.anchorMin = def.anchorMax = {0.0f, 0.0f};
+    def.pivot = {0.0f, 0.0f};
+    def.size = size;
+    def.position = fromBottomLeft;
+    return def;
+}
+
+ui::Text& Label(engine::Scene& scene, engine::Transform& parent, WidgetDef def, int fontSize,
+                ui::TextAlignment alignment = ui::TextAlignment::MiddleCenter) {
+    auto& text = ui::makeText(scene, parent, def, "", fontSize);
+    text.setAlignment(alignment);
+    return text;
+}
+
+struct Screen {
+    engine::GameObject* canvas = nullptr;
+    ui::Text* stageText = nullptr;
+    ui::Text* bossProgressText = nullptr;
+    ui::Text* bossTimeText = nullptr;
+};
+
+void AddManagers(engine::Scene& scene, Services& services) {
+    // Texts first: labels made below ask for theirs as they are created.
+    scene.createObject("LanguageMgr").addComponent<LanguageMgr>();
+    auto& data = scene.createObject("PlayDataManager").addComponent<PlayDataManager>();
+    data.Prefs = &services.secure;
+
+    auto& sound = scene.createObject("ObjSoundPlayer");
+    for (int source = 0; source < tunables::kSoundSources; ++source) {
+        scene.createObject("Source" + std::to_string(source), &sound.transform())
+            .addComponent<engine::AudioSource>();
+    }
+    sound.addComponent<ObjSoundPlayer>().EnginePrefs = &services.engine;
+
+    auto& music = scene.createObject("BGMPlayer");
+    auto& musicSource = music.addComponent<engine::AudioSource>();
+    musicSource.setClip(scene.runtime().resources().find<engine::AudioClip>(art::kMusicPath));
+    musicSource.setLoop(true);
+    musicSource.setPlayOnAwake(true);
+    music.addComponent<BGMPlayer>().EnginePrefs = &services.engine;
+
+    auto& images = scene.createObject("ImageManager").addComponent<ImageManager>();
+    for (int level = 0; level < tunables::kBallPicturesPrepared; ++level) {
+        images.ItemImageArray.push_back(art::BallPicture(level));
+    }
+    images.ItemImageForLevel = art::BallPicture;
+    images.GoldImage = art::GoldPicture();
+    images.NullImage = art::MissingPicture();
+    for (int buff = 0; buff <= 6; ++buff) {
+        images.UpdateBtnSprite.push_back(art::BuffPicture(buff));
+    }
+}
+
+Screen AddScreen(engine::Scene& scene) {
+    Screen screen;
+    auto& canvas = ui::makeCanvas(scene, "Canvas");
+    screen.canvas = &canvas;
+    auto& root = canvas.transform();
+
+    auto& top = scene.createObject("TopUI", &root).addComponent<TopUI>();
+    top.LevelText =
+        HandleTo(Label(scene, root, Box("Level", {20, 1200}, {140, 60}), 30, ui::TextAlignment::MiddleLeft));
+    top.GoldText =
+        HandleTo(Label(scene, root, Box("Gold", {180, 1200}, {240, 60}), 30, ui::TextAlignment::MiddleLeft));
+    top.GemText =
+        HandleTo(Label(scene, root, Box("Gem", {440, 1200}, {260, 60}), 30, ui::TextAlignment::MiddleLeft));
+    ui::SliderDef hpBar{Box("EnemyHp", {110, 1150}, {500, 30})};
+    hpBar.interactable = false;
+    hpBar.fillColour = {0.85f, 0.2f, 0.2f, 1.0f};
+    top.HpSlider = HandleTo(ui::makeSlider(scene, root, hpBar));
+    top.HpText = HandleTo(Label(scene, root, Box("EnemyHpText", {110, 1150}, {500, 30}), 22));
+
+    screen.stageText =
+        &Label(scene, root, Box("Stage", {20, 1080}, {300, 50}), 34, ui::TextAlignment::MiddleLeft);
+    screen.bossProgressText =
+        &Label(scene, root, Box("Progress", {20, 1030}, {300, 50}), 28, ui::TextAlignment::MiddleLeft);
+    screen.bossTimeText = &Label(scene, root, Box("BossTime", {520, 1060}, {180, 60}), 40);
+
+    auto& stats = scene.createObject("FPSDisplay", &root).addComponent<FPSDisplay>();
+    stats.fpsText =
+        HandleTo(Label(scene, root, Box("Fps", {560, 1010}, {150, 36}), 20, ui::TextAlignment::MiddleRight));
+    stats.DpsText =
+        HandleTo(Label(scene, root, Box("Dps", {560, 970}, {150, 36}), 20, ui::TextAlignment::MiddleRight));
+    return screen;
+}
+
+void AddStagePanel(engine::Scene& scene, const Screen& screen) {
+    auto& panel = scene.createObject("StageUIInfo", &screen.canvas->transform()).addComponent<StageUIInfo>();
+    panel.StageUIText = HandleTo(*screen.stageText);
+    panel.BossProgressText = HandleTo(*screen.bossProgressText);
+    panel.BossTimeText = HandleTo(*screen.bossTimeText);
+}
+
+void AddTutorial(engine::Scene& scene, const Screen& screen) {
+    auto& window = ui::makeImage(scene, screen.canvas->transform(), Box("TutoWindow", {60, 420}, {600, 400}),
+                                 nullptr, {0.0f, 0.0f, 0.0f, 0.75f});
+    auto& text = Label(scene, window.transform(), WidgetDef::stretched("TutoText"), 30);
+    text.setText("Drag a ball onto another of the same level to merge them.");
+    window.gameObject().hide();
+    for (auto* data : scene.findComponents<PlayDataManager>(true)) {
+        data->TutoWindow = engine::Handle<engine::GameObject>(window.gameObject());
+    }
+}
+
+MapLoader& AddMapLoader(engine::Scene& scene, const Screen& screen, engine::Skybox& sky) {
+    auto& root = screen.canvas->transform();
+    auto& overlay =
+        ui::makeImage(scene, root, WidgetDef::stretched("OpenAnim"), nullptr, {0.05f, 0.05f, 0.1f, 0.85f});
+    auto& headline = Label(scene, overlay.transform(), Box("LoadingText", {60, 760}, {600, 120}), 64);
+    auto& gold = Label(scene, overlay.transform(), Box("RewardGold", {160, 620}, {400, 70}), 40);
+    auto& gem = Label(scene, overlay.transform(), Box("RewardGem", {160, 540}, {400, 70}), 40);
+    overlay.gameObject().hide();
+
+    auto& loader = scene.createObject("MapLoader").addComponent<MapLoader>();
+    loader.OpenAnim = engine::Handle<engine::GameObject>(overlay.gameObject());
+    loader.LoadingText = HandleTo(headline);
+    loader.GoldText = HandleTo(gold);
+    loader.GemText = HandleTo(gem);
+    loader.m_skyBox = HandleTo(sky);
+    loader.SkyBoxList = art::Skies();
+    sky.material = loader.SkyBoxList.front();
+    auto firstMap = scene.runtime().resources().find<engine::ObjectTemplate>("Map/0");
+    if (firstMap) {
+        loader.Mapobj = engine::Handle<engine::GameObject>(scene.instantiate(*firstMap, glm::vec3(0.0f)));
+    }
+    return loader;
+}
+
+void AddSceneLoader(engine::Scene& scene, const Screen& screen) {
+    auto& root = screen.canvas->transform();
+    auto& panel =
+        ui::makeImage(scene, root, WidgetDef::stretched("LoadingImage"), nullptr, {0.0f, 0.0f, 0.0f, 1.0f});
+    auto& loading = panel.gameObject().addComponent<LoadingImage>();
+    loading.MainText = HandleTo(Label(scene, panel.transform(), Box("MainText", {60, 700}, {600, 100}), 56));
+    loading.TipText = HandleTo(Label(scene, panel.transform(), Box("TipText", {40, 300}, {640, 60}), 26));
+    auto& bar = ui::makeImage(scene, panel.transform(), Box("Bar", {110, 200}, {500, 30}), nullptr,
+                              {0.3f, 0.8f, 0.3f, 1});
+    bar.setFillMethod(ui::FillMethod::Horizontal);
+    loading.LoadingImageAmount = HandleTo(bar);
+    loading.LoadText = HandleTo(Label(scene, panel.transform(), Box("Percent", {310, 150}, {100, 40}), 26));
+    panel.gameObject().hide();
+
+    auto& loader = scene.createObject("SceneLoader").addComponent<SceneLoader>();
+    loader.loaing = HandleTo(loading);
+}
+
+Playermovement& AddHero(engine::Scene& scene, const Screen& screen, BattleRecord* record) {
+    auto& hero = scene.createObject("Hero");
+    hero.setTag("Player");
+    hero.transform().setPosition(tunables::kHeroStart);
+    hero.addComponent<HealthObject>().Record = record;
+    auto& agent = hero.addComponent<engine::NavAgent>();
+    agent.setSpeed(tunables::kHeroSpeed);
+    agent.setAngularSpeed(tunables::kHeroTurnSpeed);
+
+    auto& skins = hero.addComponent<CatEquip>();
+    for (int skin = 0; skin < tunables::kSkinCount; ++skin) {
+        auto& model = scene.createObject("Cat" + std::to_string(skin), &hero.transform());
+        model.addComponent<engine::Animator>().setController(templates::CatController());
+        model.addComponent<AttackObject>();
+        auto& look = model.addComponent<engine::Shape>();
+        look.kind = engine::Shape::Kind::Capsule;
+        look.size = {0.7f, 0.9f, 0.7f};
+        look.offset = {0.0f, 0.45f, 0.0f};
+        look.colour = glm::vec4(art::BallPicture(skin + 7)->plainColour().value_or(glm::vec4(1.0f)));
+        model.hide();
+        skins.obj.emplace_back(model);
+    }
+
+    auto& movement = hero.addComponent<Playermovement>();
+    movement.catmodel = HandleTo(skins);
+    movement.MissileTemplateForLevel = templates::Missile;
+    for (const char* name : {"DoublePotionFx", "CriticalPotionFx"}) {
+        auto& effect = scene.createObject(name, &hero.transform()).addComponent<engine::ParticleEffect>();
+        effect.setPlayOnAwake(false);
+        effect.setLooping(true);
+        effect.setDuration(1.0f);
+        movement.PotionFx.push_back(HandleTo(effect));
+    }
+
+    // The eight attack slots' gauges, in a row under the arena.
+    auto& root = screen.canvas->transform();
+    for (int slot = 0; slot < Playermovement::kAttackSlots; ++slot) {
+        auto& gauge = ui::makeImage(
+            scene, root, Box("AttackGauge" + std::to_string(slot), {20.0f + 87.5f * slot, 300}, {80, 80}),
+            nullptr, {0.0f, 0.0f, 0.0f, 0.5f});
+        gauge.setFillMethod(ui::FillMethod::Vertical);
+        gauge.setRaycastTarget(false);
+        movement.TimeImage.push_back(HandleTo(gauge));
+    }
+
+    ui::JoystickDef stick{Box("Joystick", {40, 40}, {220, 220})};
+    auto& joystick = ui::makeJoystick(scene, root, stick);
+    joystick.onValueChanged.add(movement,
+                                [&movement](glm::vec2 direction) { movement.JoyStickMove(direction); });
+    joystick.onDragStart.add(movement, [&movement] { movement.MoveBegin(); });
+    joystick.onDragEnd.add(movement, [&movement] { movement.MoveEnd(); });
+    return movement;
+}
+
+void AddSpawner(engine::Scene& scene, MapLoader& loader, BattleRecord* record) {
+    auto& object = scene.createObject("ObjectSpawner");
+    object.transform().setPosition(tunables::kSpawnerPosition);
+    auto& spawner = object.addComponent<ObjectSpawner>();
+    spawner.EnemyTemplates = templates::Enemies();
+    spawner.loadmap = HandleTo(loader);
+    spawner.Record = record;
+}
+
+engine::Skybox& AddCamera(engine::Scene& scene, const Screen& screen, engine::GameObject& hero) {
+    auto& object = scene.createObject("Main Camera");
+    object.setTag("MainCamera");
+    object.transform().setPosition({0.0f, 2.5f, -2.75f});
+    object.addComponent<engine::Camera>();
+    object.addComponent<engine::AudioListener>();
+    auto& sky = object.addComponent<engine::Skybox>();
+    auto& follow = object.addComponent<CamFollow>();
+    follow.target = engine::Handle<engine::GameObject>(hero);
+    auto& trigger = object.addComponent<engine::Body>();
+    trigger.setSphere(tunables::kCameraTriggerRadius);
+    trigger.setTrigger(true);
+    trigger.setTriggerMask(1u << templates::kSceneryLayer);
+
+    // Dragging anywhere over the arena turns and raises the camera.
+    auto& panel = ui::makeImage(scene, screen.canvas->transform(), Box("CamRotPanel", {0, 400}, {720, 560}),
+                                nullptr, {0.0f, 0.0f, 0.0f, 0.0f});
+    panel.gameObject().addComponent<CamRotUI>();
+    return sky;
+}
+
+void AddRules(engine::Scene& scene, const Screen& screen) {
+    auto& rules = scene.createObject("GameDataManager").addComponent<GameDataManager>();
+    rules.DamageMsg = templates::DamageNumber();
+    rules.CanvasTrans = engine::Handle<engine::GameObject>(*screen.canvas);
+}
+
+}  // namespace
+
+void BuildBattleScene(engine::Scene& scene, Services& services) {
+    AddManagers(scene, services);
+    Screen screen = AddScreen(scene);
+    AddRules(scene, screen);
+    AddStagePanel(scene, screen);
+    AddTutorial(scene, screen);
+    auto& movement = AddHero(scene, screen, services.record);
+    auto& sky = AddCamera(scene, screen, movement.gameObject());
+    auto& loader = AddMapLoader(scene, screen, sky);
+    AddSpawner(scene, loader, services.record);
+    scene.createObject("PositonBtn").addComponent<PositonBtn>();
+    // Last, so the loading screen covers everything else when it shows.
+    AddSceneLoader(scene, screen);
+}
+
+}  // namespace scenes

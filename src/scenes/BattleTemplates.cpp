@@ -1,0 +1,183 @@
+#include "scenes/BattleTemplates.h"
+
+#include <map>
+#include <string>
+
+#include "battle/AttackObject.h"
+#include "battle/EnemyAI.h"
+#include "battle/HealthObject.h"
+#include "battle/ThrowMissile.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/game_object.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_surface_holder.h"
+#include "engine/nav/open_ground.h"
+#include "engine/particles/particle_effect.h"
+#include "engine/physics/body.h"
+#include "engine/scene.h"
+#include "engine/shape.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widget_factory.h"
+#include "scenes/PlaceholderArt.h"
+#include "scenes/Tunables.h"
+#include "screens/DamageText.h"
+#include "screens/FxAutoDestroy.h"
+#include "screens/ParticleScales.h"
+
+namespace scenes::templates {
+
+namespace {
+
+using engine::AnimatorCondition;
+using engine::AnimatorParameter;
+
+std::shared_ptr<const engine::AnimationClip> Clip(std::string name, float length,
+                                                  std::vector<engine::AnimationEvent> events = {}) {
+    return std::make_shared<const engine::AnimationClip>(
+        engine::AnimationClip{std::move(name), length, true, std::move(events)});
+}
+
+// Idle, walking and attacking; the attack clip loops while "Atk" holds and
+// raises the attack event once per loop, at the throwing or striking moment.
+engine::AnimatorController FighterController(std::string name, float attackLength, float attackMoment) {
+    engine::AnimatorController controller;
+    controller.name = std::move(name);
+    controller.parameters = {AnimatorParameter::boolean("Atk"), AnimatorParameter::boolean("Run"),
+                             AnimatorParameter::trigger("Hit")};
+    controller.states = {
+        {"Idle", Clip("Idle", 1.2f)},
+        {"Run", Clip("Run", 0.6f)},
+        {"Attack", Clip("Attack", attackLength, {{attackMoment, std::string(AttackObject::kAttackEvent)}})},
+    };
+    controller.transitions = {
+        {engine::kAnyState, "Attack", {AnimatorCondition::isTrue("Atk")}},
+        {"Attack", "Idle", {AnimatorCondition::isFalse("Atk")}},
+        {"Idle", "Run", {AnimatorCondition::isTrue("Run"), AnimatorCondition::isFalse("Atk")}},
+        {"Run", "Idle", {AnimatorCondition::isFalse("Run")}},
+    };
+    controller.entryState = "Idle";
+    return controller;
+}
+
+// A hit flinches an idle or walking enemy; an attack goes on, so hits never put its strikes off.
+std::shared_ptr<const engine::AnimatorController> EnemyController(const tunables::EnemyKind& kind) {
+    auto controller = FighterController(kind.name, kind.attackClipLength, kind.strikeMoment);
+    auto flinch =
+        std::make_shared<const engine::AnimationClip>(engine::AnimationClip{"Hit", 0.3f, false, {}});
+    controller.states.push_back({"Hit", flinch});
+    controller.transitions.push_back({"Idle", "Hit", {AnimatorCondition::triggered("Hit")}});
+    controller.transitions.push_back({"Run", "Hit", {AnimatorCondition::triggered("Hit")}});
+    controller.transitions.push_back({"Hit", "Idle", {}, true});
+    return std::make_shared<const engine::AnimatorController>(std::move(controller));
+}
+
+void AddShape(engine::GameObject& object, engine::Shape::Kind kind, glm::vec3 size, glm::vec4 colour,
+              glm::vec3 offset = glm::vec3(0.0f)) {
+    auto& shape = object.addComponent<engine::Shape>();
+    shape.kind = kind;
+    shape.size = size;
+    shape.colour = colour;
+    shape.offset = offset;
+}
+
+engine::TemplateRef Enemy(const tunables::EnemyKind& kind) {
+    auto controller = EnemyController(kind);
+    return engine::makeTemplate(kind.name, [kind, controller](engine::GameObject& root) {
+        root.setTag("Enemy");
+        root.addComponent<HealthObject>();
+        root.addComponent<EnemyAI>().EnemyDamage = kind.damage;
+        auto& agent = root.addComponent<engine::NavAgent>();
+        agent.setSpeed(tunables::kEnemySpeed);
+        agent.setAngularSpeed(tunables::kEnemyTurnSpeed);
+        auto& model = root.scene().createObject("Model", &root.transform());
+        model.addComponent<engine::Animator>().setController(controller);
+        model.addComponent<AttackObject>();
+        AddShape(model, engine::Shape::Kind::Capsule, {0.8f, 1.0f, 0.8f}, glm::vec4(kind.colour, 1.0f),
+                 {0, 0.5f, 0});
+    });
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::AnimatorController> CatController() {
+    static const auto controller = std::make_shared<const engine::AnimatorController>(
+        FighterController("Cat", tunables::kHeroAttackClipLength, tunables::kHeroThrowMoment));
+    return controller;
+}
+
+std::vector<engine::TemplateRef> Enemies() {
+    std::vector<engine::TemplateRef> enemies;
+    for (const auto& kind : tunables::kEnemyKinds) {
+        enemies.push_back(Enemy(kind));
+    }
+    return enemies;
+}
+
+engine::TemplateRef Missile(int level) {
+    // Made once per level and kept: a battle throws the same few levels thousands of times.
+    static std::map<int, engine::TemplateRef> made;
+    auto& missile = made[level];
+    if (!missile) {
+        auto picture = art::BallPicture(level);
+        auto impact = HitEffect();
+        missile =
+            engine::makeTemplate("Ball" + std::to_string(level), [picture, impact](engine::GameObject& root) {
+                root.addComponent<ThrowMissile>().HitEffect = impact;
+                AddShape(root, engine::Shape::Kind::Sphere, glm::vec3(0.3f),
+                         picture->plainColour().value_or(glm::vec4(1.0f)));
+            });
+    }
+    return missile;
+}
+
+engine::TemplateRef HitEffect() {
+    static const auto effect = engine::makeTemplate("HitEffect", [](engine::GameObject& root) {
+        auto& particles = root.addComponent<engine::ParticleEffect>();
+        particles.setDuration(0.3f);
+        particles.setStartLifetime(0.3f);
+        particles.setLooping(false);
+        particles.setStartSize(0.4f);
+        root.addComponent<FxAutoDestroy>().DestroyTime = 0.6f;
+        root.addComponent<ParticleScales>();
+    });
+    return effect;
+}
+
+engine::TemplateRef DamageNumber() {
+    static const auto number = engine::makeTemplate("DamageText", [](engine::GameObject& root) {
+        engine::ui::placeWidget(root, engine::ui::WidgetDef::centred("DamageText", {160.0f, 60.0f}));
+        auto& text =
+            engine::ui::makeText(root.scene(), root.transform(), engine::ui::WidgetDef::stretched("Number"),
+                                 "", tunables::kDamageNumberFontSize);
+        text.setAlignment(engine::ui::TextAlignment::MiddleCenter);
+        root.addComponent<DamageText>().txt = engine::Handle<engine::ui::Text>(text);
+    });
+    return number;
+}
+
+engine::TemplateRef Arena(int index) {
+    return engine::makeTemplate("Map" + std::to_string(index), [index](engine::GameObject& root) {
+        const float half = tunables::kArenaHalfSize;
+        auto& ground = root.scene().createObject("Ground", &root.transform());
+        AddShape(ground, engine::Shape::Kind::Box, {2 * half, 0.1f, 2 * half},
+                 {0.35f + 0.02f * static_cast<float>(index % 5), 0.6f, 0.3f, 1.0f}, {0, -0.05f, 0});
+        root.addComponent<engine::NavSurfaceHolder>().setSurface(
+            std::make_shared<engine::OpenGround>(0.0f, glm::vec2(-half, -half), glm::vec2(half, half)));
+        // Trees round the edge, tall enough for the camera to brush when it swings out.
+        for (int tree = 0; tree < 8; ++tree) {
+            float angle = 6.2831853f * (static_cast<float>(tree) + 0.5f) / 8.0f;
+            auto& scenery = root.scene().createObject("Tree" + std::to_string(tree), &root.transform());
+            scenery.transform().setLocalPosition(
+                {std::sin(angle) * (half - 1.0f), 0.0f, std::cos(angle) * (half - 1.0f)});
+            AddShape(scenery, engine::Shape::Kind::Capsule, {1.0f, 4.0f, 1.0f}, {0.2f, 0.45f, 0.2f, 1.0f},
+                     {0, 2.0f, 0});
+            auto& body = scenery.addComponent<engine::Body>();
+            body.setBox({1.2f, 4.0f, 1.2f});
+            body.setCenter({0.0f, 2.0f, 0.0f});
+            body.setLayer(kSceneryLayer);
+        }
+    });
+}
+
+}  // namespace scenes::templates

@@ -1,0 +1,92 @@
+#include "screens/SceneLoader.h"
+
+#include "engine/runtime.h"
+#include "game_data/PlayDataManager.h"
+
+void SceneLoader::awake() { current.claim(*this, "SceneLoader NotSingle"); }
+
+void SceneLoader::OnPlayInGame(int mapindex) {
+    runtime().clock().setTimeScale(1.0f);
+    scene = "1.InGame";
+    if (auto* data = PlayDataManager::current.get()) {
+        data->SetMapData(mapindex);
+    }
+    BeginLoading();
+}
+
+void SceneLoader::OnPlay(const std::string& sceneName) {
+    runtime().clock().setTimeScale(1.0f);
+    scene = sceneName;
+    BeginLoading();
+}
+
+void SceneLoader::BeginLoading() {
+    if (loadScene) {
+        return;
+    }
+    loadScene = true;
+    if (auto* screen = loaing.get()) {
+        screen->LoadingActive(0);
+    }
+    startRoutine(LoadingRoutine());
+}
+
+void SceneLoader::OnReconnect() {
+    if (Endreconnect) {
+        return;
+    }
+    OnPlay("1.InGame");
+    Endreconnect = true;
+}
+
+void SceneLoader::OnReconnectBtn() {
+    if (Endreconnect) {
+        return;
+    }
+    OnPlay("1.InGame");
+    if (auto* screen = loaing.get()) {
+        screen->SetMainText("서버와 연결이 불안정합니다.");
+    }
+    Endreconnect = true;
+}
+
+// The switch takes place at the end of this frame: no component of the scene
+// being left is torn down while one of its calls is still running.
+void SceneLoader::OnLoadScene(const std::string& scenename) { runtime().loadScene(scenename); }
+
+void SceneLoader::Quit() { runtime().device().quit(); }
+
+engine::Routine SceneLoader::LoadingRoutine() {
+    if (auto* screen = loaing.get()) {
+        screen->SetLoadingSlider(0.0f);
+    }
+    co_await engine::WaitSeconds{2.0f};
+    // Read only now: a request during the wait has changed the name, and the last one wins.
+    auto load = runtime().loadSceneInBackground(scene);
+    while (!load->isDone()) {
+        if (auto* screen = loaing.get()) {
+            screen->SetLoadingSlider(load->progress());
+        }
+        co_await engine::NextFrame{};
+    }
+}
+
+void SceneLoader::update() { AnswerBackKey(); }
+
+void SceneLoader::AnswerBackKey() {
+    if (!runtime().input().keyPressedThisFrame(engine::Key::Escape)) {
+        return;
+    }
+    bool closedAny = false;
+    for (auto& handle : CloseWindow) {
+        if (auto* window = handle.get(); window != nullptr && window->activeSelf()) {
+            window->hide();
+            closedAny = true;
+        }
+    }
+    if (!closedAny) {
+        if (auto* window = OpenWindow.get()) {
+            window->show();
+        }
+    }
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "audio/ObjSoundPlayer.h"
+#include "audio/SOUNDNAME.h"
+#include "battle/HealthObject.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/object_template.h"
+#include "engine/random.h"
+#include "engine/runtime.h"
+#include "game_data/PlayDataManager.h"
+#include "game_data/memory_preferences.h"
+
+// The pieces of the battle scene that the stage loop and the damage rule talk
+// to, over an in-memory progress store that is past its first run.
+struct BattleTestScene {
+    engine::Runtime runtime;
+    MemoryPreferences prefs;
+    PlayDataManager* store = nullptr;
+    ObjSoundPlayer* sound = nullptr;
+
+    explicit BattleTestScene(int stage = 11) {
+        prefs.setInt("FirstCheck", 1);
+        prefs.setInt("StageLelvel", stage);
+        for (int type = 1; type < static_cast<int>(SOUNDNAME::END); ++type) {
+            const std::string name(SoundClipName(static_cast<SOUNDNAME>(type)));
+            runtime.resources().add<engine::AudioClip>("SOUND/" + name, engine::AudioClip::silent(name, 0.5));
+        }
+        engine::Scene& scene = runtime.scene();
+        scene.beginConstruction();
+        store = &scene.createObject("PlayDataManager").addComponent<PlayDataManager>();
+        store->Prefs = &prefs;
+        engine::GameObject& player = scene.createObject("ObjSoundPlayer");
+        scene.createObject("Source", &player.transform()).addComponent<engine::AudioSource>();
+        sound = &player.addComponent<ObjSoundPlayer>();
+        scene.endConstruction();
+    }
+
+    engine::Scene& scene() { return runtime.scene(); }
+    int stage() { return store->GetStageLevel(); }
+
+    // The clip of the last sound played, empty when none has been.
+    std::string lastSound() const {
+        const engine::AudioSource* source = sound->GamePlaySound.front().get();
+        return source->playCount() > 0 ? source->clip()->name() : std::string();
+    }
+    float lastSoundVolume() const { return sound->GamePlaySound.front()->volume(); }
+
+    // Seeds the generator so that the coming draws satisfy `wanted`, which is
+    // handed a copy to draw from; a test can then name the rolls it depends on.
+    void arrangeDraws(const std::function<bool(engine::Random&)>& wanted) {
+        for (std::uint64_t seed = 1; seed < 100000; ++seed) {
+            engine::Random probe(seed);
+            if (wanted(probe)) {
+                runtime.random() = engine::Random(seed);
+                return;
+            }
+        }
+        throw std::logic_error("no seed gives the wanted draws");
+    }
+
+    // An enemy as the spawner copies it: a fighter tagged "Enemy".
+    static engine::TemplateRef enemyTemplate() {
+        return engine::makeTemplate("Enemy", [](engine::GameObject& root) {
+            root.setTag("Enemy");
+            root.addComponent<HealthObject>();
+        });
+    }
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/runtime.h"
+#include "game_data/PlayDataManager.h"
+#include "memory_preferences.h"
+#include "recording_play_api.h"
+
+// A scene holding a progress store over an in-memory encrypted store, set up
+// the way the scene data does it: fields first, then the wake-up.
+struct StoreScene {
+    engine::Runtime runtime;
+    MemoryPreferences prefs;
+
+    PlayDataManager& addStore(engine::GameObject* tutorial = nullptr) {
+        engine::Scene& scene = runtime.scene();
+        scene.beginConstruction();
+        auto& store = scene.createObject("PlayDataManager").addComponent<PlayDataManager>();
+        store.Prefs = &prefs;
+        store.TutoWindow = tutorial;
+        scene.endConstruction();
+        return store;
+    }
+
+    // A store past its first run, so that creating it writes nothing.
+    PlayDataManager& addSetUpStore() {
+        prefs.setInt("FirstCheck", 1);
+        return addStore();
+    }
+
+    RecordingPlayAPI& addOnline() {
+        return runtime.scene().createObject("GooglePlayAPI").addComponent<RecordingPlayAPI>();
+    }
+};
