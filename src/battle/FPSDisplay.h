@@ -34,5 +34,6 @@ class FPSDisplay : public engine::Component {
     static std::string WholeNumberText(float value);
 
   private:
+    float shownRate_ = -1.0f;
     void ShowDps();
 };

@@ -20,6 +20,12 @@ constexpr float kSmallestDepth = 1e-6f;
 }  // namespace
 
 Camera* Camera::main(const Scene& scene) {
+    // The usual case, asked every frame: the first tagged object holds the camera.
+    if (GameObject* first = scene.findFirstWithTag("MainCamera")) {
+        if (auto* camera = first->getComponent<Camera>(); camera != nullptr && camera->isActiveAndEnabled()) {
+            return camera;
+        }
+    }
     for (GameObject* object : scene.findObjectsWithTag("MainCamera")) {
         for (const auto& component : object->components()) {
             auto* camera = dynamic_cast<Camera*>(component.get());

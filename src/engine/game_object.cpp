@@ -42,6 +42,15 @@ void GameObject::forgetComponent(Component& component) {
         components_.end());
 }
 
+void GameObject::setTag(std::string tag) {
+    if (tag == tag_) {
+        return;
+    }
+    std::string old = std::move(tag_);
+    tag_ = std::move(tag);
+    scene_->tagChanged(*this, old);
+}
+
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) {
         return;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/handle.h"
@@ -32,7 +34,7 @@ class GameObject : public Lifetime {
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag);
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
 
     bool activeSelf() const { return activeSelf_; }
@@ -92,6 +94,7 @@ class GameObject : public Lifetime {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
+    std::uint64_t creationIndex_ = 0;
 };
 
 }  // namespace engine
@@ -110,7 +113,12 @@ T& GameObject::addComponent(Args&&... args) {
 template <class T>
 T* GameObject::getComponent() const {
     for (const auto& component : components_) {
-        if (auto* found = dynamic_cast<T*>(component.get())) {
+        // A final type has no subclasses, so comparing exact types answers, at a fraction of a cast's cost.
+        if constexpr (std::is_final_v<T>) {
+            if (typeid(*component) == typeid(T)) {
+                return static_cast<T*>(component.get());
+            }
+        } else if (auto* found = dynamic_cast<T*>(component.get())) {
             return found;
         }
     }

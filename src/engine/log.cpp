@@ -1,4 +1,5 @@
 #include "engine/log.h"
+#include "engine/single_instance.h"
 
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
@@ -17,6 +18,10 @@ spdlog::logger& log() {
         return made;
     }();
     return *logger;
+}
+
+void logDuplicateInstance(std::string_view message) {
+    log().error("{}", message);
 }
 
 void addLogSink(std::shared_ptr<spdlog::sinks::sink> sink) { log().sinks().push_back(std::move(sink)); }

@@ -15,6 +15,7 @@ Scene::~Scene() { teardown(); }
 GameObject& Scene::createObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& object = *objects_.back();
+    object.creationIndex_ = ++createdCount_;
     if (parent != nullptr) {
         object.transform().setParent(parent, false);
     }
@@ -51,6 +52,7 @@ void Scene::attach(Component& component) {
     if (hooks & kHookEngineFrameStep) engineFrameSteps_.push_back(&component);
     if (hooks & kHookLateUpdate) lateUpdates_.push_back(&component);
     pendingStart_.emplace_back(component);
+    startsMayBeDue_ = true;
     if (constructionDepth_ > 0) {
         pendingAwake_.emplace_back(component);
         return;
@@ -92,6 +94,7 @@ void Scene::endConstruction() {
 }
 
 void Scene::activeChanged(GameObject& object, bool nowActive) {
+    startsMayBeDue_ = startsMayBeDue_ || nowActive;
     for (std::size_t index = 0; index < object.components_.size(); ++index) {
         Component& component = *object.components_[index];
         if (!component.awoken_ || !component.enabled_) {
@@ -109,6 +112,7 @@ void Scene::activeChanged(GameObject& object, bool nowActive) {
 }
 
 void Scene::enabledChanged(Component& component) {
+    startsMayBeDue_ = true;
     if (!component.awoken_) {
         return;
     }
@@ -123,27 +127,27 @@ void Scene::enabledChanged(Component& component) {
 }
 
 void Scene::runPendingStarts() {
-    if (pendingStart_.empty()) {
+    // Components waiting for their object to be shown stay in the list; it is
+    // only walked again once something was added, shown or enabled.
+    if (!startsMayBeDue_) {
         return;
     }
-    std::vector<Handle<Component>> waiting;
-    waiting.swap(pendingStart_);
-    std::vector<Handle<Component>> notYet;
-    for (auto& handle : waiting) {
-        Component* component = handle.get();
+    startsMayBeDue_ = false;
+    std::size_t kept = 0;
+    // Index-based: a start may add components, and with them entries.
+    for (std::size_t index = 0; index < pendingStart_.size(); ++index) {
+        Component* component = pendingStart_[index].get();
         if (component == nullptr || component->started_) {
             continue;
         }
         if (!component->awoken_ || !component->isActiveAndEnabled()) {
-            notYet.push_back(handle);
+            pendingStart_[kept++] = pendingStart_[index];
             continue;
         }
         component->started_ = true;
         component->start();
     }
-    // Components added by a start wait for the next pass.
-    notYet.insert(notYet.end(), pendingStart_.begin(), pendingStart_.end());
-    pendingStart_.swap(notYet);
+    pendingStart_.resize(kept);
 }
 
 void Scene::runHook(std::vector<Component*>& list, void (Component::*hook)()) {
@@ -266,6 +270,9 @@ void Scene::removeDoomed() {
         }
     }
     for (GameObject* object : order) {
+        forgetTag(*object);
+    }
+    for (GameObject* object : order) {
         if (object->transform().parent() != nullptr &&
             doomedObjects.count(&object->transform().parent()->gameObject()) == 0) {
             object->transform().detachFromParent();
@@ -278,14 +285,49 @@ void Scene::removeDoomed() {
                    objects_.end());
 }
 
+void Scene::tagChanged(GameObject& object, const std::string& oldTag) {
+    if (auto list = tagged_.find(oldTag); list != tagged_.end()) {
+        auto& objects = list->second;
+        objects.erase(std::remove(objects.begin(), objects.end(), &object), objects.end());
+    }
+    auto& objects = tagged_[object.tag()];
+    auto at = std::upper_bound(objects.begin(), objects.end(), object.creationIndex_,
+                               [](std::uint64_t index, const GameObject* other) { return index < other->creationIndex_; });
+    objects.insert(at, &object);
+}
+
+void Scene::forgetTag(GameObject& object) {
+    if (auto list = tagged_.find(object.tag()); list != tagged_.end()) {
+        auto& objects = list->second;
+        objects.erase(std::remove(objects.begin(), objects.end(), &object), objects.end());
+    }
+}
+
 std::vector<GameObject*> Scene::findObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> found;
-    for (const auto& object : objects_) {
-        if (object->activeInHierarchy() && object->tag() == tag) {
-            found.push_back(object.get());
+    auto list = tagged_.find(tag);
+    if (list == tagged_.end()) {
+        return found;
+    }
+    for (GameObject* object : list->second) {
+        if (object->activeInHierarchy()) {
+            found.push_back(object);
         }
     }
     return found;
+}
+
+GameObject* Scene::findFirstWithTag(std::string_view tag) const {
+    auto list = tagged_.find(tag);
+    if (list == tagged_.end()) {
+        return nullptr;
+    }
+    for (GameObject* object : list->second) {
+        if (object->activeInHierarchy()) {
+            return object;
+        }
+    }
+    return nullptr;
 }
 
 GameObject* Scene::findObject(std::string_view name) const {
@@ -302,6 +344,7 @@ void Scene::teardown() {
         return;
     }
     tearingDown_ = true;
+    tagged_.clear();
     scheduler_.clear();
     for (auto& object : objects_) {
         for (auto& component : object->components_) {

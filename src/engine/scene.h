@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
@@ -38,9 +39,11 @@ class Scene {
     void destroy(GameObject& object);
     void destroy(Component& component);
 
-    // Active objects with the tag, in creation order.
+    // Active objects with the tag, in creation order; objects left "Untagged" are not listed.
     std::vector<GameObject*> findObjectsWithTag(std::string_view tag) const;
     GameObject* findObject(std::string_view name) const;
+    // The first active object with the tag, without building a list: for lookups made every frame.
+    GameObject* findFirstWithTag(std::string_view tag) const;
     template <class T>
     std::vector<T*> findComponents(bool includeInactive = false) const;
     std::size_t objectCount() const { return objects_.size(); }
@@ -63,6 +66,8 @@ class Scene {
     friend class Component;
 
     void attach(Component& component);
+    void tagChanged(GameObject& object, const std::string& oldTag);
+    void forgetTag(GameObject& object);
     void wake(Component& component);
     void activeChanged(GameObject& object, bool nowActive);
     void enabledChanged(Component& component);
@@ -74,6 +79,9 @@ class Scene {
     Runtime* runtime_;
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    // Objects by tag, in creation order; the hero and the enemies look each other up every second.
+    std::map<std::string, std::vector<GameObject*>, std::less<>> tagged_;
+    std::uint64_t createdCount_ = 0;
     std::vector<Component*> fixedUpdates_;
     std::vector<Component*> engineFixedSteps_;
     std::vector<Component*> updates_;
@@ -85,6 +93,7 @@ class Scene {
     std::vector<Component*> doomedComponents_;
     Scheduler scheduler_;
     int constructionDepth_ = 0;
+    bool startsMayBeDue_ = false;
     bool tearingDown_ = false;
 };
 

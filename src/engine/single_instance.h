@@ -3,9 +3,11 @@
 #include <string_view>
 
 #include "engine/handle.h"
-#include "engine/log.h"
 
 namespace engine {
+
+// Kept out of the template, so that the many files holding a `current` need not see the logger.
+void logDuplicateInstance(std::string_view message);
 
 // The `current` field of a manager that exists once per scene. It holds a
 // handle, so the registration ends by itself with the component (and so with
@@ -16,7 +18,7 @@ class SingleInstance {
     // Registers `instance` unless a live one is registered; then logs `duplicateMessage` as an error.
     bool claim(T& instance, std::string_view duplicateMessage) {
         if (instance_.exists() && instance_.get() != &instance) {
-            log().error("{}", duplicateMessage);
+            logDuplicateInstance(duplicateMessage);
             return false;
         }
         instance_ = Handle<T>(&instance);

@@ -176,6 +176,7 @@ engine::TemplateRef Arena(int index) {
             body.setBox({1.2f, 4.0f, 1.2f});
             body.setCenter({0.0f, 2.0f, 0.0f});
             body.setLayer(kSceneryLayer);
+            body.setStatic(true);
         }
     });
 }

@@ -1,8 +1,9 @@
+#include "engine/log.h"
 #include "audio/BGMPlayer.h"
 
 #include <gtest/gtest.h>
 
-#include "audio/MemoryStores.h"
+#include "support/memory_stores.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/runtime.h"
@@ -25,7 +26,7 @@ class BGMPlayerTest : public ::testing::Test {
     }
 
     engine::Runtime runtime;
-    audio_test::MemoryEnginePreferences enginePrefs;
+    MemoryEnginePreferences enginePrefs;
     engine::AudioSource* music = nullptr;
 };
 
@@ -35,7 +36,7 @@ TEST_F(BGMPlayerTest, MusicLoopsAtTheStoredVolume) {
         float volume;
     };
     for (const Case c : {Case{false, 1.0f}, Case{true, 0.4f}, Case{true, 0.0f}}) {
-        audio_test::MemoryEnginePreferences prefs;
+        MemoryEnginePreferences prefs;
         if (c.stored) {
             prefs.setFloat("BVolume", c.volume);
         }

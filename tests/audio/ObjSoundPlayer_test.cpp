@@ -1,3 +1,4 @@
+#include "engine/log.h"
 #include "audio/ObjSoundPlayer.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/MemoryStores.h"
+#include "support/memory_stores.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/silent_audio_backend.h"
 #include "engine/runtime.h"
@@ -47,7 +48,7 @@ class ObjSoundPlayerTest : public ::testing::Test {
 
     engine::Runtime runtime;
     engine::SilentAudioBackend* backend = nullptr;
-    audio_test::MemoryEnginePreferences enginePrefs;
+    MemoryEnginePreferences enginePrefs;
     std::vector<engine::AudioSource*> sources;
 };
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "audio/MemoryStores.h"
+#include "support/memory_stores.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/silent_audio_backend.h"
 #include "engine/runtime.h"
@@ -53,7 +53,7 @@ class SoundOnOffTest : public ::testing::Test {
         return panel;
     }
 
-    audio_test::MemorySecurePreferences prefs;
+    MemoryPreferences prefs;
     std::unique_ptr<engine::Runtime> runtime;
     engine::SilentAudioBackend* backend = nullptr;
 };

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "audio/BGMPlayer.h"
-#include "audio/MemoryStores.h"
+#include "support/memory_stores.h"
 #include "audio/ObjSoundPlayer.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/silent_audio_backend.h"
@@ -59,7 +59,7 @@ class SoundVolumeTest : public ::testing::Test {
 
     engine::Runtime runtime;
     engine::SilentAudioBackend* backend = nullptr;
-    audio_test::MemoryEnginePreferences enginePrefs;
+    MemoryEnginePreferences enginePrefs;
     engine::AudioSource* music = nullptr;
     ObjSoundPlayer* player = nullptr;
     engine::GameObject* panelObject = nullptr;
@@ -114,7 +114,7 @@ TEST_F(SoundVolumeTest, MovingASliderStoresAndAppliesItsVolume) {
 
 TEST(SoundVolumeAlone, WithoutPlayersSlidersChangeNothing) {
     engine::Runtime runtime;
-    audio_test::MemoryEnginePreferences enginePrefs;
+    MemoryEnginePreferences enginePrefs;
     auto& panel = runtime.scene().createObject("panel").addComponent<SoundVolume>();
     panel.EnginePrefs = &enginePrefs;
     panel.SetBVolume(0.5f);

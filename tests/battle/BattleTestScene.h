@@ -14,7 +14,7 @@
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "game_data/PlayDataManager.h"
-#include "game_data/memory_preferences.h"
+#include "support/memory_stores.h"
 
 // The pieces of the battle scene that the stage loop and the damage rule talk
 // to, over an in-memory progress store that is past its first run.

@@ -1,3 +1,4 @@
+#include "engine/log.h"
 #include "engine/single_instance.h"
 
 #include <gtest/gtest.h>

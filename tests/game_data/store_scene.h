@@ -2,7 +2,7 @@
 
 #include "engine/runtime.h"
 #include "game_data/PlayDataManager.h"
-#include "memory_preferences.h"
+#include "support/memory_stores.h"
 #include "recording_play_api.h"
 
 // A scene holding a progress store over an in-memory encrypted store, set up

@@ -1,3 +1,4 @@
+#include "engine/log.h"
 #include <gtest/gtest.h>
 
 #include "engine/runtime.h"

@@ -1,3 +1,4 @@
+#include "engine/log.h"
 #include "text/LanguageMgr.h"
 
 #include <gtest/gtest.h>

@@ -242,13 +242,13 @@ void Animator::advance(float deltaTime) {
 }
 
 void Animator::raiseEvents(double from, double to, bool fromStart) {
-    // A handler may change the controller or the state; what it leaves behind is not this frame's.
-    const std::shared_ptr<const AnimatorController> keep = controller_;
     const std::vector<std::size_t>& order = graph_.eventOrder[state_];
-    const AnimationClip& playing = clip();
     if (order.empty()) {
         return;
     }
+    // A handler may change the controller or the state; what it leaves behind is not this frame's.
+    const std::shared_ptr<const AnimatorController> keep = controller_;
+    const AnimationClip& playing = clip();
     const std::uint64_t entry = entries_;
     const double length = playing.length;
     const double after = fromStart ? -std::numeric_limits<double>::infinity() : from + kTimeTolerance;

@@ -50,6 +50,9 @@ bool isSize(float value) { return std::isfinite(value) && value >= 0.0f; }
 
 void Body::onEnable() {
     registered_ = true;
+    if (static_) {
+        staticShape_ = placedShape();
+    }
     activeBodies()[&scene()].push_back(this);
     // Whatever it touched before it was away is met anew.
     touching_.clear();
@@ -164,6 +167,10 @@ void Body::setLayer(int layer) {
 }
 
 WorldShape Body::worldShape() const {
+    return static_ && registered_ ? staticShape_ : placedShape();
+}
+
+WorldShape Body::placedShape() const {
     const Transform& placed = transform();
     const glm::vec3 scale = glm::abs(placed.lossyScale());
     WorldShape world;

@@ -37,6 +37,10 @@ class Body final : public Component {
 
     void setTrigger(bool trigger) { trigger_ = trigger; }
     bool isTrigger() const { return trigger_; }
+    // Scenery that never moves: its place in the world is worked out once,
+    // when it is enabled, instead of on every physics step of every trigger.
+    void setStatic(bool isStatic) { static_ = isStatic; }
+    bool isStatic() const { return static_; }
     // 0 to 31; what a trigger's mask selects by. Out of range is refused.
     void setLayer(int layer);
     int layer() const { return layer_; }
@@ -48,6 +52,10 @@ class Body final : public Component {
     bool overlaps(const Body& other) const;
 
   private:
+    WorldShape placedShape() const;
+
+    bool static_ = false;
+    WorldShape staticShape_{};
     void collectOverlaps();
     void reportStays();
     void reportExits();

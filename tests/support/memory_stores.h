@@ -6,7 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine_preferences.h"
 #include "platform/secure_preferences.h"
+
+// Stores that live as long as the test, so a second scene built on them reads
+// what the first wrote.
 
 // The encrypted store's behaviour without the database: values by key, and a
 // value read back only at the width it was written with, as the sealed store does.
@@ -45,4 +49,18 @@ class MemoryPreferences : public platform::SecurePreferences {
   private:
     std::map<std::string, int32_t, std::less<>> ints_;
     std::map<std::string, int64_t, std::less<>> longs_;
+};
+
+// The plain float store without the database.
+class MemoryEnginePreferences : public platform::EnginePreferences {
+  public:
+    float getFloat(std::string_view key, float fallback) override {
+        auto found = values_.find(key);
+        return found == values_.end() ? fallback : found->second;
+    }
+    void setFloat(std::string_view key, float value) override { values_[std::string(key)] = value; }
+    bool has(std::string_view key) const { return values_.contains(key); }
+
+  private:
+    std::map<std::string, float, std::less<>> values_;
 };

@@ -1,0 +1,54 @@
+// One hour of game time in the battle scene at 60 frames per second, headless,
+// on a fresh player's progress. The "realtime_ratio" counter is game time over
+// wall time: how many times faster than real time the battle runs.
+#include "battle/BattleRecord.h"
+#include "engine/runtime.h"
+#include "platform/preference_database.h"
+#include "scenes/scene_catalog.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+std::filesystem::path FreshFolder(int run) {
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("catball-bench-" + std::to_string(::getpid()) + "-" + std::to_string(run));
+    std::filesystem::remove_all(folder);
+    return folder;
+}
+
+void BM_BattleHour(benchmark::State& state) {
+    constexpr double kGameSeconds = 3600.0;
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto folder = FreshFolder(run++);
+        {
+            auto stores = platform::PreferenceDatabase::open(folder);
+            BattleRecord record;
+            scenes::Services services{stores->secure(), stores->engine(), &record};
+            engine::Runtime runtime(1);
+            scenes::registerScenes(runtime, services);
+            runtime.loadScene(scenes::kBattleScene);
+            state.ResumeTiming();
+
+            runtime.run(kGameSeconds, 60);
+
+            state.PauseTiming();
+            benchmark::DoNotOptimize(record.EnemiesFelled);
+        }
+        std::filesystem::remove_all(folder);
+        state.ResumeTiming();
+    }
+    state.counters["realtime_ratio"] =
+        benchmark::Counter(kGameSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BattleHour)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
