@@ -1,5 +1,7 @@
 // The encrypted store beside a plain SQLite key-value table with the same
 // shape and settings, to show what the protection costs per read and write.
+// The encrypted store answers reads from its copy of the sealed values and
+// decrypts each one; the plain table is read from SQLite.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

@@ -30,12 +30,24 @@ uint64_t fromLittleEndian(const std::array<unsigned char, N>& bytes) {
 
 SealedPreferences::SealedPreferences(SqliteConnection& connection, const SecretKey& key)
     : key_(key),
-      select_(connection, "SELECT value FROM secure WHERE key = ?1"),
       upsert_(connection,
               "INSERT INTO secure(key, value) VALUES (?1, ?2) "
               "ON CONFLICT(key) DO UPDATE SET value = excluded.value"),
-      exists_(connection, "SELECT 1 FROM secure WHERE key = ?1"),
-      deleteAll_(connection, "DELETE FROM secure") {}
+      deleteAll_(connection, "DELETE FROM secure") {
+    loadSealedValues(connection);
+}
+
+void SealedPreferences::loadSealedValues(SqliteConnection& connection) {
+    SqliteStatement all(connection, "SELECT key, value FROM secure");
+    StatementScope scope(all);
+    while (all.step()) {
+        auto& sealed = sealed_[std::string(all.columnText(0))];
+        if (all.columnType(1) == SQLITE_BLOB) {
+            auto blob = all.columnBlob(1);
+            sealed.assign(blob.begin(), blob.end());
+        }
+    }
+}
 
 int32_t SealedPreferences::getInt(std::string_view key, int32_t fallback) {
     std::array<unsigned char, sizeof(int32_t)> plain{};
@@ -57,22 +69,20 @@ void SealedPreferences::setLong(std::string_view key, int64_t value) {
     write(key, littleEndian<sizeof(int64_t)>(static_cast<uint64_t>(value)));
 }
 
-bool SealedPreferences::hasKey(std::string_view key) {
-    StatementScope scope(exists_);
-    exists_.bindText(1, key);
-    return exists_.step();
-}
+bool SealedPreferences::hasKey(std::string_view key) { return sealed_.find(key) != sealed_.end(); }
 
 void SealedPreferences::deleteAll() {
-    StatementScope scope(deleteAll_);
-    deleteAll_.step();
+    {
+        StatementScope scope(deleteAll_);
+        deleteAll_.step();
+    }
+    sealed_.clear();
 }
 
 bool SealedPreferences::read(std::string_view key, std::span<unsigned char> plain) {
-    StatementScope scope(select_);
-    select_.bindText(1, key);
-    if (!select_.step()) return false;
-    if (select_.columnType(0) == SQLITE_BLOB && openSealedValue(key_, key, select_.columnBlob(0), plain)) {
+    auto found = sealed_.find(key);
+    if (found == sealed_.end()) return false;
+    if (openSealedValue(key_, key, found->second, plain)) {
         return true;
     }
     // The key name is not secret; the stored bytes are never logged.
@@ -85,10 +95,15 @@ void SealedPreferences::write(std::string_view key, std::span<const unsigned cha
     std::array<unsigned char, kLargestPlain + kSealOverhead> buffer{};
     auto sealed = std::span(buffer).first(plain.size() + kSealOverhead);
     sealValue(key_, key, plain, sealed);
-    StatementScope scope(upsert_);
-    upsert_.bindText(1, key);
-    upsert_.bindBlob(2, sealed);
-    upsert_.step();
+    {
+        StatementScope scope(upsert_);
+        upsert_.bindText(1, key);
+        upsert_.bindBlob(2, sealed);
+        upsert_.step();
+    }
+    // Only a committed value enters the copy: a failed write leaves both as they were.
+    auto& held = sealed_[std::string(key)];
+    held.assign(sealed.begin(), sealed.end());
 }
 
 }  // namespace platform

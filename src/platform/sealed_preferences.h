@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "platform/secret_key.h"
 #include "platform/secure_preferences.h"
@@ -17,8 +20,10 @@ namespace platform {
 // therefore reads as the fallback through getLong and the other way round,
 // rather than being reinterpreted.
 //
-// Every read goes to the database and decrypts; every write is one committed
-// statement.
+// Every write is one committed statement. Reads decrypt every time, from a
+// copy of the sealed values that the store keeps in step with the table: only
+// one game may use a data folder, so nothing else writes the table while it
+// is open. The copy is updated only after the write has committed.
 class SealedPreferences : public SecurePreferences {
   public:
     SealedPreferences(SqliteConnection& connection, const SecretKey& key);
@@ -32,13 +37,15 @@ class SealedPreferences : public SecurePreferences {
     void deleteAll() override;
 
   private:
+    void loadSealedValues(SqliteConnection& connection);
     bool read(std::string_view key, std::span<unsigned char> plain);
     void write(std::string_view key, std::span<const unsigned char> plain);
 
     const SecretKey& key_;
-    SqliteStatement select_;
+    // A value stored in some other form than a sealed blob is kept as an empty
+    // entry: present, but never opening.
+    std::map<std::string, std::vector<unsigned char>, std::less<>> sealed_;
     SqliteStatement upsert_;
-    SqliteStatement exists_;
     SqliteStatement deleteAll_;
 };
 

@@ -141,14 +141,15 @@ TEST_F(SealedPreferencesTest, EqualValuesAreSealedDifferentlyEachTime) {
     EXPECT_NE(first, second);
 }
 
-// Reading the default after a failed read would let the next add write over the
-// player's real value, so a database that fails is an error, never a default.
-TEST_F(SealedPreferencesTest, DatabaseFailureIsAnErrorNotADefault) {
+// A write the database refuses is an error, never a silent loss, and the value
+// read afterwards is the one that was really stored.
+TEST_F(SealedPreferencesTest, DatabaseFailureIsAnErrorAndTheStoredValueStays) {
     store().setLong("Gold", 40);
     testing::executeRaw(databaseFile(), "DROP TABLE secure");
-    EXPECT_THROW(store().getLong("Gold", 0), StoreError);
     EXPECT_THROW(store().setLong("Gold", 41), StoreError);
-    EXPECT_THROW(store().hasKey("Gold"), StoreError);
+    EXPECT_THROW(store().deleteAll(), StoreError);
+    EXPECT_EQ(store().getLong("Gold", 0), 40);
+    EXPECT_TRUE(store().hasKey("Gold"));
 }
 
 TEST_F(SealedPreferencesTest, DeleteAllErasesEverySecureValueAndTheStoreStillOpens) {
