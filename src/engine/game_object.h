@@ -115,8 +115,9 @@ T* GameObject::getComponent() const {
     for (const auto& component : components_) {
         // A final type has no subclasses, so comparing exact types answers, at a fraction of a cast's cost.
         if constexpr (std::is_final_v<T>) {
-            if (typeid(*component) == typeid(T)) {
-                return static_cast<T*>(component.get());
+            Component& held = *component;
+            if (typeid(held) == typeid(T)) {
+                return static_cast<T*>(&held);
             }
         } else if (auto* found = dynamic_cast<T*>(component.get())) {
             return found;
