@@ -8,6 +8,7 @@ namespace app {
 
 struct Options {
     bool headless = false;
+    bool autoplay = false;
     double seconds = 60.0;
     std::uint64_t seed = 1;
     int framesPerSecond = 60;

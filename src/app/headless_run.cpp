@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cinttypes>
 
+#include "autoplay/AutoplayTally.h"
 #include "battle/BattleRecord.h"
 #include "engine/runtime.h"
 #include "game_data/ProgressKeys.h"
@@ -15,21 +16,26 @@ namespace {
 
 constexpr engine::Ticks kReportPeriod = 60 * engine::kTicksPerSecond;
 
-void PrintLine(std::FILE* out, const char* label, engine::Ticks elapsed,
-               platform::SecurePreferences& progress, const BattleRecord& record) {
+void PrintLine(std::FILE* out, const char* label, engine::Ticks elapsed, platform::SecurePreferences& progress,
+               const BattleRecord& record, const AutoplayTally* autoplay) {
     const std::int64_t seconds = elapsed / engine::kTicksPerSecond;
     std::fprintf(out,
                  "%s %3" PRId64 ":%02" PRId64 "  stage %d  gold %" PRId64 "  gems %d  felled %" PRId64
-                 "  bosses lost %" PRId64 "  hero falls %" PRId64 "\n",
+                 "  bosses lost %" PRId64 "  hero falls %" PRId64,
                  label, seconds / 60, seconds % 60, progress.getInt(ProgressKeys::StageLevel, 0),
-                 progress.getLong(ProgressKeys::Gold, 0), progress.getInt(ProgressKeys::Gem, 0),
-                 record.EnemiesFelled, record.BossesLost, record.HeroFalls);
+                 progress.getLong(ProgressKeys::Gold, 0), progress.getInt(ProgressKeys::Gem, 0), record.EnemiesFelled,
+                 record.BossesLost, record.HeroFalls);
+    if (autoplay != nullptr) {
+        std::fprintf(out, "  merges %" PRId64 "  upgrades %" PRId64 "  draws %" PRId64 "  potions %" PRId64,
+                     autoplay->Merges, autoplay->UpgradesBought, autoplay->Draws, autoplay->PotionsUsed);
+    }
+    std::fputc('\n', out);
 }
 
 }  // namespace
 
 int runHeadless(engine::Runtime& runtime, platform::SecurePreferences& progress, const BattleRecord& record,
-                const Options& options, std::FILE* out) {
+                const AutoplayTally* autoplay, const Options& options, std::FILE* out) {
     if (!runtime.hasScene(scenes::kBattleScene)) {
         std::fprintf(stderr, "catball: the battle scene is missing from this build\n");
         return 1;
@@ -44,11 +50,12 @@ int runHeadless(engine::Runtime& runtime, platform::SecurePreferences& progress,
         runtime.step(frame);
         elapsed += frame;
         if (elapsed >= nextReport) {
-            PrintLine(out, "minute", elapsed, progress, record);
+            PrintLine(out, "minute", elapsed, progress, record, autoplay);
             nextReport += kReportPeriod;
         }
     }
-    PrintLine(out, "end   ", elapsed, progress, record);
+    PrintLine(out, "end   ", elapsed, progress, record, autoplay);
+    std::fflush(out);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     // Wall time differs from run to run, so it stays out of the repeatable lines.
     std::fprintf(stderr, "catball: %.1f s of game time in %.3f s (%.0f times real time)\n",

@@ -11,6 +11,7 @@ namespace platform {
 class SecurePreferences;
 }
 struct BattleRecord;
+struct AutoplayTally;
 
 namespace app {
 
@@ -18,7 +19,8 @@ namespace app {
 // as fast as the machine allows. Writes one line per simulated minute and a
 // summary to `out`; the same seed and the same stored progress give the same
 // lines, byte for byte. Returns the exit code.
+// With an automatic player, its tally is added to each line.
 int runHeadless(engine::Runtime& runtime, platform::SecurePreferences& progress, const BattleRecord& record,
-                const Options& options, std::FILE* out);
+                const AutoplayTally* autoplay, const Options& options, std::FILE* out);
 
 }  // namespace app

@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "app/headless_run.h"
+#include "autoplay/AutoplayTally.h"
 #include "battle/BattleRecord.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
@@ -42,12 +43,13 @@ int main(int argc, char** argv) {
         runtime.device().setLanguage(*options.language);
     }
     BattleRecord record;
-    scenes::Services services{stores->secure(), stores->engine(), &record};
+    AutoplayTally tally;
+    scenes::Services services{stores->secure(), stores->engine(), &record, options.autoplay ? &tally : nullptr};
     scenes::registerScenes(runtime, services);
 
     if (!options.headless) {
         std::fprintf(stderr,
                      "catball: the game window is not built yet; running the headless battle instead.\n");
     }
-    return app::runHeadless(runtime, stores->secure(), record, options, stdout);
+    return app::runHeadless(runtime, stores->secure(), record, services.autoplay, options, stdout);
 }

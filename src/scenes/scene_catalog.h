@@ -9,6 +9,7 @@ class EnginePreferences;
 }  // namespace platform
 
 struct BattleRecord;
+struct AutoplayTally;
 
 namespace scenes {
 
@@ -20,6 +21,8 @@ struct Services {
     platform::EnginePreferences& engine;
     // Counts the battles' outcomes when someone wants them (the headless runner).
     BattleRecord* record = nullptr;
+    // Set to let the automatic player play the battle, and count what it does.
+    AutoplayTally* autoplay = nullptr;
 };
 
 // Makes every scene of the game known to the runtime by name.
