@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "battle/HealthObject.h"
+#include "battle/Pursuit.h"
 #include "engine/game_clock.h"
 #include "engine/math.h"
 #include "engine/scene.h"
@@ -27,16 +28,8 @@ void EnemyAI::FindEnemy() {
     if (target.exists()) {
         return;
     }
-    target.reset();
-    TargetDistance = std::numeric_limits<float>::infinity();
-    const glm::vec3 here = transform().position();
-    for (engine::GameObject* hero : scene().findObjectsWithTag("Player")) {
-        const float d = glm::distance(here, hero->transform().position());
-        if (d < kReach && d < TargetDistance) {
-            target = engine::Handle<engine::GameObject>(hero);
-            TargetDistance = d;
-        }
-    }
+    target = engine::Handle<engine::GameObject>(
+        Pursuit::FindNearest(scene(), transform().position(), "Player", kReach, TargetDistance));
 }
 
 void EnemyAI::OnAttack() {
@@ -50,29 +43,8 @@ void EnemyAI::OnAttack() {
 }
 
 void EnemyAI::FollowTarget() {
-    engine::GameObject* hero = target.get();
-    if (hero == nullptr) {
-        return;
-    }
-    const glm::vec3 here = transform().position();
-    const glm::vec3 aim = hero->transform().position();
-    const glm::vec3 flat{aim.x - here.x, 0.0f, aim.z - here.z};
-    if (engine::normalizedOrZero(flat) != glm::vec3(0.0f)) {
-        transform().setRotation(engine::lookRotation(flat));
-    }
-    engine::NavAgent* nav = m_Nav.get();
-    if (glm::distance(here, aim) < kAttackRange) {
-        if (nav != nullptr) {
-            nav->setStopped(true);
-        }
-        SetAnimBool("Atk", true);
-        SetAnimBool("Run", false);
-        return;
-    }
-    SetAnimBool("Run", true);
-    if (nav != nullptr) {
-        nav->setStopped(false);
-        nav->setDestination(aim);
+    if (engine::GameObject* hero = target.get()) {
+        Pursuit::Approach(transform(), hero->transform().position(), kAttackRange, m_Nav.get(), animator.get());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "audio/ObjSoundPlayer.h"
 #include "battle/CatEquip.h"
 #include "battle/HealthObject.h"
+#include "battle/Pursuit.h"
 #include "battle/JoystickToEvents.h"
 #include "battle/ThrowMissile.h"
 #include "engine/camera.h"
@@ -55,16 +56,6 @@ void SetEffectPlaying(const std::vector<engine::Handle<engine::ParticleEffect>>&
     } else {
         effect->stop();
     }
-}
-
-// Turns `self` about the vertical axis only, to face `point` at its own height.
-void FaceAtOwnHeight(engine::Transform& self, glm::vec3 point) {
-    const glm::vec3 here = self.position();
-    const glm::vec3 flat{point.x - here.x, 0.0f, point.z - here.z};
-    if (engine::normalizedOrZero(flat) == glm::vec3(0.0f)) {
-        return;
-    }
-    self.setRotation(engine::lookRotation(flat));
 }
 
 }  // namespace
@@ -157,16 +148,8 @@ void Playermovement::FindEnemy() {
     if (target.exists()) {
         return;
     }
-    target.reset();
-    TargetDistance = std::numeric_limits<float>::infinity();
-    const glm::vec3 here = transform().position();
-    for (engine::GameObject* enemy : scene().findObjectsWithTag("Enemy")) {
-        const float d = glm::distance(here, enemy->transform().position());
-        if (d < kReach && d < TargetDistance) {
-            target = engine::Handle<engine::GameObject>(enemy);
-            TargetDistance = d;
-        }
-    }
+    target = engine::Handle<engine::GameObject>(
+        Pursuit::FindNearest(scene(), transform().position(), "Enemy", kReach, TargetDistance));
 }
 
 void Playermovement::OnAttack() {
@@ -247,25 +230,8 @@ void Playermovement::JoystickMovement() {
 }
 
 void Playermovement::FollowTarget() {
-    engine::GameObject* enemy = target.get();
-    if (enemy == nullptr) {
-        return;
-    }
-    const glm::vec3 aim = enemy->transform().position();
-    FaceAtOwnHeight(transform(), aim);
-    engine::NavAgent* nav = m_Nav.get();
-    if (glm::distance(transform().position(), aim) < kAttackRange) {
-        if (nav != nullptr) {
-            nav->setStopped(true);
-        }
-        SetAnimBool("Atk", true);
-        SetAnimBool("Run", false);
-        return;
-    }
-    SetAnimBool("Run", true);
-    if (nav != nullptr) {
-        nav->setStopped(false);
-        nav->setDestination(aim);
+    if (engine::GameObject* enemy = target.get()) {
+        Pursuit::Approach(transform(), enemy->transform().position(), kAttackRange, m_Nav.get(), animator.get());
     }
 }
 
