@@ -8,6 +8,7 @@
 #include "engine/runtime.h"
 #include "game_data/ProgressKeys.h"
 #include "platform/secure_preferences.h"
+#include "scenes/StartScene.h"
 #include "scenes/scene_catalog.h"
 
 namespace app {
@@ -16,15 +17,16 @@ namespace {
 
 constexpr engine::Ticks kReportPeriod = 60 * engine::kTicksPerSecond;
 
-void PrintLine(std::FILE* out, const char* label, engine::Ticks elapsed, platform::SecurePreferences& progress,
-               const BattleRecord& record, const AutoplayTally* autoplay) {
+void PrintLine(std::FILE* out, const char* label, engine::Ticks elapsed,
+               platform::SecurePreferences& progress, const BattleRecord& record,
+               const AutoplayTally* autoplay) {
     const std::int64_t seconds = elapsed / engine::kTicksPerSecond;
     std::fprintf(out,
                  "%s %3" PRId64 ":%02" PRId64 "  stage %d  gold %" PRId64 "  gems %d  felled %" PRId64
                  "  bosses lost %" PRId64 "  hero falls %" PRId64,
                  label, seconds / 60, seconds % 60, progress.getInt(ProgressKeys::StageLevel, 0),
-                 progress.getLong(ProgressKeys::Gold, 0), progress.getInt(ProgressKeys::Gem, 0), record.EnemiesFelled,
-                 record.BossesLost, record.HeroFalls);
+                 progress.getLong(ProgressKeys::Gold, 0), progress.getInt(ProgressKeys::Gem, 0),
+                 record.EnemiesFelled, record.BossesLost, record.HeroFalls);
     if (autoplay != nullptr) {
         std::fprintf(out, "  merges %" PRId64 "  upgrades %" PRId64 "  draws %" PRId64 "  potions %" PRId64,
                      autoplay->Merges, autoplay->UpgradesBought, autoplay->Draws, autoplay->PotionsUsed);
@@ -36,12 +38,15 @@ void PrintLine(std::FILE* out, const char* label, engine::Ticks elapsed, platfor
 
 int runHeadless(engine::Runtime& runtime, platform::SecurePreferences& progress, const BattleRecord& record,
                 const AutoplayTally* autoplay, const Options& options, std::FILE* out) {
-    if (!runtime.hasScene(scenes::kBattleScene)) {
-        std::fprintf(stderr, "catball: the battle scene is missing from this build\n");
+    if (!runtime.hasScene(scenes::kStartScene) || !runtime.hasScene(scenes::kBattleScene)) {
+        std::fprintf(stderr, "catball: the start or the battle scene is missing from this build\n");
         return 1;
     }
     const auto started = std::chrono::steady_clock::now();
-    runtime.loadScene(scenes::kBattleScene);
+    // As a player does: the game opens on the start scene, and play loads the battle behind the loading
+    // screen.
+    runtime.loadScene(scenes::kStartScene);
+    scenes::PressPlay(runtime.scene());
     const engine::Ticks frame = engine::kTicksPerSecond / options.framesPerSecond;
     const engine::Ticks total = engine::secondsToTicks(options.seconds);
     engine::Ticks elapsed = 0;

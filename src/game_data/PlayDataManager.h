@@ -87,6 +87,17 @@ class PlayDataManager : public engine::Component {
     int GetUpgradeLevel(int Type, int index);
     void AddUpgradeLevel(int Type, int index);
 
+    // Equipment lists (PlayDataManagerEquip.cpp). FindStarItem hands back
+    // SortTmpList itself: it holds until the next Sorting or FindStarItem.
+    void Sorting(int type);
+    int GetEquipState(int Type, int Itemindex);
+    float GetCurrentEquipState(int Type);
+    std::string GetEquipStateString(int Type, int Itemindex);
+    bool FindEmptySlotAdd(int Type, int data);
+    int GetEmptyItemSlotCheck(int Type);
+    const std::vector<std::int32_t>& FindStarItem(int Type, int star);
+    void FindStarItemDelete(int Type, int star);
+
     void DisableTuto();
 
   private:

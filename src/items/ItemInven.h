@@ -1,13 +1,48 @@
 #pragma once
 
-#include "engine/component.h"
-#include "engine/single_instance.h"
+#include <cstdint>
+#include <vector>
 
-// Placeholder until the ball inventory is built: the operations the battle calls, without effect.
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/single_instance.h"
+#include "engine/ui/image.h"
+
+class InvenSlot;
+class Playermovement;
+
+// The strip of ball slots: slots 0 to 7 are the attack slots the hero throws
+// from, the rest storage on two panels. Dragging a ball onto another slot
+// merges equal levels and swaps anything else. The progress store holds the
+// levels; ItemIndexList only mirrors them between refreshes.
 class ItemInven : public engine::Component {
   public:
     static inline engine::SingleInstance<ItemInven> current;
 
-    void AddItem(int level);
-    void DeleteItem(int level);
+    std::vector<engine::Handle<InvenSlot>> slotlist;
+    std::vector<std::int32_t> ItemIndexList;
+    engine::Handle<engine::ui::Image> MouseSprite;
+    int Firstselect = -1;
+    int m_SelectSlot = -1;
+    engine::Handle<Playermovement> player;
+    std::vector<engine::Handle<engine::GameObject>> InvenSlotList;
+    engine::Handle<engine::GameObject> OpenBtnMask;
+    int openStep = 0;
+
+    void awake() override;
+    void update() override;
+
+    void OnRefresh();
+    int InvenMaxCheck();
+    void AddItem(int index);
+    void DeleteItem(int index);
+    void SelectSlot(int slot);
+    void SelectSlotEnter(int slot);
+    void OnOpenInvenClick();
+
+  private:
+    bool HasSlot(int slot) const;
+    void Drop(int source, int target);
+    void EndDrag();
+    void SetMouseSpriteVisible(bool visible);
 };

@@ -1,6 +1,24 @@
 #include "items/UpGradeItem.h"
 
+#include <cstdint>
+
+#include "audio/ObjSoundPlayer.h"
+#include "audio/SOUNDNAME.h"
+#include "engine/random.h"
+#include "game_data/GameDataManager.h"
+#include "game_data/PlayDataManager.h"
+#include "items/PositonBtn.h"
+#include "screens/TopUI.h"
+
 namespace {
+
+constexpr int kBuffKind = 1;
+
+void PlaySound(SOUNDNAME sound) {
+    if (auto* player = ObjSoundPlayer::current.get()) {
+        player->SoundPlay(sound, 1.0f);
+    }
+}
 
 void Show(const engine::Handle<engine::ui::Text>& widget, std::string text) {
     if (auto* label = widget.get()) {
@@ -30,5 +48,38 @@ void UpGradeItem::OnSetting(const std::string& title, const std::string& Content
     Show(LevelText, MaxLevel ? std::string("Lv.Max") : "Lv." + std::to_string(level));
     if (auto* image = ItemImage.get()) {
         image->setPicture(m_sprite);
+    }
+}
+
+void UpGradeItem::OnClick() {
+    auto* rules = GameDataManager::current.get();
+    auto* store = PlayDataManager::current.get();
+    if (MaxLevel || rules == nullptr || store == nullptr) {
+        return;
+    }
+    const int price = rules->GetUpgradePrice(m_type, m_index);
+    if (store->GetGold() < price) {
+        return;
+    }
+    store->AddGold(-std::int64_t{price});
+    // Buff upgrades never fail; a ball upgrade at level U fails U times in 100.
+    const int threshold = m_type == kBuffKind ? 0 : store->GetUpgradeLevel(m_type, m_index);
+    const int roll = random().rangeInclusive(0, 99);
+    if (roll < threshold) {
+        PlaySound(SOUNDNAME::BUTTON3);
+    } else {
+        Succeed(*store, *rules);
+    }
+    if (auto* top = TopUI::current.get()) {
+        top->OnRefresh();
+    }
+}
+
+void UpGradeItem::Succeed(PlayDataManager& store, GameDataManager& rules) {
+    PlaySound(SOUNDNAME::BUTTON2);
+    store.AddUpgradeLevel(m_type, m_index);
+    rules.GetUpgradeItem(m_type, m_index, *this);
+    if (auto* potions = PositonBtn::current.get()) {
+        potions->OnRefresh();
     }
 }

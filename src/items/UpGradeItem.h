@@ -8,6 +8,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
+class GameDataManager;
+class PlayDataManager;
+
 // One row of the upgrade window: what an upgrade costs, how far it has gone,
 // and what the next level brings. The rules tables fill it.
 class UpGradeItem : public engine::Component {
@@ -34,4 +37,10 @@ class UpGradeItem : public engine::Component {
     void SetTypeNIndex(int type, int index);
     void OnSetting(const std::string& title, const std::string& Contents, int Price, int level,
                    engine::PictureRef Imagesprite);
+    // Bound to the row's button: buys the next level. The gold is spent
+    // whether a ball upgrade succeeds or fails.
+    void OnClick();
+
+  private:
+    void Succeed(PlayDataManager& store, GameDataManager& rules);
 };

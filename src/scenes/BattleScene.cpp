@@ -33,8 +33,12 @@
 #include "game_data/ImageManager.h"
 #include "game_data/PlayDataManager.h"
 #include "items/PositonBtn.h"
+#include "scenes/BallStrip.h"
 #include "scenes/BattleTemplates.h"
+#include "scenes/ExitWindow.h"
 #include "scenes/PlaceholderArt.h"
+#include "scenes/SettingsPanel.h"
+#include "scenes/StartScene.h"
 #include "scenes/Tunables.h"
 #include "scenes/scene_catalog.h"
 #include "screens/LoadingImage.h"
@@ -86,19 +90,7 @@ void AddManagers(engine::Scene& scene, Services& services) {
     auto& data = scene.createObject("PlayDataManager").addComponent<PlayDataManager>();
     data.Prefs = &services.secure;
 
-    auto& sound = scene.createObject("ObjSoundPlayer");
-    for (int source = 0; source < tunables::kSoundSources; ++source) {
-        scene.createObject("Source" + std::to_string(source), &sound.transform())
-            .addComponent<engine::AudioSource>();
-    }
-    sound.addComponent<ObjSoundPlayer>().EnginePrefs = &services.engine;
-
-    auto& music = scene.createObject("BGMPlayer");
-    auto& musicSource = music.addComponent<engine::AudioSource>();
-    musicSource.setClip(scene.runtime().resources().find<engine::AudioClip>(art::kMusicPath));
-    musicSource.setLoop(true);
-    musicSource.setPlayOnAwake(true);
-    music.addComponent<BGMPlayer>().EnginePrefs = &services.engine;
+    BuildSoundPlayers(scene, services);
 
     auto& images = scene.createObject("ImageManager").addComponent<ImageManager>();
     for (int level = 0; level < tunables::kBallPicturesPrepared; ++level) {
@@ -187,24 +179,6 @@ MapLoader& AddMapLoader(engine::Scene& scene, const Screen& screen, engine::Skyb
     return loader;
 }
 
-void AddSceneLoader(engine::Scene& scene, const Screen& screen) {
-    auto& root = screen.canvas->transform();
-    auto& panel =
-        ui::makeImage(scene, root, WidgetDef::stretched("LoadingImage"), nullptr, {0.0f, 0.0f, 0.0f, 1.0f});
-    auto& loading = panel.gameObject().addComponent<LoadingImage>();
-    loading.MainText = HandleTo(Label(scene, panel.transform(), Box("MainText", {60, 700}, {600, 100}), 56));
-    loading.TipText = HandleTo(Label(scene, panel.transform(), Box("TipText", {40, 300}, {640, 60}), 26));
-    auto& bar = ui::makeImage(scene, panel.transform(), Box("Bar", {110, 200}, {500, 30}), nullptr,
-                              {0.3f, 0.8f, 0.3f, 1});
-    bar.setFillMethod(ui::FillMethod::Horizontal);
-    loading.LoadingImageAmount = HandleTo(bar);
-    loading.LoadText = HandleTo(Label(scene, panel.transform(), Box("Percent", {310, 150}, {100, 40}), 26));
-    panel.gameObject().hide();
-
-    auto& loader = scene.createObject("SceneLoader").addComponent<SceneLoader>();
-    loader.loaing = HandleTo(loading);
-}
-
 Playermovement& AddHero(engine::Scene& scene, const Screen& screen, BattleRecord* record) {
     auto& hero = scene.createObject("Hero");
     hero.setTag("Player");
@@ -239,17 +213,7 @@ Playermovement& AddHero(engine::Scene& scene, const Screen& screen, BattleRecord
         movement.PotionFx.push_back(HandleTo(effect));
     }
 
-    // The eight attack slots' gauges, in a row under the arena.
     auto& root = screen.canvas->transform();
-    for (int slot = 0; slot < Playermovement::kAttackSlots; ++slot) {
-        auto& gauge = ui::makeImage(
-            scene, root, Box("AttackGauge" + std::to_string(slot), {20.0f + 87.5f * slot, 300}, {80, 80}),
-            nullptr, {0.0f, 0.0f, 0.0f, 0.5f});
-        gauge.setFillMethod(ui::FillMethod::Vertical);
-        gauge.setRaycastTarget(false);
-        movement.TimeImage.push_back(HandleTo(gauge));
-    }
-
     ui::JoystickDef stick{Box("Joystick", {40, 40}, {220, 220})};
     auto& joystick = ui::makeJoystick(scene, root, stick);
     joystick.onValueChanged.add(movement,
@@ -305,11 +269,19 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     AddTutorial(scene, screen);
     auto& movement = AddHero(scene, screen, services.record);
     auto& sky = AddCamera(scene, screen, movement.gameObject());
+    // After the camera's drag panel, so the strip and its panels lie above the arena.
+    auto strip = BuildBallStrip(scene, screen.canvas->transform(), movement);
+    movement.TimeImage = strip.attackGauges;
     auto& loader = AddMapLoader(scene, screen, sky);
     AddSpawner(scene, loader, services.record);
     scene.createObject("PositonBtn").addComponent<PositonBtn>();
-    // Last, so the loading screen covers everything else when it shows.
-    AddSceneLoader(scene, screen);
+
+    auto settings = BuildSettingsPanel(scene, *screen.canvas, services);
+    auto exitWindow = BuildExitWindow(scene, *screen.canvas);
+    auto loading = BuildLoadingScreen(scene, *screen.canvas);
+    loading.loader->CloseWindow = {engine::Handle<engine::GameObject>(strip.shopWindow), settings.window,
+                                   exitWindow.window};
+    loading.loader->OpenWindow = exitWindow.window;
 }
 
 }  // namespace scenes

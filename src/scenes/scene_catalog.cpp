@@ -7,6 +7,7 @@
 #include "scenes/BattleScene.h"
 #include "scenes/BattleTemplates.h"
 #include "scenes/PlaceholderArt.h"
+#include "scenes/StartScene.h"
 #include "screens/MapLoader.h"
 
 namespace scenes {
@@ -25,6 +26,7 @@ void AddResources(engine::Resources& resources) {
 
 void registerScenes(engine::Runtime& runtime, Services& services) {
     AddResources(runtime.resources());
+    runtime.registerScene(kStartScene, [&services](engine::Scene& scene) { BuildStartScene(scene, services); });
     runtime.registerScene(kBattleScene,
                           [&services](engine::Scene& scene) { BuildBattleScene(scene, services); });
 }

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+// What the automatic player decides, as plain functions of what is on the
+// screen: the levels in the ball slots, the gold and gems, the prices on the
+// upgrade rows, the equipment lists and the potion buttons. Nothing here
+// touches the scene; AutoPlayer looks, asks these, and works the widgets.
+namespace autoplay {
+
+inline constexpr int kAttackSlots = 8;
+inline constexpr int kEquipTypes = 4;
+
+// A drag from one ball slot onto another.
+struct SlotDrag {
+    int from = 0;
+    int to = 0;
+    friend bool operator==(const SlotDrag&, const SlotDrag&) = default;
+};
+
+// Two balls of the lowest level held more than once: the merged ball lands on
+// the first slot of that level, so in an attack slot whenever one holds it,
+// and the drag starts from the last.
+std::optional<SlotDrag> ChooseMerge(std::span<const int> levels);
+
+// The best storage ball onto the weakest attack slot (an empty one first),
+// when it throws harder. `damageByLevel[level]` is one throw of that level;
+// a level past the table counts as the level itself, as a ball never upgraded.
+std::optional<SlotDrag> ChooseSwap(std::span<const int> levels, std::span<const std::int64_t> damageByLevel);
+
+// One row of the upgrade window as it reads: kind 0 ball upgrades by ball
+// level, kind 1 buff upgrades 1 to 6.
+struct UpgradeOffer {
+    int type = 0;
+    int index = 0;
+    std::int64_t price = 0;
+    int level = 0;
+    bool maxed = false;
+    friend bool operator==(const UpgradeOffer&, const UpgradeOffer&) = default;
+};
+
+// The cheapest useful row the gold pays for: a ball upgrade of a level that an
+// attack slot holds, or any buff. A ball upgrade at level U fails U times in
+// 100 and keeps the gold, so its price counts as price × 100 / (100 − U).
+std::optional<UpgradeOffer> ChooseUpgrade(std::span<const UpgradeOffer> offers, std::span<const int> levels,
+                                          std::int64_t gold);
+
+// One equipment type as its list shows it.
+struct EquipPiece {
+    int value = 0;
+    int star = 0;
+};
+struct EquipTypeView {
+    int equipped = 0;
+    int emptyCells = 0;
+    std::vector<EquipPiece> pieces;
+};
+
+inline constexpr int kOneDrawGems = 100;
+inline constexpr int kTenDrawGems = 900;
+inline constexpr int kTenDraws = 10;
+
+struct DrawChoice {
+    int type = 0;
+    bool ten = false;
+    friend bool operator==(const DrawChoice&, const DrawChoice&) = default;
+};
+
+// Draws for the type whose equipped piece is weakest and that has room: ten
+// at once when the gems and the cells allow it, else one. Ties go to the
+// weapon, then head, armor and assistance, in the order their bonuses count.
+std::optional<DrawChoice> ChooseDraw(int gems, std::span<const EquipTypeView> types);
+
+struct EquipChoice {
+    int type = 0;
+    int value = 0;
+    friend bool operator==(const EquipChoice&, const EquipChoice&) = default;
+};
+
+// The best piece of a type whose list holds a better one than the equipped value.
+std::optional<EquipChoice> ChooseEquip(std::span<const EquipTypeView> types);
+
+inline constexpr int kPiecesPerCombination = 4;
+// Six-star pieces combine into nothing.
+inline constexpr int kTopStar = 6;
+
+struct CombineChoice {
+    int type = 0;
+    int star = 0;
+    friend bool operator==(const CombineChoice&, const CombineChoice&) = default;
+};
+
+// Four pieces of one type and star below the top: the lowest such star first,
+// since what it makes may complete the next four.
+std::optional<CombineChoice> ChooseCombine(std::span<const EquipTypeView> types);
+
+// A potion is taken when its button is ready, one is left, and an enemy is
+// there to take the hits.
+bool ShouldUsePotion(bool buttonReady, int count, bool enemyInArena);
+
+}  // namespace autoplay

@@ -1,0 +1,44 @@
+#include "autoplay/ScreenLook.h"
+
+#include "engine/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+
+namespace autoplay {
+
+engine::GameObject* ScreenLook::topAt(glm::vec2 point) {
+    if (!items_) {
+        items_ = engine::ui::buildDrawList(scene_);
+    }
+    return engine::ui::hitTest(*items_, point);
+}
+
+bool ScreenLook::canTouch(const engine::GameObject& widget) {
+    if (!widget.activeInHierarchy()) {
+        return false;
+    }
+    const engine::GameObject* hit = topAt(CentreOf(widget));
+    return hit != nullptr && IsWithin(*hit, widget);
+}
+
+engine::ui::Button* ScreenLook::buttonAt(glm::vec2 point) {
+    engine::GameObject* hit = topAt(point);
+    auto* button = hit != nullptr ? hit->getComponentInParent<engine::ui::Button>() : nullptr;
+    return button != nullptr && button->interactable() ? button : nullptr;
+}
+
+glm::vec2 CentreOf(const engine::GameObject& widget) {
+    auto* rect = widget.getComponent<engine::ui::RectTransform>();
+    return rect != nullptr ? rect->rect().center() : glm::vec2(0.0f);
+}
+
+bool IsWithin(const engine::GameObject& object, const engine::GameObject& ancestor) {
+    for (const engine::Transform* at = &object.transform(); at != nullptr; at = at->parent()) {
+        if (&at->gameObject() == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace autoplay

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <optional>
+#include <vector>
+
+#include "engine/ui/draw_list.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+namespace ui {
+class Button;
+}
+}  // namespace engine
+
+namespace autoplay {
+
+// The screen as the player sees it at one moment. The draw list is built on
+// the first question only: most looks end before anything needs the screen.
+class ScreenLook {
+  public:
+    explicit ScreenLook(const engine::Scene& scene) : scene_(scene) {}
+
+    // The widget a press at `point` would land on; null over nothing.
+    engine::GameObject* topAt(glm::vec2 point);
+    // Whether a press at the widget's centre lands on it or on something inside
+    // it, rather than on a window, the loading screen or the stage transition over it.
+    bool canTouch(const engine::GameObject& widget);
+    // The interactable button a press at `point` would work, if any.
+    engine::ui::Button* buttonAt(glm::vec2 point);
+
+  private:
+    const engine::Scene& scene_;
+    std::optional<std::vector<engine::ui::DrawItem>> items_;
+};
+
+// The centre of a widget's rect in canvas units; a widget's place is its
+// RectTransform, not its Transform.
+glm::vec2 CentreOf(const engine::GameObject& widget);
+
+// Whether `object` is `ancestor` or lies somewhere under it.
+bool IsWithin(const engine::GameObject& object, const engine::GameObject& ancestor);
+
+}  // namespace autoplay

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+
+#include "autoplay/Move.h"
+#include "autoplay/ScreenLook.h"
+
+namespace autoplay {
+
+// The next merge or swap on the ball strip, or the press of the open button
+// that brings a storage panel with the ball it wants into view.
+std::optional<Move> NextStripMove(ScreenLook& look);
+
+}  // namespace autoplay

@@ -1,0 +1,87 @@
+#include "autoplay/WindowMoves.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
+
+#include "engine/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+
+namespace autoplay {
+
+namespace {
+
+// A finger starts a swipe this far inside the viewport's edge.
+constexpr float kSwipeMargin = 60.0f;
+// Below this the row is as near the middle as a swipe can bring it; the
+// router also needs 10 units of travel before a drag scrolls at all.
+constexpr float kShortestSwipe = 24.0f;
+
+bool LooksLikeClose(const engine::ui::Button& button) {
+    const engine::GameObject& object = button.gameObject();
+    if (object.name().find("Close") != std::string::npos) {
+        return true;
+    }
+    const auto* label = object.getComponentInChildren<engine::ui::Text>();
+    return label != nullptr && label->text() == "X";
+}
+
+}  // namespace
+
+std::optional<Move> TapButtonAt(ScreenLook& look, glm::vec2 point) {
+    if (look.buttonAt(point) == nullptr) {
+        return std::nullopt;
+    }
+    return Move{Tap(point), {}};
+}
+
+std::optional<Move> TapWidget(ScreenLook& look, const engine::GameObject& widget) {
+    if (!look.canTouch(widget)) {
+        return std::nullopt;
+    }
+    return Move{Tap(CentreOf(widget)), {}};
+}
+
+std::optional<Move> CloseWindow(ScreenLook& look, engine::GameObject& window) {
+    for (auto* button : window.getComponentsInChildren<engine::ui::Button>()) {
+        if (LooksLikeClose(*button)) {
+            return TapWidget(look, button->gameObject());
+        }
+    }
+    return std::nullopt;
+}
+
+engine::GameObject* ChildNamed(engine::GameObject& window, std::string_view name) {
+    for (engine::Transform* child : window.transform().children()) {
+        if (child->gameObject().name() == name) {
+            return &child->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+std::optional<Move> ScrollToward(ScreenLook& look, const engine::GameObject& row) {
+    auto* scroll = row.getComponentInParent<engine::ui::ScrollView>();
+    const engine::ui::RectTransform* viewport = scroll != nullptr ? scroll->viewport() : nullptr;
+    if (viewport == nullptr) {
+        return std::nullopt;
+    }
+    const engine::ui::Rect view = viewport->rect();
+    const float reach = std::max(view.height() - 2.0f * kSwipeMargin, 0.0f);
+    const float swipe = std::clamp(view.center().y - CentreOf(row).y, -reach, reach);
+    if (std::abs(swipe) < kShortestSwipe) {
+        return std::nullopt;
+    }
+    // Content moves with the finger: up to bring a lower row up.
+    const glm::vec2 start{view.center().x, swipe > 0.0f ? view.min.y + kSwipeMargin : view.max.y - kSwipeMargin};
+    const engine::GameObject* under = look.topAt(start);
+    if (under == nullptr || !IsWithin(*under, scroll->gameObject())) {
+        return std::nullopt;
+    }
+    return Move{Drag(start, start + glm::vec2(0.0f, swipe)), {}};
+}
+
+}  // namespace autoplay

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <optional>
+#include <string_view>
+
+#include "autoplay/Move.h"
+#include "autoplay/ScreenLook.h"
+
+namespace engine {
+class GameObject;
+}
+
+// The gestures every window asks of the player: open it from its button,
+// show a tab, scroll a row into view, press a widget, close it again.
+namespace autoplay {
+
+// A tap on the button at `point` (a menu button), when one is there to take it.
+std::optional<Move> TapButtonAt(ScreenLook& look, glm::vec2 point);
+
+// A tap on the widget's centre, when nothing covers it there.
+std::optional<Move> TapWidget(ScreenLook& look, const engine::GameObject& widget);
+
+// A tap on the window's close button: the button inside it named as one or
+// showing the "X" a person looks for.
+std::optional<Move> CloseWindow(ScreenLook& look, engine::GameObject& window);
+
+// The button directly inside `window` with this name.
+engine::GameObject* ChildNamed(engine::GameObject& window, std::string_view name);
+
+// A swipe over the scroll view that holds `row`, bringing the row toward the
+// middle of its viewport; nothing when the row is not in a scroll view or
+// the swipe's start is covered.
+std::optional<Move> ScrollToward(ScreenLook& look, const engine::GameObject& row);
+
+}  // namespace autoplay

@@ -1,0 +1,73 @@
+#include "items/EquipItemSlot.h"
+
+#include <cstddef>
+#include <glm/vec4.hpp>
+#include <string>
+#include <vector>
+
+#include "audio/ObjSoundPlayer.h"
+#include "audio/SOUNDNAME.h"
+#include "engine/game_object.h"
+#include "game_data/GameDataManager.h"
+#include "game_data/ImageManager.h"
+#include "items/EquipSettingWindow.h"
+#include "text/LanguageMgr.h"
+
+namespace {
+
+// Text 63 labels the piece that is equipped.
+constexpr int kEquippedText = 63;
+constexpr glm::vec4 kNameColour{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr glm::vec4 kEquippedColour{1.0f, 0.0f, 0.0f, 1.0f};
+
+}  // namespace
+
+void EquipItemSlot::OnRefresh(int type, int data) {
+    m_type = type;
+    m_data = data;
+    auto* rules = GameDataManager::current.get();
+    StarSetting(rules != nullptr ? rules->CalcStar(data) : 0);
+    if (auto* image = ItemImage.get()) {
+        auto* images = ImageManager::current.get();
+        image->setPicture(images != nullptr ? images->GetEquipImage(type, data) : nullptr);
+    }
+    if (auto* text = ItemText.get()) {
+        text->setText(rules != nullptr ? rules->GetItemText(type, data) : std::string());
+        text->setColour(kNameColour);
+    }
+}
+
+void EquipItemSlot::StarSetting(int StarCount) {
+    for (std::size_t i = 0; i < StarImage.size(); ++i) {
+        if (auto* star = StarImage[i].get()) {
+            star->setActive(static_cast<int>(i) < StarCount);
+        }
+    }
+}
+
+void EquipItemSlot::SetEquip() {
+    auto* text = ItemText.get();
+    if (text == nullptr) {
+        return;
+    }
+    auto* language = LanguageMgr::current.get();
+    text->setText(language != nullptr ? language->GetMsg(kEquippedText) : std::string());
+    text->setColour(kEquippedColour);
+}
+
+void EquipItemSlot::OnClick() {
+    if (auto* sound = ObjSoundPlayer::current.get()) {
+        sound->SoundPlay(SOUNDNAME::BUTTON1, 1.0f);
+    }
+    if (auto* details = EquipSettingWindow::current.get()) {
+        details->OnActiveClick(m_type, m_data);
+    }
+}
+
+void RemoveEquipItemSlots(engine::GameObject& parent) {
+    const std::vector<engine::Transform*> children = parent.transform().children();
+    for (engine::Transform* child : children) {
+        child->gameObject().hide();
+        child->gameObject().destroy();
+    }
+}

@@ -1,0 +1,49 @@
+#include "items/InvenSlot.h"
+
+#include <string>
+
+#include "audio/ObjSoundPlayer.h"
+#include "game_data/ImageManager.h"
+#include "items/ItemInven.h"
+
+void InvenSlot::SetSlotIndex(int slotindex) { m_slotindex = slotindex; }
+
+void InvenSlot::ImageSetting(int index) {
+    auto* image = ItemImage.get();
+    auto* label = LevelTxt.get();
+    if (image != nullptr) {
+        image->setColour({1.0f, 1.0f, 1.0f, 1.0f});
+    }
+    if (index == 0) {
+        if (label != nullptr) label->setText("");
+        if (image != nullptr) image->gameObject().hide();
+        return;
+    }
+    if (image != nullptr) {
+        auto* images = ImageManager::current.get();
+        image->setPicture(images != nullptr ? images->GetItemImage(index) : nullptr);
+        image->gameObject().show();
+    }
+    if (label != nullptr) label->setText("LV." + std::to_string(index));
+}
+
+void InvenSlot::OnSelecting() {
+    if (auto* image = ItemImage.get()) {
+        image->setColour({1.0f, 1.0f, 1.0f, kDraggedAlpha});
+    }
+}
+
+void InvenSlot::OnClick() {
+    if (auto* sound = ObjSoundPlayer::current.get()) {
+        sound->SoundPlay(SOUNDNAME::BUTTON1, 1.0f);
+    }
+    if (auto* inven = ItemInven::current.get()) {
+        inven->SelectSlot(m_slotindex);
+    }
+}
+
+void InvenSlot::OnEnter() {
+    if (auto* inven = ItemInven::current.get()) {
+        inven->SelectSlotEnter(m_slotindex);
+    }
+}

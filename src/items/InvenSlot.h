@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer_handlers.h"
+#include "engine/ui/text.h"
+
+// One ball slot of the strip. It sits on the slot's pointer-catching
+// background, so an empty slot (whose ball image is hidden) still takes the
+// press and the pointer coming over it.
+class InvenSlot : public engine::Component,
+                  public engine::ui::PointerDownHandler,
+                  public engine::ui::PointerEnterHandler {
+  public:
+    static constexpr float kDraggedAlpha = 0.5f;
+
+    engine::Handle<engine::ui::Image> ItemImage;
+    int m_slotindex = 0;
+    engine::Handle<engine::ui::Text> LevelTxt;
+
+    void SetSlotIndex(int slotindex);
+    void ImageSetting(int index);
+    void OnSelecting();
+    void OnClick();
+    void OnEnter();
+
+    void onPointerDown(const engine::ui::PointerEvent& /*event*/) override { OnClick(); }
+    void onPointerEnter(const engine::ui::PointerEvent& /*event*/) override { OnEnter(); }
+};

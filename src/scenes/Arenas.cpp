@@ -1,0 +1,369 @@
+#include "scenes/Arenas.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/nav/detour_nav_mesh.h"
+#include "engine/nav/nav_surface_holder.h"
+#include "engine/nav/open_ground.h"
+#include "engine/physics/body.h"
+#include "engine/scene.h"
+#include "engine/shape.h"
+#include "scenes/BattleTemplates.h"
+#include "screens/MapLoader.h"
+
+namespace scenes::arenas {
+
+namespace {
+
+static_assert(kArenaCount == MapLoader::kMapCount, "one arena for every map the loader picks from");
+
+using enum PropKind;
+
+// Hero and enemies are capsules up to 0.8 across; the mesh keeps their radius from every prop.
+constexpr float kAgentRadius = 0.4f;
+// A prop's edge lands within 0.15 of where it stands, close enough for walkers
+// 0.8 across; a grid of 0.1 would take twice as long to build for no visible gain.
+constexpr float kCellSize = 0.15f;
+
+// Every arena leaves the lane between the hero's start (0, 0, 0) and the
+// spawner (0, 0, 7.5) open, |x| < 3, so the hero meets each enemy within a
+// second; props stand along the sides and behind the hero.
+const std::array<ArenaLayout, kArenaCount>& Layouts() {
+    static const std::array<ArenaLayout, kArenaCount> layouts{{
+        {"Meadow",
+         {9.0f, 9.0f},
+         {0.36f, 0.62f, 0.30f},
+         {{Tree, {-7.0f, -7.0f}},
+          {Tree, {7.0f, -7.0f}},
+          {Tree, {-7.5f, 0.0f}},
+          {Tree, {7.5f, 0.0f}},
+          {Tree, {-7.0f, 7.0f}},
+          {Tree, {7.0f, 7.0f}},
+          {Tree, {0.0f, -7.5f}}}},
+        {"Quarry",
+         {8.5f, 9.0f},
+         {0.55f, 0.50f, 0.42f},
+         {{Rock, {-6.0f, -6.0f}, 1.4f},
+          {Rock, {6.5f, -3.0f}, 1.2f},
+          {Rock, {-6.5f, 2.0f}},
+          {Rock, {6.0f, 5.0f}, 1.5f},
+          {Rock, {-5.5f, 7.5f}, 1.3f},
+          {Rock, {4.5f, -7.0f}}}},
+        {"Harbour",
+         {8.0f, 9.0f},
+         {0.45f, 0.50f, 0.58f},
+         {{Crate, {-6.0f, -6.0f}},
+          {Crate, {-5.0f, -6.0f}},
+          {Crate, {6.0f, 3.0f}},
+          {Crate, {6.0f, 4.2f}, 1.2f},
+          {Crate, {-6.5f, 6.0f}},
+          {Crate, {5.5f, -5.0f}, 1.4f}}},
+        {"Ruins",
+         {9.0f, 8.5f},
+         {0.70f, 0.65f, 0.50f},
+         {{Pillar, {-5.0f, -5.0f}},
+          {Pillar, {5.0f, -5.0f}},
+          {Pillar, {-5.0f, 2.0f}},
+          {Pillar, {5.0f, 2.0f}},
+          {Pillar, {-5.0f, 7.0f}},
+          {Pillar, {5.0f, 7.0f}}}},
+        {"Orchard",
+         {9.0f, 9.0f},
+         {0.50f, 0.70f, 0.35f},
+         {{Tree, {-6.0f, -6.0f}},
+          {Tree, {-6.0f, -2.0f}},
+          {Tree, {-6.0f, 2.0f}},
+          {Tree, {-6.0f, 6.0f}},
+          {Tree, {6.0f, -6.0f}},
+          {Tree, {6.0f, -2.0f}},
+          {Tree, {6.0f, 2.0f}},
+          {Tree, {6.0f, 6.0f}}}},
+        {"Canyon",
+         {7.5f, 9.0f},
+         {0.65f, 0.40f, 0.30f},
+         {{Rock, {-6.0f, -4.0f}, 1.6f},
+          {Rock, {6.0f, -1.0f}, 1.5f},
+          {Rock, {-5.8f, 4.0f}, 1.4f},
+          {Rock, {6.0f, 6.0f}, 1.7f},
+          {Rock, {0.0f, -7.5f}, 1.5f}}},
+        {"Market",
+         {8.5f, 8.5f},
+         {0.72f, 0.50f, 0.36f},
+         {{Crate, {-5.0f, -4.0f}},
+          {Crate, {-5.0f, -2.8f}, 0.8f},
+          {Crate, {5.5f, 1.0f}},
+          {Crate, {-6.0f, 5.0f}, 1.2f},
+          {Rock, {6.0f, 6.0f}, 0.9f},
+          {Rock, {4.5f, -6.5f}, 1.1f}}},
+        {"Temple",
+         {8.0f, 9.0f},
+         {0.78f, 0.74f, 0.66f},
+         {{Pillar, {-4.5f, -4.0f}},
+          {Pillar, {-4.5f, 0.0f}},
+          {Pillar, {-4.5f, 4.0f}},
+          {Pillar, {-4.5f, 8.0f}},
+          {Pillar, {4.5f, -4.0f}},
+          {Pillar, {4.5f, 0.0f}},
+          {Pillar, {4.5f, 4.0f}},
+          {Pillar, {4.5f, 8.0f}}}},
+        {"Forest",
+         {9.0f, 9.0f},
+         {0.20f, 0.40f, 0.20f},
+         {{Tree, {-7.0f, -6.0f}},
+          {Tree, {-5.0f, -7.5f}},
+          {Tree, {7.0f, -6.5f}},
+          {Tree, {5.5f, -4.0f}, 1.2f},
+          {Tree, {-7.5f, -1.0f}},
+          {Tree, {7.0f, 1.5f}},
+          {Tree, {-6.5f, 4.5f}},
+          {Tree, {7.5f, 6.0f}},
+          {Tree, {-4.0f, 8.0f}}}},
+        {"Camp",
+         {8.0f, 8.5f},
+         {0.50f, 0.55f, 0.30f},
+         {{Crate, {-5.0f, -5.0f}},
+          {Crate, {-4.2f, -5.8f}, 0.8f},
+          {Tree, {6.0f, -3.0f}},
+          {Tree, {-6.5f, 3.0f}},
+          {Tree, {6.0f, 6.0f}},
+          {Rock, {5.0f, -7.0f}, 0.8f}}},
+        {"Desert",
+         {9.0f, 8.5f},
+         {0.86f, 0.76f, 0.46f},
+         {{Rock, {-7.0f, -5.0f}, 1.2f},
+          {Rock, {6.5f, 4.0f}},
+          {Rock, {-4.0f, -7.0f}, 0.8f},
+          {Pillar, {6.0f, -4.0f}},
+          {Pillar, {-6.0f, 5.0f}}}},
+        {"Snowfield",
+         {8.5f, 9.0f},
+         {0.86f, 0.90f, 0.95f},
+         {{Tree, {-6.0f, -6.0f}},
+          {Tree, {6.5f, -5.0f}},
+          {Tree, {-7.0f, 2.0f}},
+          {Tree, {6.5f, 7.0f}},
+          {Rock, {5.5f, 1.0f}, 1.2f},
+          {Rock, {-5.0f, 7.5f}}}},
+        {"Colosseum",
+         {9.0f, 9.0f},
+         {0.60f, 0.45f, 0.40f},
+         {{Pillar, {-7.5f, -7.5f}},
+          {Pillar, {7.5f, -7.5f}},
+          {Pillar, {-7.5f, 0.0f}},
+          {Pillar, {7.5f, 0.0f}},
+          {Pillar, {-7.5f, 7.5f}},
+          {Pillar, {7.5f, 7.5f}}}},
+        {"Swamp",
+         {8.0f, 8.5f},
+         {0.35f, 0.45f, 0.36f},
+         {{Tree, {-6.0f, -4.0f}},
+          {Tree, {5.5f, -6.0f}},
+          {Tree, {6.0f, 3.0f}},
+          {Rock, {-5.5f, 3.0f}, 1.3f},
+          {Rock, {-4.0f, -7.0f}},
+          {Rock, {5.5f, 7.0f}, 1.1f}}},
+        {"Workshop",
+         {7.5f, 8.5f},
+         {0.50f, 0.50f, 0.56f},
+         {{Crate, {-5.5f, -5.0f}},
+          {Crate, {-5.5f, -3.9f}, 0.9f},
+          {Crate, {5.0f, 0.0f}, 1.3f},
+          {Crate, {5.5f, 5.0f}},
+          {Pillar, {-6.0f, 4.0f}},
+          {Pillar, {6.0f, -5.0f}}}},
+        {"Cliffside",
+         {9.0f, 9.0f},
+         {0.45f, 0.56f, 0.46f},
+         {{Rock, {-7.0f, -5.0f}, 1.5f},
+          {Rock, {-7.5f, -1.0f}, 1.2f},
+          {Rock, {-7.0f, 3.0f}, 1.6f},
+          {Rock, {-6.5f, 7.0f}, 1.3f},
+          {Tree, {7.0f, -4.0f}},
+          {Tree, {7.5f, 2.0f}},
+          {Tree, {6.5f, 6.5f}}}},
+        {"Courtyard",
+         {8.5f, 8.5f},
+         {0.60f, 0.35f, 0.30f},
+         {{Pillar, {-4.5f, -4.5f}},
+          {Pillar, {4.5f, -4.5f}},
+          {Crate, {-6.0f, 3.0f}},
+          {Crate, {6.0f, 2.0f}},
+          {Tree, {-6.5f, 7.0f}},
+          {Tree, {6.5f, 7.0f}}}},
+    }};
+    return layouts;
+}
+
+// Width, height and depth of a prop of scale 1.
+glm::vec3 BaseSize(PropKind kind) {
+    switch (kind) {
+        case Rock:
+            return {1.6f, 0.9f, 1.2f};
+        case Tree:
+            return {1.2f, 4.0f, 1.2f};
+        case Crate:
+            return {1.0f, 1.0f, 1.0f};
+        case Pillar:
+            return {0.9f, 3.2f, 0.9f};
+    }
+    return glm::vec3(1.0f);
+}
+
+const char* KindName(PropKind kind) {
+    switch (kind) {
+        case Rock:
+            return "Rock";
+        case Tree:
+            return "Tree";
+        case Crate:
+            return "Crate";
+        case Pillar:
+            return "Pillar";
+    }
+    return "Prop";
+}
+
+void AddShape(engine::GameObject& object, engine::Shape::Kind kind, glm::vec3 size, glm::vec3 colour,
+              float lift) {
+    auto& shape = object.addComponent<engine::Shape>();
+    shape.kind = kind;
+    shape.size = size;
+    shape.colour = glm::vec4(colour, 1.0f);
+    shape.offset = {0.0f, lift, 0.0f};
+}
+
+// `box` is the prop's full width, height and depth; every look stands on the ground inside it.
+void AddLook(engine::GameObject& object, PropKind kind, glm::vec3 box) {
+    using engine::Shape;
+    switch (kind) {
+        case Rock:
+            AddShape(object, Shape::Kind::Sphere, box, {0.52f, 0.52f, 0.50f}, box.y * 0.5f);
+            return;
+        case Tree:
+            AddShape(object, Shape::Kind::Capsule, {box.x * 0.3f, box.y * 0.5f, box.z * 0.3f},
+                     {0.45f, 0.30f, 0.18f}, box.y * 0.25f);
+            AddShape(object, Shape::Kind::Sphere, {box.x, box.y * 0.65f, box.z}, {0.22f, 0.48f, 0.22f},
+                     box.y * 0.675f);
+            return;
+        case Crate:
+            AddShape(object, Shape::Kind::Box, box, {0.62f, 0.45f, 0.25f}, box.y * 0.5f);
+            return;
+        case Pillar:
+            AddShape(object, Shape::Kind::Box, {box.x * 0.8f, box.y, box.z * 0.8f}, {0.80f, 0.78f, 0.72f},
+                     box.y * 0.5f);
+            AddShape(object, Shape::Kind::Box, {box.x, box.y * 0.1f, box.z}, {0.85f, 0.83f, 0.78f},
+                     box.y * 0.95f);
+            return;
+    }
+}
+
+void AddProp(engine::GameObject& root, const Prop& prop, std::size_t number) {
+    auto& object = root.scene().createObject(KindName(prop.kind) + std::to_string(number), &root.transform());
+    object.transform().setLocalPosition({prop.placeXZ.x, 0.0f, prop.placeXZ.y});
+    const glm::vec3 box = BaseSize(prop.kind) * prop.scale;
+    AddLook(object, prop.kind, box);
+    // Every prop stands taller than the camera's lowest swing, so any of them may touch it.
+    auto& body = object.addComponent<engine::Body>();
+    body.setBox(box);
+    body.setCenter({0.0f, box.y * 0.5f, 0.0f});
+    body.setLayer(templates::kSceneryLayer);
+    body.setStatic(true);
+}
+
+void AddGround(engine::GameObject& root, const ArenaLayout& layout) {
+    auto& ground = root.scene().createObject("Ground", &root.transform());
+    AddShape(ground, engine::Shape::Kind::Box, {2.0f * layout.halfSizeXZ.x, 0.1f, 2.0f * layout.halfSizeXZ.y},
+             layout.groundColour, -0.05f);
+}
+
+// Recast sees a box by its faces alone: beneath a top higher than an agent is
+// tall it finds room to stand, so a wide rock would hide a walkable island
+// inside it, where a nearest point or a warp could put a walker. Lower than an
+// agent and higher than a step, the same footprint blocks all the same.
+engine::NavObstacle Blocker(const Prop& prop, float agentHeight) {
+    engine::NavObstacle box = PropBox(prop);
+    box.halfExtents.y = std::min(box.halfExtents.y, agentHeight * 0.4f);
+    box.center.y = box.halfExtents.y;
+    return box;
+}
+
+engine::NavMeshDef WalkableDef(const ArenaLayout& layout) {
+    engine::NavMeshDef def;
+    def.addGroundRectangle(-layout.halfSizeXZ, layout.halfSizeXZ, 0.0f);
+    def.cellSize = kCellSize;
+    def.agentRadius = kAgentRadius;
+    for (const Prop& prop : layout.props) {
+        def.obstacles.push_back(Blocker(prop, def.agentHeight));
+    }
+    return def;
+}
+
+engine::TemplateRef MakeArena(int index) {
+    const ArenaLayout& layout = Layouts()[static_cast<std::size_t>(index)];
+    return engine::makeTemplate("Map" + std::to_string(index), [index, &layout](engine::GameObject& root) {
+        AddGround(root, layout);
+        for (std::size_t number = 0; number < layout.props.size(); ++number) {
+            AddProp(root, layout.props[number], number);
+        }
+        root.addComponent<engine::NavSurfaceHolder>().setSurface(WalkableGround(index));
+    });
+}
+
+}  // namespace
+
+engine::NavObstacle PropBox(const Prop& prop) {
+    const glm::vec3 half = BaseSize(prop.kind) * prop.scale * 0.5f;
+    return {{prop.placeXZ.x, half.y, prop.placeXZ.y}, half};
+}
+
+const ArenaLayout* Layout(int index) {
+    if (index < 0 || index >= kArenaCount) {
+        return nullptr;
+    }
+    return &Layouts()[static_cast<std::size_t>(index)];
+}
+
+std::shared_ptr<const engine::NavSurface> BuildWalkableGround(const ArenaLayout& layout) {
+    std::string problem;
+    std::shared_ptr<const engine::NavSurface> mesh =
+        engine::DetourNavMesh::build(WalkableDef(layout), problem);
+    if (mesh) {
+        return mesh;
+    }
+    engine::log().error("Arena '{}' has no navigation mesh ({}); its walkers cross it as open ground",
+                        layout.name, problem);
+    return std::make_shared<const engine::OpenGround>(0.0f, -layout.halfSizeXZ, layout.halfSizeXZ);
+}
+
+std::shared_ptr<const engine::NavSurface> WalkableGround(int index) {
+    const ArenaLayout* layout = Layout(index);
+    if (layout == nullptr) {
+        return nullptr;
+    }
+    // The game runs on one thread, so a plain cache serves.
+    static std::array<std::shared_ptr<const engine::NavSurface>, kArenaCount> built;
+    auto& surface = built[static_cast<std::size_t>(index)];
+    if (!surface) {
+        surface = BuildWalkableGround(*layout);
+    }
+    return surface;
+}
+
+engine::TemplateRef Arena(int index) {
+    if (Layout(index) == nullptr) {
+        engine::log().error("There is no arena {}; arenas are numbered 0 to {}", index, kArenaCount - 1);
+        return nullptr;
+    }
+    static std::array<engine::TemplateRef, kArenaCount> made;
+    auto& arena = made[static_cast<std::size_t>(index)];
+    if (!arena) {
+        arena = MakeArena(index);
+    }
+    return arena;
+}
+
+}  // namespace scenes::arenas

@@ -1,0 +1,262 @@
+#include "scenes/BallStrip.h"
+
+#include <array>
+#include <cstddef>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <string>
+#include <utility>
+
+#include "battle/Playermovement.h"
+#include "engine/object_template.h"
+#include "engine/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widget_factory.h"
+#include "game_data/ImageManager.h"
+#include "items/BuyBTN.h"
+#include "items/InvenSlot.h"
+#include "items/ItemInven.h"
+#include "items/ItemWindow.h"
+#include "text/LanguaageSettext.h"
+
+namespace scenes {
+
+namespace {
+
+namespace ui = engine::ui;
+using ui::WidgetDef;
+
+// The cloud copy carries slots 0 to 39, so the strip has exactly that many.
+constexpr int kAttackSlots = Playermovement::kAttackSlots;
+constexpr int kSlotsPerPanel = 16;
+constexpr int kStoragePanels = 2;
+
+constexpr glm::vec2 kSlotSize{80.0f, 80.0f};
+constexpr float kAttackSlotLeft = 20.0f;
+constexpr float kAttackSlotStep = 87.5f;
+constexpr float kAttackSlotBottom = 300.0f;
+
+constexpr std::array<glm::vec2, kStoragePanels> kPanelCorners{{{20.0f, 420.0f}, {370.0f, 420.0f}}};
+constexpr glm::vec2 kPanelSize{340.0f, 340.0f};
+// Four columns of 80 with 4 between and around them fill the 340 of a panel.
+constexpr float kPanelGap = 4.0f;
+
+constexpr glm::vec2 kOpenInvenCorner{280.0f, 130.0f};
+constexpr glm::vec2 kOpenShopCorner{370.0f, 130.0f};
+constexpr glm::vec2 kMenuButtonSize{80.0f, 70.0f};
+
+constexpr glm::vec2 kShopCorner{40.0f, 120.0f};
+constexpr glm::vec2 kShopSize{640.0f, 980.0f};
+constexpr glm::vec2 kShopButtonSize{290.0f, 150.0f};
+
+// Text-table entries of the labels: "List" for the ball panels, "Item" for the shop.
+constexpr int kListText = 0;
+constexpr int kItemText = 3;
+
+constexpr glm::vec4 kSlotColour{0.15f, 0.15f, 0.2f, 0.85f};
+constexpr glm::vec4 kGaugeColour{0.0f, 0.0f, 0.0f, 0.5f};
+constexpr glm::vec4 kPanelColour{0.1f, 0.1f, 0.15f, 0.9f};
+constexpr glm::vec4 kMaskColour{0.0f, 0.0f, 0.0f, 0.45f};
+constexpr glm::vec4 kButtonColour{0.95f, 0.8f, 0.45f, 1.0f};
+
+// A box of `size` with its lower-left corner `corner` inside the parent's rect.
+WidgetDef Box(std::string name, glm::vec2 corner, glm::vec2 size) {
+    WidgetDef def;
+    def.name = std::move(name);
+    def.anchorMin = def.anchorMax = {0.0f, 0.0f};
+    def.pivot = {0.0f, 0.0f};
+    def.size = size;
+    def.position = corner;
+    return def;
+}
+
+// A strip along the bottom of the parent, `height` tall.
+WidgetDef BottomBand(std::string name, float height) {
+    WidgetDef def;
+    def.name = std::move(name);
+    def.anchorMin = {0.0f, 0.0f};
+    def.anchorMax = {1.0f, 0.0f};
+    def.pivot = {0.5f, 0.0f};
+    def.size = {0.0f, height};
+    def.position = {0.0f, 2.0f};
+    return def;
+}
+
+ui::Image& Overlay(engine::Scene& scene, engine::Transform& parent, std::string name, glm::vec4 colour,
+                   glm::vec2 inset = {0.0f, 0.0f}) {
+    WidgetDef def = WidgetDef::stretched(std::move(name));
+    def.size = -inset;
+    auto& image = ui::makeImage(scene, parent, def, nullptr, colour);
+    image.setRaycastTarget(false);
+    return image;
+}
+
+ui::Text& Label(engine::Scene& scene, engine::Transform& parent, const WidgetDef& def, std::string text,
+                int fontSize) {
+    auto& label = ui::makeText(scene, parent, def, std::move(text), fontSize);
+    label.setAlignment(ui::TextAlignment::MiddleCenter);
+    return label;
+}
+
+// The slot's own image takes the pointer; the ball, the gauge and the level let it through.
+void MakeSlot(engine::Scene& scene, engine::Transform& parent, const WidgetDef& def, bool withGauge,
+              BallStripWidgets& built) {
+    auto& background = ui::makeImage(scene, parent, def, nullptr, kSlotColour);
+    auto& slot = background.gameObject().addComponent<InvenSlot>();
+    slot.ItemImage = engine::Handle<ui::Image>(
+        Overlay(scene, background.transform(), "Ball", glm::vec4(1.0f), {8.0f, 8.0f}));
+    if (withGauge) {
+        auto& gauge = Overlay(scene, background.transform(), "AttackGauge", kGaugeColour);
+        gauge.setFillMethod(ui::FillMethod::Vertical);
+        built.attackGauges.emplace_back(gauge);
+    }
+    slot.LevelTxt =
+        engine::Handle<ui::Text>(Label(scene, background.transform(), BottomBand("Level", 24.0f), "", 18));
+    built.slots.push_back(&slot);
+}
+
+void AddAttackSlots(engine::Scene& scene, engine::Transform& canvas, BallStripWidgets& built) {
+    for (int slot = 0; slot < kAttackSlots; ++slot) {
+        const glm::vec2 corner{kAttackSlotLeft + kAttackSlotStep * static_cast<float>(slot),
+                               kAttackSlotBottom};
+        MakeSlot(scene, canvas, Box("AttackSlot" + std::to_string(slot), corner, kSlotSize), true, built);
+    }
+}
+
+void AddStoragePanels(engine::Scene& scene, engine::Transform& canvas, BallStripWidgets& built) {
+    ui::LayoutSettings grid;
+    grid.kind = ui::LayoutKind::Grid;
+    grid.padding = {kPanelGap, kPanelGap, kPanelGap, kPanelGap};
+    grid.spacing = {kPanelGap, kPanelGap};
+    grid.cellSize = kSlotSize;
+    grid.columns = 4;
+    int slot = kAttackSlots;
+    for (int panel = 0; panel < kStoragePanels; ++panel) {
+        auto& area = ui::makeImage(scene, canvas,
+                                   Box("InvenSlotList" + std::to_string(panel),
+                                       kPanelCorners[static_cast<std::size_t>(panel)], kPanelSize),
+                                   nullptr, kPanelColour);
+        area.gameObject().addComponent<ui::LayoutGroup>().setSettings(grid);
+        for (int cell = 0; cell < kSlotsPerPanel; ++cell, ++slot) {
+            MakeSlot(scene, area.transform(), WidgetDef::centred("Slot" + std::to_string(slot), kSlotSize),
+                     false, built);
+        }
+        area.gameObject().hide();
+        built.storagePanels.push_back(&area.gameObject());
+    }
+}
+
+ui::Button& MenuButton(engine::Scene& scene, engine::Transform& canvas, std::string name, glm::vec2 corner,
+                       int textIndex) {
+    auto& button =
+        ui::makeButton(scene, canvas, Box(std::move(name), corner, kMenuButtonSize), kButtonColour);
+    auto& label = Label(scene, button.transform(), WidgetDef::stretched("Label"), "", 20);
+    label.gameObject().addComponent<LanguaageSettext>().index = textIndex;
+    return button;
+}
+
+void AddOpenButton(engine::Scene& scene, engine::Transform& canvas, ItemInven& inven,
+                   BallStripWidgets& built) {
+    auto& button = MenuButton(scene, canvas, "OpenInvenBtn", kOpenInvenCorner, kListText);
+    button.onClick.add(inven, [&inven] { inven.OnOpenInvenClick(); });
+    auto& mask = Overlay(scene, button.transform(), "OpenBtnMask", kMaskColour);
+    mask.gameObject().hide();
+    built.openInvenButton = &button;
+    built.openBtnMask = &mask.gameObject();
+}
+
+// Every shop button is a copy of this; its click goes to the shop by message.
+engine::TemplateRef BuyButtonTemplate() {
+    return engine::makeTemplate("BuyBTN", [](engine::GameObject& root) {
+        engine::Scene& scene = root.scene();
+        ui::placeWidget(root, WidgetDef::centred("BuyBTN", kShopButtonSize));
+        auto& background = root.addComponent<ui::Image>();
+        background.setColour(kButtonColour);
+        auto& button = root.addComponent<ui::Button>();
+        button.setTargetGraphic(&background);
+        auto& buy = root.addComponent<BuyBTN>();
+        button.onClick.add(buy, [&buy] { buy.OnClick(); });
+
+        auto& picture =
+            ui::makeImage(scene, root.transform(), Box("BtnImage", {15.0f, 25.0f}, {100.0f, 100.0f}));
+        picture.setRaycastTarget(false);
+        picture.setPreserveAspect(true);
+        buy.BtnImage = engine::Handle<ui::Image>(picture);
+        buy.NameText = engine::Handle<ui::Text>(
+            Label(scene, root.transform(), Box("NameText", {125.0f, 80.0f}, {150.0f, 50.0f}), "", 26));
+        auto* images = ImageManager::current.get();
+        auto& gold = ui::makeImage(scene, root.transform(), Box("Gold", {130.0f, 30.0f}, {30.0f, 30.0f}),
+                                   images != nullptr ? images->GetGoldImage() : nullptr);
+        gold.setRaycastTarget(false);
+        buy.PriceText = engine::Handle<ui::Text>(
+            Label(scene, root.transform(), Box("PriceText", {165.0f, 20.0f}, {110.0f, 50.0f}), "", 26));
+    });
+}
+
+void AddShop(engine::Scene& scene, engine::Transform& canvas, ItemInven& inven, BallStripWidgets& built) {
+    auto& panel =
+        ui::makeImage(scene, canvas, Box("ItemWindow", kShopCorner, kShopSize), nullptr, kPanelColour);
+    auto& window = panel.gameObject().addComponent<ItemWindow>();
+    window.InvenWindow = engine::Handle<ItemInven>(inven);
+    window.BuyBtnTemplate = BuyButtonTemplate();
+
+    auto& title = Label(scene, panel.transform(), Box("Title", {20.0f, 900.0f}, {520.0f, 60.0f}), "", 36);
+    title.gameObject().addComponent<LanguaageSettext>().index = kItemText;
+    auto& close = ui::makeButton(scene, panel.transform(), Box("CloseBtn", {560.0f, 900.0f}, {60.0f, 60.0f}),
+                                 kButtonColour);
+    Label(scene, close.transform(), WidgetDef::stretched("Label"), "X", 30);
+    close.onClick.add(window, [&window] { window.gameObject().hide(); });
+
+    auto& list = ui::makeWidget(scene, panel.transform(), Box("ParTrans", {20.0f, 40.0f}, {600.0f, 840.0f}));
+    ui::LayoutSettings grid;
+    grid.kind = ui::LayoutKind::Grid;
+    grid.cellSize = kShopButtonSize;
+    grid.spacing = {20.0f, 20.0f};
+    grid.columns = 2;
+    list.addComponent<ui::LayoutGroup>().setSettings(grid);
+    window.ParTrans = engine::Handle<engine::GameObject>(list);
+    panel.gameObject().hide();
+
+    auto& open = MenuButton(scene, canvas, "ItemShopBtn", kOpenShopCorner, kItemText);
+    open.onClick.add(window, [&window] { window.gameObject().show(); });
+    built.shopWindow = &panel.gameObject();
+    built.itemWindow = &window;
+    built.openShopButton = &open;
+    built.closeShopButton = &close;
+}
+
+}  // namespace
+
+BallStripWidgets BuildBallStrip(engine::Scene& scene, engine::Transform& canvas, Playermovement& hero) {
+    BallStripWidgets built;
+    // The inventory refreshes as it wakes, so it must wake with its slots and player set.
+    scene.beginConstruction();
+    auto& inven = scene.createObject("ItemInven", &canvas).addComponent<ItemInven>();
+    inven.player = engine::Handle<Playermovement>(hero);
+    AddAttackSlots(scene, canvas, built);
+    AddStoragePanels(scene, canvas, built);
+    for (InvenSlot* slot : built.slots) {
+        inven.slotlist.emplace_back(slot);
+    }
+    for (engine::GameObject* panel : built.storagePanels) {
+        inven.InvenSlotList.emplace_back(panel);
+    }
+    AddOpenButton(scene, canvas, inven, built);
+    inven.OpenBtnMask = engine::Handle<engine::GameObject>(*built.openBtnMask);
+    AddShop(scene, canvas, inven, built);
+
+    // Last, so the dragged ball is drawn over every panel.
+    auto& mouse = ui::makeImage(scene, canvas, WidgetDef::centred("MouseSprite", kSlotSize));
+    mouse.setRaycastTarget(false);
+    mouse.gameObject().hide();
+    inven.MouseSprite = engine::Handle<ui::Image>(mouse);
+    built.mouseSprite = &mouse;
+    built.inven = &inven;
+    scene.endConstruction();
+    return built;
+}
+
+}  // namespace scenes

@@ -1,0 +1,397 @@
+#include "scenes/EquipmentScreens.h"
+
+#include <cstddef>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <string>
+#include <utility>
+
+#include "engine/game_object.h"
+#include "engine/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widget_factory.h"
+#include "items/CombiWindow.h"
+#include "items/EquipItemSlot.h"
+#include "items/EquipList.h"
+#include "items/EquipSettingWindow.h"
+#include "items/EquipShop.h"
+#include "items/EquipWindow.h"
+#include "text/LanguaageSettext.h"
+
+namespace scenes {
+
+namespace {
+
+namespace ui = engine::ui;
+using ui::WidgetDef;
+
+// Six stars cover every value a draw or a combination can make.
+constexpr int kStarPictures = 6;
+// Exactly the four pieces a combination takes, in the order it takes them.
+constexpr int kCombiPieces = 4;
+
+// Text-table entries of the static labels.
+constexpr int kTypeNameText = 14;
+constexpr int kCombinationText = 22;
+constexpr int kEquipText = 23;
+constexpr int kShopText = 8;
+constexpr int kDrawOneText = 30;
+constexpr int kDrawTenText = 34;
+constexpr int kResultText = 60;
+constexpr int kCombineHintText = 64;
+
+// Windows and the bottom menu, in canvas units.
+constexpr glm::vec2 kWindowCorner{20.0f, 100.0f};
+constexpr glm::vec2 kWindowSize{680.0f, 1020.0f};
+constexpr glm::vec2 kDetailCorner{110.0f, 380.0f};
+constexpr glm::vec2 kDetailSize{500.0f, 560.0f};
+constexpr glm::vec2 kCombiCorner{60.0f, 300.0f};
+constexpr glm::vec2 kCombiSize{600.0f, 700.0f};
+constexpr glm::vec2 kResultCorner{60.0f, 250.0f};
+constexpr glm::vec2 kResultSize{600.0f, 800.0f};
+constexpr glm::vec2 kOpenEquipCorner{460.0f, 130.0f};
+constexpr glm::vec2 kOpenShopCorner{550.0f, 130.0f};
+constexpr glm::vec2 kMenuButtonSize{80.0f, 70.0f};
+constexpr glm::vec2 kCloseSize{60.0f, 60.0f};
+
+// Four list columns of two cells each fill the screen's width.
+constexpr float kListLeft = 10.0f;
+constexpr float kListStep = 166.0f;
+constexpr glm::vec2 kListSize{160.0f, 605.0f};
+constexpr glm::vec2 kListCellSize{74.0f, 100.0f};
+constexpr float kListGap = 4.0f;
+constexpr glm::vec2 kEquippedSize{150.0f, 130.0f};
+constexpr glm::vec2 kResultCellSize{104.0f, 140.0f};
+constexpr glm::vec2 kCombiPieceSize{120.0f, 160.0f};
+
+const glm::vec4 kWindowColour{0.12f, 0.12f, 0.16f, 0.96f};
+const glm::vec4 kPieceColour{0.25f, 0.25f, 0.32f, 1.0f};
+const glm::vec4 kStarColour{1.0f, 0.85f, 0.2f, 1.0f};
+const glm::vec4 kButtonColour{0.95f, 0.8f, 0.45f, 1.0f};
+const glm::vec4 kListColour{0.0f, 0.0f, 0.0f, 0.25f};
+
+template <class T>
+engine::Handle<T> HandleTo(T& target) {
+    return engine::Handle<T>(&target);
+}
+
+// A box of `size` with its lower-left corner `corner` inside the parent's rect.
+WidgetDef Box(std::string name, glm::vec2 corner, glm::vec2 size) {
+    WidgetDef def;
+    def.name = std::move(name);
+    def.anchorMin = def.anchorMax = {0.0f, 0.0f};
+    def.pivot = {0.0f, 0.0f};
+    def.size = size;
+    def.position = corner;
+    return def;
+}
+
+// The part of the parent between two fractions of its width and height.
+WidgetDef Part(std::string name, glm::vec2 from, glm::vec2 to) {
+    WidgetDef def = WidgetDef::stretched(std::move(name));
+    def.anchorMin = from;
+    def.anchorMax = to;
+    return def;
+}
+
+ui::Text& Label(engine::Scene& scene, engine::Transform& parent, const WidgetDef& def, int fontSize,
+                std::string text = {}) {
+    auto& label = ui::makeText(scene, parent, def, std::move(text), fontSize);
+    label.setAlignment(ui::TextAlignment::MiddleCenter);
+    return label;
+}
+
+// A label that takes its words from the text table when it wakes.
+ui::Text& TableLabel(engine::Scene& scene, engine::Transform& parent, const WidgetDef& def, int fontSize,
+                     int textIndex) {
+    auto& label = Label(scene, parent, def, fontSize);
+    label.gameObject().addComponent<LanguaageSettext>().index = textIndex;
+    return label;
+}
+
+ui::Button& TableButton(engine::Scene& scene, engine::Transform& parent, const WidgetDef& def, int fontSize,
+                        int textIndex) {
+    auto& button = ui::makeButton(scene, parent, def, kButtonColour);
+    TableLabel(scene, button.transform(), WidgetDef::stretched("Label"), fontSize, textIndex);
+    return button;
+}
+
+ui::Button& CloseButton(engine::Scene& scene, engine::Transform& window, glm::vec2 windowSize) {
+    const glm::vec2 corner = windowSize - kCloseSize - glm::vec2(10.0f);
+    auto& button = ui::makeButton(scene, window, Box("CloseBtn", corner, kCloseSize), kButtonColour);
+    Label(scene, button.transform(), WidgetDef::stretched("Label"), 30, "X");
+    return button;
+}
+
+ui::Image& Window(engine::Scene& scene, engine::Transform& canvas, std::string name, glm::vec2 corner,
+                  glm::vec2 size) {
+    return ui::makeImage(scene, canvas, Box(std::move(name), corner, size), nullptr, kWindowColour);
+}
+
+// Stars along the top, the picture in the middle, the name at the bottom;
+// none of them stands between the pointer and the piece.
+EquipItemSlot& DressPiece(engine::GameObject& root, glm::vec2 size) {
+    engine::Scene& scene = root.scene();
+    auto& background = root.addComponent<ui::Image>();
+    background.setColour(kPieceColour);
+    auto& piece = root.addComponent<EquipItemSlot>();
+
+    auto& stars = ui::makeWidget(scene, root.transform(), Part("Stars", {0.05f, 0.83f}, {0.95f, 0.98f}));
+    ui::LayoutSettings row;
+    row.kind = ui::LayoutKind::Horizontal;
+    row.spacing = {2.0f, 0.0f};
+    stars.addComponent<ui::LayoutGroup>().setSettings(row);
+    const float starWidth = (size.x * 0.9f - 2.0f * (kStarPictures - 1)) / kStarPictures;
+    for (int i = 0; i < kStarPictures; ++i) {
+        auto& star = ui::makeImage(scene, stars.transform(),
+                                   WidgetDef::centred("Star" + std::to_string(i), {starWidth, 0.0f}), nullptr,
+                                   kStarColour);
+        star.setRaycastTarget(false);
+        piece.StarImage.emplace_back(star.gameObject());
+    }
+
+    auto& picture = ui::makeImage(scene, root.transform(), Part("ItemImage", {0.15f, 0.28f}, {0.85f, 0.82f}));
+    picture.setRaycastTarget(false);
+    picture.setPreserveAspect(true);
+    piece.ItemImage = HandleTo(picture);
+    const int fontSize = static_cast<int>(size.y * 0.14f);
+    piece.ItemText =
+        HandleTo(Label(scene, root.transform(), Part("ItemText", {0.0f, 0.0f}, {1.0f, 0.27f}), fontSize));
+    return piece;
+}
+
+EquipItemSlot& MakePiece(engine::Scene& scene, engine::Transform& parent, const WidgetDef& def) {
+    return DressPiece(ui::makeWidget(scene, parent, def), def.size);
+}
+
+// The list cell is a button: a tap opens the detail window for its piece.
+engine::TemplateRef PieceTemplate(std::string name, glm::vec2 size, bool tappable) {
+    return engine::makeTemplate(name, [name, size, tappable](engine::GameObject& root) {
+        ui::placeWidget(root, WidgetDef::centred(name, size));
+        EquipItemSlot& piece = DressPiece(root, size);
+        if (!tappable) {
+            return;
+        }
+        auto& button = root.addComponent<ui::Button>();
+        button.setTargetGraphic(root.getComponent<ui::Image>());
+        button.onClick.add(piece, [&piece] { piece.OnClick(); });
+    });
+}
+
+ui::Button& MenuButton(engine::Scene& scene, engine::Transform& canvas, std::string name, glm::vec2 corner,
+                       int textIndex) {
+    return TableButton(scene, canvas, Box(std::move(name), corner, kMenuButtonSize), 20, textIndex);
+}
+
+void AddLists(engine::Scene& scene, ui::Image& panel, EquipWindow& window, EquipmentWidgets& built) {
+    ui::LayoutSettings grid;
+    grid.kind = ui::LayoutKind::Grid;
+    grid.padding = {kListGap, kListGap, kListGap, kListGap};
+    grid.spacing = {kListGap, kListGap};
+    grid.cellSize = kListCellSize;
+    grid.columns = 2;
+    for (int type = 0; type < kEquipTypes; ++type) {
+        const float left = kListLeft + kListStep * static_cast<float>(type);
+        TableLabel(scene, panel.transform(),
+                   Box("TypeName" + std::to_string(type), {left, 630.0f}, {160.0f, 40.0f}), 24,
+                   kTypeNameText + type);
+        const WidgetDef area = Box("EquipList" + std::to_string(type), {left, 20.0f}, kListSize);
+        // Made first, so it is drawn under the cells.
+        ui::makeImage(scene, panel.transform(), area, nullptr, kListColour).setRaycastTarget(false);
+        ui::ScrollViewDef def;
+        def.widget = area;
+        def.layout = grid;
+        auto& view = ui::makeScrollView(scene, panel.transform(), def);
+        auto& list = view.gameObject().addComponent<EquipList>();
+        list.ContantsList = engine::Handle<engine::GameObject>(view.content()->gameObject());
+        list.ItemSlotTemplate = built.listCell;
+        window.EquipArray.emplace_back(list);
+        built.lists[static_cast<std::size_t>(type)] = &list;
+        built.listViews[static_cast<std::size_t>(type)] = &view;
+    }
+}
+
+void AddEquipScreen(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& built) {
+    auto& panel = Window(scene, canvas, "EquipWindow", kWindowCorner, kWindowSize);
+    auto& window = panel.gameObject().addComponent<EquipWindow>();
+    TableLabel(scene, panel.transform(), Box("Title", {20.0f, 950.0f}, {560.0f, 60.0f}), 36, kEquipText);
+    auto& close = CloseButton(scene, panel.transform(), kWindowSize);
+    close.onClick.add(window, [&window] { window.gameObject().hide(); });
+
+    for (int type = 0; type < kEquipTypes; ++type) {
+        const glm::vec2 corner{20.0f + 165.0f * static_cast<float>(type), 810.0f};
+        auto& piece = MakePiece(scene, panel.transform(),
+                                Box("EquipingSlot" + std::to_string(type), corner, kEquippedSize));
+        window.EquipingSlot.emplace_back(piece);
+        built.equippedRow[static_cast<std::size_t>(type)] = &piece;
+    }
+    auto& summary = Label(scene, panel.transform(), Box("StateText", {20.0f, 685.0f}, {640.0f, 115.0f}), 22);
+    summary.setAlignment(ui::TextAlignment::UpperLeft);
+    window.StateText = HandleTo(summary);
+    AddLists(scene, panel, window, built);
+
+    panel.gameObject().hide();
+    built.equipScreen = &panel.gameObject();
+    built.equipWindow = &window;
+    built.stateText = &summary;
+    built.closeEquipButton = &close;
+}
+
+void AddShop(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& built) {
+    auto& panel = Window(scene, canvas, "EquipShop", kWindowCorner, kWindowSize);
+    auto& shop = panel.gameObject().addComponent<EquipShop>();
+    shop.ResultItemTemplate = built.resultCell;
+    TableLabel(scene, panel.transform(), Box("Title", {20.0f, 950.0f}, {560.0f, 60.0f}), 36, kShopText);
+    auto& close = CloseButton(scene, panel.transform(), kWindowSize);
+    close.onClick.add(shop, [&shop] { shop.gameObject().hide(); });
+
+    for (int type = 0; type < kEquipTypes; ++type) {
+        const float bottom = 740.0f - 200.0f * static_cast<float>(type);
+        const auto slot = static_cast<std::size_t>(type);
+        TableLabel(scene, panel.transform(),
+                   Box("TypeName" + std::to_string(type), {20.0f, bottom}, {170.0f, 160.0f}), 28,
+                   kTypeNameText + type);
+        auto& one =
+            TableButton(scene, panel.transform(),
+                        Box("DrawOne" + std::to_string(type), {210.0f, bottom + 40.0f}, {210.0f, 120.0f}), 24,
+                        kDrawOneText + type);
+        Label(scene, panel.transform(), Box("OnePrice", {210.0f, bottom}, {210.0f, 36.0f}), 22,
+              std::to_string(EquipShop::kOnePrice));
+        one.onClick.add(shop, [&shop, type] { shop.OnClickOne(type); });
+        auto& ten =
+            TableButton(scene, panel.transform(),
+                        Box("DrawTen" + std::to_string(type), {450.0f, bottom + 40.0f}, {210.0f, 120.0f}), 24,
+                        kDrawTenText + type);
+        Label(scene, panel.transform(), Box("TenPrice", {450.0f, bottom}, {210.0f, 36.0f}), 22,
+              std::to_string(EquipShop::kTenPrice));
+        ten.onClick.add(shop, [&shop, type] { shop.OnClickTen(type); });
+        built.drawOne[slot] = &one;
+        built.drawTen[slot] = &ten;
+    }
+
+    panel.gameObject().hide();
+    built.shopWindow = &panel.gameObject();
+    built.shop = &shop;
+    built.closeShopButton = &close;
+}
+
+void AddDetailWindow(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& built) {
+    auto& panel = Window(scene, canvas, "EquipSettingWindow", kDetailCorner, kDetailSize);
+    auto& details = panel.gameObject().addComponent<EquipSettingWindow>();
+    details.EquipObjectWindow = engine::Handle<engine::GameObject>(panel.gameObject());
+    details.EquipObjectSlot = HandleTo(
+        MakePiece(scene, panel.transform(), Box("EquipObjectSlot", {175.0f, 300.0f}, {150.0f, 200.0f})));
+    details.ContentsText =
+        HandleTo(Label(scene, panel.transform(), Box("ContentsText", {20.0f, 200.0f}, {460.0f, 70.0f}), 28));
+    auto& close = CloseButton(scene, panel.transform(), kDetailSize);
+    close.onClick.add(details, [&details] { details.gameObject().hide(); });
+    auto& equip = TableButton(scene, panel.transform(), Box("EquipBtn", {30.0f, 50.0f}, {200.0f, 90.0f}), 28,
+                              kEquipText);
+    equip.onClick.add(details, [&details] { details.OnEquipClick(); });
+    auto& combine = TableButton(scene, panel.transform(),
+                                Box("CombWindowBtn", {270.0f, 50.0f}, {200.0f, 90.0f}), 28, kCombinationText);
+    combine.onClick.add(details, [&details] { details.OnCombWindowClick(); });
+
+    panel.gameObject().hide();
+    built.detailWindow = &panel.gameObject();
+    built.settingWindow = &details;
+    built.equipButton = &equip;
+    built.openCombiButton = &combine;
+    built.closeDetailButton = &close;
+}
+
+void AddCombiWindow(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& built) {
+    auto& panel = Window(scene, canvas, "CombiWindow", kCombiCorner, kCombiSize);
+    auto& combination = panel.gameObject().addComponent<CombiWindow>();
+    TableLabel(scene, panel.transform(), Box("Title", {20.0f, 630.0f}, {500.0f, 60.0f}), 36,
+               kCombinationText);
+    TableLabel(scene, panel.transform(), Box("Hint", {20.0f, 530.0f}, {560.0f, 80.0f}), 24, kCombineHintText);
+    auto& close = CloseButton(scene, panel.transform(), kCombiSize);
+    close.onClick.add(combination, [&combination] { combination.gameObject().hide(); });
+    for (int i = 0; i < kCombiPieces; ++i) {
+        const glm::vec2 corner{30.0f + 140.0f * static_cast<float>(i), 320.0f};
+        auto& piece = MakePiece(scene, panel.transform(),
+                                Box("CombiItem" + std::to_string(i), corner, kCombiPieceSize));
+        piece.gameObject().hide();
+        combination.CombiItemList.emplace_back(piece);
+        built.combiPieces.push_back(&piece);
+    }
+    auto& combine = TableButton(scene, panel.transform(), Box("CombBtn", {200.0f, 80.0f}, {200.0f, 100.0f}),
+                                30, kCombinationText);
+    combine.onClick.add(combination, [&combination] { combination.OnCombiClick(); });
+    combine.gameObject().hide();
+    combination.CombBtn = HandleTo(combine);
+
+    panel.gameObject().hide();
+    built.combiPanel = &panel.gameObject();
+    built.combiWindow = &combination;
+    built.combineButton = &combine;
+    built.closeCombiButton = &close;
+    if (built.settingWindow != nullptr) {
+        built.settingWindow->CombWindow = HandleTo(combination);
+    }
+}
+
+void AddResultPanel(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& built) {
+    auto& panel = Window(scene, canvas, "ResultWindow", kResultCorner, kResultSize);
+    TableLabel(scene, panel.transform(), Box("Title", {20.0f, 730.0f}, {500.0f, 60.0f}), 36, kResultText);
+    auto& close = CloseButton(scene, panel.transform(), kResultSize);
+    auto& items =
+        ui::makeWidget(scene, panel.transform(), Box("ResultItemTrans", {20.0f, 130.0f}, {560.0f, 580.0f}));
+    ui::LayoutSettings grid;
+    grid.kind = ui::LayoutKind::Grid;
+    grid.cellSize = kResultCellSize;
+    grid.spacing = {10.0f, 10.0f};
+    grid.columns = 5;
+    items.addComponent<ui::LayoutGroup>().setSettings(grid);
+
+    EquipShop& shop = *built.shop;
+    close.onClick.add(shop, [&panel] { panel.gameObject().hide(); });
+    shop.ResultWindow = engine::Handle<engine::GameObject>(panel.gameObject());
+    shop.ResultItemTrans = engine::Handle<engine::GameObject>(items);
+
+    panel.gameObject().hide();
+    built.resultPanel = &panel.gameObject();
+    built.resultItems = &items;
+    built.closeResultButton = &close;
+}
+
+void AddMenuButtons(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& built) {
+    auto& openEquip = MenuButton(scene, canvas, "EquipWindowBtn", kOpenEquipCorner, kEquipText);
+    engine::GameObject& screen = *built.equipScreen;
+    openEquip.onClick.add(*built.equipWindow, [&screen] { screen.show(); });
+    auto& openShop = MenuButton(scene, canvas, "EquipShopBtn", kOpenShopCorner, kShopText);
+    engine::GameObject& shop = *built.shopWindow;
+    openShop.onClick.add(*built.shop, [&shop] { shop.show(); });
+    built.openEquipButton = &openEquip;
+    built.openShopButton = &openShop;
+}
+
+}  // namespace
+
+EquipmentWidgets BuildEquipmentScreens(engine::Scene& scene, engine::Transform& canvas) {
+    EquipmentWidgets built;
+    built.listCell = PieceTemplate("EquipItemSlot", kListCellSize, true);
+    built.resultCell = PieceTemplate("ResultItem", kResultCellSize, false);
+    // Fields are set before anything wakes, as scene data would have them.
+    scene.beginConstruction();
+    // The menu goes first: an open window covers it, as it covers the arena.
+    auto& menu = ui::makeWidget(scene, canvas, WidgetDef::stretched("EquipMenu"));
+    AddEquipScreen(scene, canvas, built);
+    AddShop(scene, canvas, built);
+    AddDetailWindow(scene, canvas, built);
+    AddCombiWindow(scene, canvas, built);
+    AddResultPanel(scene, canvas, built);
+    AddMenuButtons(scene, menu.transform(), built);
+    scene.endConstruction();
+    built.windows = {built.equipScreen, built.shopWindow, built.detailWindow, built.combiPanel,
+                     built.resultPanel};
+    return built;
+}
+
+}  // namespace scenes

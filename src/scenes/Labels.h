@@ -1,0 +1,44 @@
+#pragma once
+
+#include <glm/vec4.hpp>
+
+#include "engine/ui/widget_factory.h"
+
+namespace engine {
+class Scene;
+class Transform;
+}  // namespace engine
+namespace engine::ui {
+class Button;
+class Text;
+}  // namespace engine::ui
+
+namespace scenes {
+
+// Rows of the text table that the scenes' own labels show.
+namespace rows {
+inline constexpr int kSetting = 5;
+inline constexpr int kStage = 11;
+inline constexpr int kBGM = 38;
+inline constexpr int kSoundEffect = 39;
+inline constexpr int kExitQuestion = 40;
+inline constexpr int kYes = 41;
+inline constexpr int kNo = 42;
+inline constexpr int kPrevious = 57;
+}  // namespace rows
+
+// A fixed label: it shows row `index` of the text table in the device's
+// language, filled by its LanguaageSettext, so the scene's LanguageMgr must
+// be made before it.
+engine::ui::Text& MakeLabel(engine::Scene& scene, engine::Transform& parent, const engine::ui::WidgetDef& def,
+                            int index, int fontSize);
+
+// Makes an existing text widget the fixed label of row `index`.
+void SetLabelIndex(engine::ui::Text& label, int index);
+
+// A button captioned with row `index`; the caption is the child named after the button plus "Label".
+engine::ui::Button& MakeLabelledButton(engine::Scene& scene, engine::Transform& parent,
+                                       const engine::ui::WidgetDef& def, int index, int fontSize,
+                                       glm::vec4 colour);
+
+}  // namespace scenes

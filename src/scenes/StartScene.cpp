@@ -1,0 +1,141 @@
+#include "scenes/StartScene.h"
+
+#include <string>
+
+#include "audio/BGMPlayer.h"
+#include "audio/ObjSoundPlayer.h"
+#include "engine/audio/audio_source.h"
+#include "engine/resources.h"
+#include "engine/runtime.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widget_factory.h"
+#include "scenes/ExitWindow.h"
+#include "scenes/Labels.h"
+#include "scenes/PlaceholderArt.h"
+#include "scenes/SettingsPanel.h"
+#include "scenes/Tunables.h"
+#include "scenes/scene_catalog.h"
+#include "screens/LoadingImage.h"
+#include "screens/SceneLoader.h"
+#include "text/LanguageMgr.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::ui::WidgetDef;
+
+constexpr const char* kPlayButton = "PlayButton";
+constexpr glm::vec4 kBackground{0.12f, 0.16f, 0.24f, 1.0f};
+constexpr glm::vec4 kPlayColour{0.95f, 0.75f, 0.2f, 1.0f};
+constexpr glm::vec4 kRestartColour{0.35f, 0.35f, 0.4f, 1.0f};
+constexpr glm::vec4 kBarColour{0.3f, 0.8f, 0.3f, 1.0f};
+
+engine::ui::Text& PlainText(engine::Scene& scene, engine::Transform& parent, WidgetDef def, int fontSize) {
+    auto& text = engine::ui::makeText(scene, parent, def, "", fontSize);
+    text.setAlignment(engine::ui::TextAlignment::MiddleCenter);
+    return text;
+}
+
+void AddPlayButton(engine::Scene& scene, engine::Transform& root) {
+    auto& play =
+        MakeLabelledButton(scene, root, WidgetDef::centred(kPlayButton, {360.0f, 120.0f}, {0.0f, -80.0f}),
+                           rows::kStage, 48, kPlayColour);
+    play.onClick.add(play, [] {
+        if (auto* loader = SceneLoader::current.get()) {
+            loader->OnPlayInGame(0);
+        }
+    });
+}
+
+WidgetDef StartSettingsButton() {
+    WidgetDef def;
+    def.name = "SettingButton";
+    def.anchorMin = def.anchorMax = def.pivot = {1.0f, 1.0f};
+    def.size = {150.0f, 80.0f};
+    def.position = {-20.0f, -20.0f};
+    return def;
+}
+
+}  // namespace
+
+LoadingScreen BuildLoadingScreen(engine::Scene& scene, engine::GameObject& canvas) {
+    // A canvas of its own, so it covers what the scene builds after it too.
+    auto& cover = engine::ui::makeWidget(scene, canvas.transform(), WidgetDef::stretched("LoadingScreen"));
+    cover.addComponent<engine::ui::Canvas>().setSortOrder(kLoadingScreenSortOrder);
+    auto& panel = engine::ui::makeImage(scene, cover.transform(), WidgetDef::stretched("LoadingImage"),
+                                        nullptr, {0.0f, 0.0f, 0.0f, 1.0f});
+    auto& root = panel.transform();
+    auto& loading = cover.addComponent<LoadingImage>();
+    loading.MainText =
+        PlainText(scene, root, WidgetDef::centred("MainText", {600.0f, 100.0f}, {0.0f, 110.0f}), 56);
+    loading.TipText =
+        PlainText(scene, root, WidgetDef::centred("TipText", {640.0f, 60.0f}, {0.0f, -310.0f}), 26);
+    auto& bar = engine::ui::makeImage(
+        scene, root, WidgetDef::centred("Bar", {500.0f, 30.0f}, {0.0f, -425.0f}), nullptr, kBarColour);
+    bar.setFillMethod(engine::ui::FillMethod::Horizontal);
+    loading.LoadingImageAmount = bar;
+    loading.LoadText =
+        PlainText(scene, root, WidgetDef::centred("Percent", {100.0f, 40.0f}, {0.0f, -470.0f}), 26);
+    auto& restart =
+        MakeLabelledButton(scene, root, WidgetDef::centred("RestartButton", {240.0f, 80.0f}, {0.0f, -560.0f}),
+                           rows::kPrevious, 30, kRestartColour);
+    cover.hide();
+
+    auto& loader = scene.createObject("SceneLoader").addComponent<SceneLoader>();
+    loader.loaing = loading;
+    restart.onClick.add(loader, [&loader] { loader.OnLoadScene(kStartScene); });
+    return {loader, loading, restart};
+}
+
+void BuildSoundPlayers(engine::Scene& scene, Services& services) {
+    // The pool is read from the player's children when it wakes, so they come first.
+    auto& sound = scene.createObject("ObjSoundPlayer");
+    for (int source = 0; source < tunables::kSoundSources; ++source) {
+        scene.createObject("Source" + std::to_string(source), &sound.transform())
+            .addComponent<engine::AudioSource>();
+    }
+    sound.addComponent<ObjSoundPlayer>().EnginePrefs = &services.engine;
+
+    auto& music = scene.createObject("BGMPlayer");
+    auto& musicSource = music.addComponent<engine::AudioSource>();
+    musicSource.setClip(scene.runtime().resources().find<engine::AudioClip>(art::kMusicPath));
+    musicSource.setLoop(true);
+    musicSource.setPlayOnAwake(true);
+    music.addComponent<BGMPlayer>().EnginePrefs = &services.engine;
+}
+
+void BuildStartScene(engine::Scene& scene, Services& services) {
+    // Texts first: labels made below ask for theirs as they are created.
+    scene.createObject("LanguageMgr").addComponent<LanguageMgr>();
+    BuildSoundPlayers(scene, services);
+
+    auto& canvas = engine::ui::makeCanvas(scene, "Canvas");
+    auto& root = canvas.transform();
+    engine::ui::makeImage(scene, root, WidgetDef::stretched("Background"), nullptr, kBackground);
+    // The game's name is the same in every language, so it has no row in the text table.
+    PlainText(scene, root, WidgetDef::centred("Title", {600.0f, 160.0f}, {0.0f, 300.0f}), 96)
+        .setText("Catball");
+    AddPlayButton(scene, root);
+
+    SettingsPanel settings = BuildSettingsPanel(scene, canvas, services, StartSettingsButton());
+    ExitWindow exit = BuildExitWindow(scene, canvas);
+    LoadingScreen loading = BuildLoadingScreen(scene, canvas);
+    loading.loader->CloseWindow = {settings.window, exit.window};
+    loading.loader->OpenWindow = exit.window;
+}
+
+bool PressPlay(engine::Scene& scene) {
+    engine::GameObject* object = scene.findObject(kPlayButton);
+    auto* play = object != nullptr ? object->getComponent<engine::ui::Button>() : nullptr;
+    if (play == nullptr || !play->interactable()) {
+        return false;
+    }
+    play->onClick.invoke();
+    return true;
+}
+
+}  // namespace scenes

@@ -1,0 +1,233 @@
+#include "scenes/UpgradeAndPotions.h"
+
+#include <cstddef>
+#include <string>
+
+#include "engine/object_template.h"
+#include "engine/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widget_factory.h"
+#include "items/PositonBtn.h"
+#include "items/UpGradeItem.h"
+#include "items/UpgradeWindow.h"
+#include "text/LanguaageSettext.h"
+
+namespace scenes {
+
+namespace {
+
+namespace ui = engine::ui;
+using ui::WidgetDef;
+
+// Text-table entries of the static labels.
+constexpr int kUpgradeTitleText = 4;
+constexpr int kUpgradeButtonText = 43;
+constexpr int kBallTabText = 55;
+constexpr int kBuffTabText = 56;
+constexpr int kPackPriceText = 28;
+
+constexpr float kRowHeight = 110.0f;
+
+const glm::vec4 kWindowColour{0.12f, 0.12f, 0.16f, 0.95f};
+const glm::vec4 kRowColour{0.25f, 0.25f, 0.32f, 1.0f};
+const glm::vec4 kButtonColour{0.35f, 0.45f, 0.65f, 1.0f};
+const glm::vec4 kPanelColour{0.0f, 0.0f, 0.0f, 0.25f};
+
+template <class T>
+engine::Handle<T> HandleTo(T& target) {
+    return engine::Handle<T>(&target);
+}
+
+// A box of `size` with its lower-left corner `fromBottomLeft` inside the parent's rect.
+WidgetDef Box(std::string name, glm::vec2 fromBottomLeft, glm::vec2 size) {
+    WidgetDef def;
+    def.name = std::move(name);
+    def.anchorMin = def.anchorMax = {0.0f, 0.0f};
+    def.pivot = {0.0f, 0.0f};
+    def.size = size;
+    def.position = fromBottomLeft;
+    return def;
+}
+
+ui::Text& Label(engine::Scene& scene, engine::Transform& parent, WidgetDef def, int fontSize,
+                ui::TextAlignment alignment = ui::TextAlignment::MiddleCenter) {
+    auto& text = ui::makeText(scene, parent, std::move(def), "", fontSize);
+    text.setAlignment(alignment);
+    return text;
+}
+
+// A label that takes its words from the text table when it wakes.
+ui::Text& TableLabel(engine::Scene& scene, engine::Transform& parent, WidgetDef def, int fontSize,
+                     int textIndex) {
+    auto& text = Label(scene, parent, std::move(def), fontSize);
+    text.gameObject().addComponent<LanguaageSettext>().index = textIndex;
+    return text;
+}
+
+ui::Button& LabelledButton(engine::Scene& scene, engine::Transform& parent, WidgetDef def, int fontSize,
+                           int textIndex) {
+    auto& button = ui::makeButton(scene, parent, def, kButtonColour);
+    TableLabel(scene, button.transform(), WidgetDef::stretched("Label"), fontSize, textIndex);
+    return button;
+}
+
+// One upgrade row: its picture on the left, title and description, level and price on the right.
+// Everything in it lets the pointer through to the row's button.
+void BuildUpgradeRow(engine::GameObject& root) {
+    engine::Scene& scene = root.scene();
+    WidgetDef size;
+    size.size = {0.0f, kRowHeight};
+    ui::placeWidget(root, size);
+    auto& background = root.addComponent<ui::Image>();
+    background.setColour(kRowColour);
+    auto& button = root.addComponent<ui::Button>();
+    button.setTargetGraphic(&background);
+
+    auto& item = root.addComponent<UpGradeItem>();
+    auto& picture = ui::makeImage(scene, root.transform(), Box("ItemImage", {10, 10}, {90, 90}));
+    picture.setPreserveAspect(true);
+    picture.setRaycastTarget(false);
+    item.ItemImage = HandleTo(picture);
+    item.TitleText = HandleTo(Label(scene, root.transform(), Box("TitleText", {110, 58}, {370, 42}), 24,
+                                    ui::TextAlignment::MiddleLeft));
+    item.ContentsText = HandleTo(Label(scene, root.transform(), Box("ContentsText", {110, 12}, {370, 42}), 20,
+                                       ui::TextAlignment::MiddleLeft));
+    item.LevelText = HandleTo(Label(scene, root.transform(), Box("LevelText", {490, 58}, {130, 42}), 24,
+                                    ui::TextAlignment::MiddleRight));
+    item.PriceText = HandleTo(Label(scene, root.transform(), Box("PriceText", {490, 12}, {130, 42}), 22,
+                                    ui::TextAlignment::MiddleRight));
+    button.onClick.add(item, [&item] { item.OnClick(); });
+}
+
+// A tab panel filling the window's body, holding one scroll view of rows; returns the rows' container.
+engine::GameObject& AddTabPanel(engine::Scene& scene, engine::Transform& window, UpgradeWindow& upgrades,
+                                const std::string& name) {
+    auto& panel = ui::makeWidget(scene, window, Box(name, {20, 20}, {640, 840}));
+    ui::ScrollViewDef list;
+    list.widget = WidgetDef::stretched(name + "List");
+    ui::LayoutSettings rows;
+    rows.kind = ui::LayoutKind::Vertical;
+    rows.padding = {8.0f, 8.0f, 8.0f, 8.0f};
+    rows.spacing = {0.0f, 8.0f};
+    list.layout = rows;
+    auto& scroll = ui::makeScrollView(scene, panel.transform(), list);
+    upgrades.BuyWindow.emplace_back(panel);
+    upgrades.ContensTrans.emplace_back(scroll.content()->gameObject());
+    return panel;
+}
+
+void BuildUpgradeWindow(engine::Scene& scene, engine::Transform& canvas, UpgradeAndPotionWidgets& built) {
+    auto& background =
+        ui::makeImage(scene, canvas, Box("UpgradeWindow", {20, 100}, {680, 1020}), nullptr, kWindowColour);
+    engine::GameObject& window = background.gameObject();
+    auto& upgrades = window.addComponent<UpgradeWindow>();
+    upgrades.UpgradeItemTemplate = engine::makeTemplate("UpGradeItem", BuildUpgradeRow);
+
+    TableLabel(scene, window.transform(), Box("Title", {20, 950}, {480, 60}), 36, kUpgradeTitleText);
+    auto& close =
+        ui::makeButton(scene, window.transform(), Box("CloseButton", {600, 950}, {60, 60}), kButtonColour);
+    ui::makeText(scene, close.transform(), WidgetDef::stretched("Label"), "X", 30)
+        .setAlignment(ui::TextAlignment::MiddleCenter);
+    close.onClick.add(window, [&window] { window.hide(); });
+
+    const int tabTexts[] = {kBallTabText, kBuffTabText};
+    for (int tab = 0; tab < 2; ++tab) {
+        auto& button = LabelledButton(
+            scene, window.transform(),
+            Box("Tab" + std::to_string(tab), {20.0f + 330.0f * tab, 880}, {310, 60}), 26, tabTexts[tab]);
+        button.onClick.add(upgrades, [&upgrades, tab] { upgrades.OnActiveWindow(tab); });
+        built.tabs[static_cast<std::size_t>(tab)] = &button;
+    }
+    AddTabPanel(scene, window.transform(), upgrades, "BallPanel");
+    AddTabPanel(scene, window.transform(), upgrades, "BuffPanel").hide();
+
+    built.upgradeWindow = &window;
+    built.upgrades = &upgrades;
+    built.closeUpgrade = &close;
+}
+
+void AddOpenButton(engine::Scene& scene, engine::Transform& canvas, UpgradeAndPotionWidgets& built) {
+    built.openUpgrade =
+        &LabelledButton(scene, canvas, Box("UpgradeButton", {640, 130}, {70, 70}), 16, kUpgradeButtonText);
+}
+
+struct PotionWidgets {
+    ui::Button* button = nullptr;
+    ui::Image* running = nullptr;
+};
+
+// One potion in a 100 x 90 strip of the panel: its button with the running
+// image over it, the count beside it, the buy button and the refill gauge below.
+PotionWidgets AddPotion(engine::Scene& scene, PositonBtn& potions, int index, float bottom, glm::vec4 colour,
+                        UpgradeAndPotionWidgets& built) {
+    engine::Transform& panel = potions.transform();
+    const std::string name = index == PositonBtn::kCriPotion ? "Cri" : "Double";
+    PotionWidgets made;
+    made.button = &ui::makeButton(scene, panel, Box(name + "Btn", {4, bottom + 30}, {56, 56}),
+                                  colour * glm::vec4(0.4f, 0.4f, 0.4f, 1.0f));
+    made.running = &ui::makeImage(scene, made.button->transform(), WidgetDef::stretched(name + "Image"),
+                                  nullptr, colour);
+    made.running->setFillMethod(ui::FillMethod::Radial360);
+    made.running->setRaycastTarget(false);
+
+    potions.PotionCountText.push_back(
+        HandleTo(Label(scene, panel, Box(name + "Count", {62, bottom + 58}, {36, 28}), 14,
+                       ui::TextAlignment::MiddleCenter)));
+
+    auto& buy =
+        LabelledButton(scene, panel, Box(name + "Buy", {62, bottom + 30}, {36, 26}), 9, kPackPriceText);
+    buy.onClick.add(potions, [&potions, index] { potions.BuyPotion(index); });
+    built.buyPotion[static_cast<std::size_t>(index)] = &buy;
+
+    ui::SliderDef gauge;
+    gauge.widget = Box(name + "Gauge", {4, bottom + 8}, {92, 14});
+    gauge.interactable = false;
+    gauge.maxValue = index == PositonBtn::kCriPotion ? 60.0f : 40.0f;
+    gauge.fillColour = colour;
+    potions.GetPotionSlider.push_back(HandleTo(ui::makeSlider(scene, panel, gauge)));
+    return made;
+}
+
+void BuildPotionPanel(engine::Scene& scene, engine::Transform& canvas, UpgradeAndPotionWidgets& built) {
+    auto& panel =
+        ui::makeImage(scene, canvas, Box("PositonBtn", {610, 780}, {100, 180}), nullptr, kPanelColour);
+    auto& potions = panel.gameObject().addComponent<PositonBtn>();
+
+    const PotionWidgets cri =
+        AddPotion(scene, potions, PositonBtn::kCriPotion, 90, {1.0f, 0.45f, 0.2f, 1.0f}, built);
+    potions.CriBtn = HandleTo(*cri.button);
+    potions.CriImage = HandleTo(*cri.running);
+    cri.button->onClick.add(potions, [&potions] { potions.OnCriClick(); });
+
+    const PotionWidgets twin =
+        AddPotion(scene, potions, PositonBtn::kDoublePotion, 0, {0.3f, 0.6f, 1.0f, 1.0f}, built);
+    potions.DoubleBtn = HandleTo(*twin.button);
+    potions.DoubleImage = HandleTo(*twin.running);
+    twin.button->onClick.add(potions, [&potions] { potions.OnDoubleClick(); });
+
+    built.potions = &potions;
+}
+
+}  // namespace
+
+UpgradeAndPotionWidgets BuildUpgradeAndPotions(engine::Scene& scene, engine::Transform& canvas) {
+    UpgradeAndPotionWidgets built;
+    // Fields first, wake-up after, as scene data would have it.
+    scene.beginConstruction();
+    // In draw order: the open window lies over the potion panel and the bottom menu.
+    BuildPotionPanel(scene, canvas, built);
+    AddOpenButton(scene, canvas, built);
+    BuildUpgradeWindow(scene, canvas, built);
+    engine::GameObject& window = *built.upgradeWindow;
+    built.openUpgrade->onClick.add(window, [&window] { window.show(); });
+    window.hide();
+    scene.endConstruction();
+    return built;
+}
+
+}  // namespace scenes
