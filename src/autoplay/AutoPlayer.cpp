@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <cstdlib>
 #include "autoplay/AutoPlayer.h"
 
 #include "autoplay/AutoplayTally.h"
@@ -7,6 +9,7 @@
 #include "autoplay/StripMoves.h"
 #include "autoplay/UpgradeMoves.h"
 #include "engine/runtime.h"
+#include "items/ItemInven.h"
 
 void AutoPlayer::start() {
     LiftLeftoverTouch();
@@ -17,6 +20,7 @@ engine::Routine AutoPlayer::Play() {
     while (true) {
         co_await engine::WaitSeconds{kPace};
         std::optional<autoplay::Move> move = NextMove();
+        if (std::getenv("TRACE")) { std::fprintf(stderr, "%.2f look %d\n", clock().time(), move ? (int)move->gesture.size() : -1); if (move) for (auto& t : move->gesture) std::fprintf(stderr, "  %d %.0f %.0f\n", (int)t.kind, t.point.x, t.point.y); }
         if (!move) {
             continue;
         }
@@ -31,16 +35,31 @@ engine::Routine AutoPlayer::Play() {
 }
 
 std::optional<autoplay::Move> AutoPlayer::NextMove() {
-    // Potions first, as they run out with the fight; then the free moves on
-    // the strip, which decide which levels are worth upgrading; then spending.
     autoplay::ScreenLook look(scene());
+    // Potions first, as they run out with the fight.
     if (auto move = autoplay::NextPotionMove(look)) {
         return move;
     }
-    if (auto move = autoplay::NextStripMove(look)) {
+    const ItemInven* inven = ItemInven::current.get();
+    const autoplay::StripView strip = inven != nullptr ? autoplay::LookAtStrip(*inven) : autoplay::StripView{};
+    // Then the free moves on the strip, which decide which levels are worth upgrading.
+    if (auto move = autoplay::NextStripMove(look, strip)) {
         return move;
     }
-    return autoplay::NextUpgradeMove(look, upgradeRows_);
+    // A window left open would keep the strip and the potions out of reach.
+    if (autoplay::PotionWanted() || autoplay::StripHasWork(strip)) {
+        if (auto move = autoplay::CloseUpgradeWindow(look)) {
+            return move;
+        }
+        if (auto move = equipment_.closeTopWindow(look)) {
+            return move;
+        }
+    }
+    // Then spending: gold on upgrades, gems on equipment.
+    if (auto move = autoplay::NextUpgradeMove(look, strip, upgradeRows_)) {
+        return move;
+    }
+    return equipment_.next(look);
 }
 
 void AutoPlayer::Feed(const autoplay::Touch& touch) { FrameHeadInput::Feed(gameObject(), touch); }

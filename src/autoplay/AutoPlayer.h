@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "autoplay/EquipmentMoves.h"
 #include "autoplay/Move.h"
 #include "autoplay/UpgradeMoves.h"
 #include "engine/component.h"
@@ -36,4 +37,5 @@ class AutoPlayer final : public engine::Component {
     void LiftLeftoverTouch();
 
     autoplay::UpgradeRows upgradeRows_;
+    autoplay::EquipmentDesk equipment_;
 };

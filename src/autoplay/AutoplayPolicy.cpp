@@ -21,8 +21,33 @@ std::int64_t DamageOf(int level, std::span<const std::int64_t> damageByLevel) {
     return index < damageByLevel.size() ? damageByLevel[index] : level;
 }
 
-bool InAttackSlot(std::span<const int> attackLevels, int level) {
-    return std::find(attackLevels.begin(), attackLevels.end(), level) != attackLevels.end();
+// One hit in ten is critical, and a potion runs a small share of the fight.
+constexpr double kCriticalShare = 0.1;
+constexpr double kPotionShare = 0.1;
+constexpr int kDamageBuff = 1;
+constexpr int kCriticalDamageBuff = 2;
+
+std::int64_t AttackDamage(std::span<const int> levels, std::span<const std::int64_t> damageByLevel) {
+    std::int64_t total = 0;
+    for (std::size_t slot = 0; slot < levels.size() && slot < static_cast<std::size_t>(kAttackSlots); ++slot) {
+        total += DamageOf(levels[slot], damageByLevel);
+    }
+    return total;
+}
+
+// Points of damage one more level adds to the throws of the attack slots.
+// A ball level counts every ball of it up to a full row of attack slots,
+// stored ones included: upgrading a level is what brings its balls there.
+double GainOf(const UpgradeOffer& offer, std::span<const int> levels, std::span<const std::int64_t> damageByLevel) {
+    if (offer.type == kBallUpgrade) {
+        const auto held = std::count(levels.begin(), levels.end(), offer.index);
+        return 2.0 * offer.index * static_cast<double>(std::min<std::ptrdiff_t>(held, kAttackSlots));
+    }
+    const double onePercent = 0.01 * static_cast<double>(AttackDamage(levels, damageByLevel));
+    if (offer.index == kDamageBuff) {
+        return onePercent;
+    }
+    return onePercent * (offer.index == kCriticalDamageBuff ? kCriticalShare : kPotionShare);
 }
 
 // The gold one level really costs on average, the failures paid for included.
@@ -37,6 +62,34 @@ double ExpectedCost(const UpgradeOffer& offer) {
     return static_cast<double>(offer.price) * 100.0 / successes;
 }
 
+// Every level held by two or more slots, lowest first.
+std::vector<int> LevelsHeldTwice(std::span<const int> levels) {
+    std::vector<int> sorted;
+    for (int level : levels) {
+        if (level > 0) {
+            sorted.push_back(level);
+        }
+    }
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<int> twice;
+    for (std::size_t i = 1; i < sorted.size(); ++i) {
+        if (sorted[i] == sorted[i - 1] && (twice.empty() || twice.back() != sorted[i])) {
+            twice.push_back(sorted[i]);
+        }
+    }
+    return twice;
+}
+
+std::vector<int> SlotsOf(std::span<const int> levels, int level) {
+    std::vector<int> slots;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (levels[i] == level) {
+            slots.push_back(static_cast<int>(i));
+        }
+    }
+    return slots;
+}
+
 int CountOfStar(const EquipTypeView& type, int star) {
     return static_cast<int>(std::count_if(type.pieces.begin(), type.pieces.end(),
                                           [star](const EquipPiece& piece) { return piece.star == star; }));
@@ -44,78 +97,78 @@ int CountOfStar(const EquipTypeView& type, int star) {
 
 }  // namespace
 
-std::optional<SlotDrag> ChooseMerge(std::span<const int> levels) {
-    std::optional<int> lowest;
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        const int level = levels[i];
-        if (level <= 0 || (lowest && level >= *lowest)) {
-            continue;
+std::optional<SlotDrag> ChooseMerge(std::span<const int> levels, std::span<const std::int64_t> damageByLevel) {
+    for (int level : LevelsHeldTwice(levels)) {
+        const std::vector<int> slots = SlotsOf(levels, level);
+        if (DamageOf(level + 1, damageByLevel) >= DamageOf(level, damageByLevel)) {
+            return SlotDrag{slots.back(), slots.front()};
         }
-        if (std::count(levels.begin(), levels.end(), level) >= 2) {
-            lowest = level;
+        // Upgrades make these balls better than what they would make; only a
+        // surplus that the attack slots could never hold is merged, in storage.
+        if (static_cast<int>(slots.size()) >= kAttackSlots + 2) {
+            return SlotDrag{slots.back(), slots[slots.size() - 2]};
         }
     }
-    if (!lowest) {
-        return std::nullopt;
-    }
-    const auto first = std::find(levels.begin(), levels.end(), *lowest);
-    const auto last = std::find(levels.rbegin(), levels.rend(), *lowest);
-    return SlotDrag{static_cast<int>(std::distance(levels.begin(), last.base()) - 1),
-                    static_cast<int>(std::distance(levels.begin(), first))};
+    return std::nullopt;
 }
 
 std::optional<SlotDrag> ChooseSwap(std::span<const int> levels, std::span<const std::int64_t> damageByLevel) {
     const int attack = std::min(kAttackSlots, static_cast<int>(levels.size()));
-    if (attack == 0 || static_cast<int>(levels.size()) == attack) {
-        return std::nullopt;
-    }
-    // An empty attack slot is weaker than any ball; of equals the last goes, as it throws last.
-    int weakest = 0;
-    std::int64_t weakestDamage = std::numeric_limits<std::int64_t>::max();
-    for (int slot = 0; slot < attack; ++slot) {
+    auto damageAt = [&](int slot) {
         const int level = levels[static_cast<std::size_t>(slot)];
-        const std::int64_t damage = level > 0 ? DamageOf(level, damageByLevel) : -1;
-        if (damage <= weakestDamage) {
+        // An empty slot is weaker than any ball.
+        return level > 0 ? DamageOf(level, damageByLevel) : std::int64_t{-1};
+    };
+    // Of equals the last is the weakest: it throws last.
+    int weakest = 0;
+    for (int slot = 1; slot < attack; ++slot) {
+        if (damageAt(slot) <= damageAt(weakest)) {
             weakest = slot;
-            weakestDamage = damage;
         }
     }
     int best = -1;
-    std::int64_t bestDamage = weakestDamage;
     for (int slot = attack; slot < static_cast<int>(levels.size()); ++slot) {
-        const int level = levels[static_cast<std::size_t>(slot)];
-        if (level <= 0) {
-            continue;
-        }
-        const std::int64_t damage = DamageOf(level, damageByLevel);
-        if (damage > bestDamage) {
+        if (damageAt(slot) > damageAt(best < 0 ? weakest : best)) {
             best = slot;
-            bestDamage = damage;
         }
     }
-    if (best < 0) {
-        return std::nullopt;
+    if (best >= 0) {
+        return SlotDrag{best, weakest};
     }
-    return SlotDrag{best, weakest};
+    // The hero throws from the first ready slot, so the hardest balls go first.
+    for (int slot = 0; slot < attack; ++slot) {
+        int hardest = slot;
+        for (int later = slot + 1; later < attack; ++later) {
+            if (damageAt(later) > damageAt(hardest)) {
+                hardest = later;
+            }
+        }
+        if (hardest != slot) {
+            return SlotDrag{hardest, slot};
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<UpgradeOffer> ChooseUpgrade(std::span<const UpgradeOffer> offers, std::span<const int> levels,
-                                          std::int64_t gold) {
-    const std::span<const int> attackLevels =
-        levels.first(std::min(levels.size(), static_cast<std::size_t>(kAttackSlots)));
-    std::optional<UpgradeOffer> chosen;
+                                          std::span<const std::int64_t> damageByLevel, std::int64_t gold) {
+    std::optional<UpgradeOffer> best;
+    double bestCost = std::numeric_limits<double>::infinity();
     for (const UpgradeOffer& offer : offers) {
-        if (offer.maxed || offer.price > gold) {
+        const double gain = GainOf(offer, levels, damageByLevel);
+        if (offer.maxed || gain <= 0.0) {
             continue;
         }
-        if (offer.type == kBallUpgrade && !InAttackSlot(attackLevels, offer.index)) {
-            continue;
-        }
-        if (!chosen || ExpectedCost(offer) < ExpectedCost(*chosen)) {
-            chosen = offer;
+        const double cost = ExpectedCost(offer) / gain;
+        if (cost < bestCost) {
+            best = offer;
+            bestCost = cost;
         }
     }
-    return chosen;
+    if (!best || best->price > gold) {
+        return std::nullopt;
+    }
+    return best;
 }
 
 std::optional<DrawChoice> ChooseDraw(int gems, std::span<const EquipTypeView> types) {

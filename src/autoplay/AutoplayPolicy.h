@@ -21,14 +21,19 @@ struct SlotDrag {
     friend bool operator==(const SlotDrag&, const SlotDrag&) = default;
 };
 
-// Two balls of the lowest level held more than once: the merged ball lands on
-// the first slot of that level, so in an attack slot whenever one holds it,
-// and the drag starts from the last.
-std::optional<SlotDrag> ChooseMerge(std::span<const int> levels);
+// Two balls of the lowest level held more than once whose merge pays: the
+// ball it makes throws at least as hard as they do (a level upgraded past the
+// next one stays as it is, unless the strip holds more of it than the attack
+// slots can use). The merged ball lands on the first slot of that level, so in
+// an attack slot whenever one holds it; the drag starts from the last.
+// `damageByLevel[level]` is one throw of that level; a level past the table
+// counts as the level itself, as a ball never upgraded.
+std::optional<SlotDrag> ChooseMerge(std::span<const int> levels, std::span<const std::int64_t> damageByLevel);
 
 // The best storage ball onto the weakest attack slot (an empty one first),
-// when it throws harder. `damageByLevel[level]` is one throw of that level;
-// a level past the table counts as the level itself, as a ball never upgraded.
+// when it throws harder; failing that, the hardest ball of the attack slots
+// onto the first slot holding a weaker one, as the hero throws from the first
+// ready slot.
 std::optional<SlotDrag> ChooseSwap(std::span<const int> levels, std::span<const std::int64_t> damageByLevel);
 
 // One row of the upgrade window as it reads: kind 0 ball upgrades by ball
@@ -42,11 +47,16 @@ struct UpgradeOffer {
     friend bool operator==(const UpgradeOffer&, const UpgradeOffer&) = default;
 };
 
-// The cheapest useful row the gold pays for: a ball upgrade of a level that an
-// attack slot holds, or any buff. A ball upgrade at level U fails U times in
-// 100 and keeps the gold, so its price counts as price × 100 / (100 − U).
+// The row that adds the most damage per gold, when the gold pays for it;
+// nothing while the gold is still short of it (the player saves up). What a
+// level adds: a ball upgrade 2 × level to every ball of that level, up to a
+// full row of attack slots (storage balls count: the upgrade is what makes
+// them worth throwing); the damage buff 1 % of the attack slots' damage, the
+// critical-damage buff and the potion buffs a tenth of that, as a critical
+// hit or a running potion is a tenth of the fight. A ball upgrade at level U
+// fails U times in 100 and keeps the gold, so it costs price × 100 / (100 − U).
 std::optional<UpgradeOffer> ChooseUpgrade(std::span<const UpgradeOffer> offers, std::span<const int> levels,
-                                          std::int64_t gold);
+                                          std::span<const std::int64_t> damageByLevel, std::int64_t gold);
 
 // One equipment type as its list shows it.
 struct EquipPiece {

@@ -73,4 +73,16 @@ std::optional<Move> NextPotionMove(ScreenLook& look) {
     return TakePotion(look, *potions, PositonBtn::kDoublePotion, potions->DoubleBtn, fighting);
 }
 
+bool PotionWanted() {
+    const PositonBtn* potions = PositonBtn::current.get();
+    if (potions == nullptr || !EnemyInArena()) {
+        return false;
+    }
+    auto wanted = [&](int index, const engine::Handle<engine::ui::Button>& handle) {
+        const engine::ui::Button* button = handle.get();
+        return button != nullptr && ShouldUsePotion(button->interactable(), ShownCount(*potions, index), true);
+    };
+    return wanted(PositonBtn::kCriPotion, potions->CriBtn) || wanted(PositonBtn::kDoublePotion, potions->DoubleBtn);
+}
+
 }  // namespace autoplay

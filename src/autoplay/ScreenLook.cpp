@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
 namespace autoplay {
@@ -21,10 +22,19 @@ bool ScreenLook::canTouch(const engine::GameObject& widget) {
     return hit != nullptr && IsWithin(*hit, widget);
 }
 
-engine::ui::Button* ScreenLook::buttonAt(glm::vec2 point) {
+engine::ui::Button* ScreenLook::menuButtonAt(glm::vec2 point) {
     engine::GameObject* hit = topAt(point);
     auto* button = hit != nullptr ? hit->getComponentInParent<engine::ui::Button>() : nullptr;
-    return button != nullptr && button->interactable() ? button : nullptr;
+    if (button == nullptr || !button->interactable()) {
+        return nullptr;
+    }
+    // A window's buttons and rows sit on the window's backdrop; a menu button on nothing drawn.
+    for (const engine::Transform* at = button->transform().parent(); at != nullptr; at = at->parent()) {
+        if (at->gameObject().getComponent<engine::ui::Graphic>() != nullptr) {
+            return nullptr;
+        }
+    }
+    return button;
 }
 
 glm::vec2 CentreOf(const engine::GameObject& widget) {

@@ -27,8 +27,10 @@ class ScreenLook {
     // Whether a press at the widget's centre lands on it or on something inside
     // it, rather than on a window, the loading screen or the stage transition over it.
     bool canTouch(const engine::GameObject& widget);
-    // The interactable button a press at `point` would work, if any.
-    engine::ui::Button* buttonAt(glm::vec2 point);
+    // The interactable button of the screen itself (one on no panel or
+    // window, as the bottom menu's are) that a press at `point` would work;
+    // null when nothing, or a window's button or row, is there instead.
+    engine::ui::Button* menuButtonAt(glm::vec2 point);
 
   private:
     const engine::Scene& scene_;

@@ -9,27 +9,12 @@
 #include "autoplay/AutoplayTally.h"
 #include "autoplay/MenuLayout.h"
 #include "engine/ui/button.h"
-#include "game_data/GameDataManager.h"
 #include "items/InvenSlot.h"
 #include "items/ItemInven.h"
 
 namespace autoplay {
 
 namespace {
-
-std::vector<std::int64_t> DamageByLevel(std::span<const int> levels) {
-    const int top = levels.empty() ? 0 : *std::max_element(levels.begin(), levels.end());
-    std::vector<std::int64_t> damage(static_cast<std::size_t>(std::max(top, 0)) + 1, 0);
-    auto* rules = GameDataManager::current.get();
-    for (int level = 1; level <= top; ++level) {
-        const bool held = std::find(levels.begin(), levels.end(), level) != levels.end();
-        if (held) {
-            damage[static_cast<std::size_t>(level)] =
-                rules != nullptr ? rules->GetBallDamage(level, false) : level;
-        }
-    }
-    return damage;
-}
 
 engine::GameObject* SlotWidget(ItemInven& inven, int slot) {
     if (slot < 0 || static_cast<std::size_t>(slot) >= inven.slotlist.size()) {
@@ -41,7 +26,7 @@ engine::GameObject* SlotWidget(ItemInven& inven, int slot) {
 
 // A slot out of sight sits on a closed storage panel; the open button shows the next one.
 std::optional<Move> OpenPanels(ScreenLook& look) {
-    if (look.buttonAt(menu::kOpenInventory) == nullptr) {
+    if (look.menuButtonAt(menu::kOpenInventory) == nullptr) {
         return std::nullopt;
     }
     return Move{Tap(menu::kOpenInventory), {}};
@@ -58,16 +43,16 @@ void CountMerge(const ItemInven& inven, int target, int mergedLevel, AutoplayTal
 
 }  // namespace
 
-std::optional<Move> NextStripMove(ScreenLook& look) {
+std::optional<Move> NextStripMove(ScreenLook& look, const StripView& strip) {
     ItemInven* inven = ItemInven::current.get();
     if (inven == nullptr || inven->Firstselect != -1) {
         return std::nullopt;
     }
-    const std::span<const int> levels(inven->ItemIndexList);
-    std::optional<SlotDrag> drag = ChooseMerge(levels);
+    const std::vector<int>& levels = strip.levels;
+    std::optional<SlotDrag> drag = ChooseMerge(levels, strip.damageByLevel);
     const bool merge = drag.has_value();
     if (!drag) {
-        drag = ChooseSwap(levels, DamageByLevel(levels));
+        drag = ChooseSwap(levels, strip.damageByLevel);
     }
     if (!drag) {
         return std::nullopt;
@@ -96,6 +81,10 @@ std::optional<Move> NextStripMove(ScreenLook& look) {
         };
     }
     return move;
+}
+
+bool StripHasWork(const StripView& strip) {
+    return ChooseMerge(strip.levels, strip.damageByLevel) || ChooseSwap(strip.levels, strip.damageByLevel);
 }
 
 }  // namespace autoplay

@@ -4,11 +4,15 @@
 
 #include "autoplay/Move.h"
 #include "autoplay/ScreenLook.h"
+#include "autoplay/StripView.h"
 
 namespace autoplay {
 
 // The next merge or swap on the ball strip, or the press of the open button
 // that brings a storage panel with the ball it wants into view.
-std::optional<Move> NextStripMove(ScreenLook& look);
+std::optional<Move> NextStripMove(ScreenLook& look, const StripView& strip);
+
+// Whether the strip has a merge or a swap to make, reachable or not.
+bool StripHasWork(const StripView& strip);
 
 }  // namespace autoplay

@@ -11,7 +11,6 @@
 #include "autoplay/WindowMoves.h"
 #include "engine/game_object.h"
 #include "game_data/PlayDataManager.h"
-#include "items/ItemInven.h"
 #include "items/UpGradeItem.h"
 #include "items/UpgradeWindow.h"
 
@@ -25,10 +24,9 @@ UpgradeOffer OfferOf(const UpGradeItem& item) {
     return {item.m_type, item.m_index, item.m_price, item.m_level, item.MaxLevel};
 }
 
-std::optional<Row> ChooseRow(const std::vector<Row>& rows) {
+std::optional<Row> ChooseRow(const std::vector<Row>& rows, const StripView& strip) {
     auto* store = PlayDataManager::current.get();
-    auto* inven = ItemInven::current.get();
-    if (store == nullptr || inven == nullptr) {
+    if (store == nullptr) {
         return std::nullopt;
     }
     std::vector<UpgradeOffer> offers;
@@ -36,7 +34,8 @@ std::optional<Row> ChooseRow(const std::vector<Row>& rows) {
     for (const Row& row : rows) {
         offers.push_back(OfferOf(*row.item.get()));
     }
-    const std::optional<UpgradeOffer> chosen = ChooseUpgrade(offers, inven->ItemIndexList, store->GetGold());
+    const std::optional<UpgradeOffer> chosen =
+        ChooseUpgrade(offers, strip.levels, strip.damageByLevel, store->GetGold());
     for (std::size_t i = 0; chosen && i < offers.size(); ++i) {
         if (offers[i] == *chosen) {
             return rows[i];
@@ -98,12 +97,12 @@ bool UpgradeRows::stillFor(const UpgradeWindow& window) const {
     return std::all_of(rows_.begin(), rows_.end(), [](const Row& row) { return row.item.exists(); });
 }
 
-std::optional<Move> NextUpgradeMove(ScreenLook& look, UpgradeRows& rows) {
+std::optional<Move> NextUpgradeMove(ScreenLook& look, const StripView& strip, UpgradeRows& rows) {
     UpgradeWindow* window = UpgradeWindow::current.get();
     if (window == nullptr) {
         return std::nullopt;
     }
-    const std::optional<Row> row = ChooseRow(rows.of(*window));
+    const std::optional<Row> row = ChooseRow(rows.of(*window), strip);
     const bool open = window->gameObject().activeInHierarchy();
     if (!row) {
         return open ? CloseWindow(look, window->gameObject()) : std::nullopt;
@@ -118,6 +117,15 @@ std::optional<Move> NextUpgradeMove(ScreenLook& look, UpgradeRows& rows) {
         return ScrollToward(look, row->item->gameObject());
     }
     return Buy(*row);
+}
+
+
+std::optional<Move> CloseUpgradeWindow(ScreenLook& look) {
+    UpgradeWindow* window = UpgradeWindow::current.get();
+    if (window == nullptr || !window->gameObject().activeInHierarchy()) {
+        return std::nullopt;
+    }
+    return CloseWindow(look, window->gameObject());
 }
 
 }  // namespace autoplay

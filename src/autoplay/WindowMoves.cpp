@@ -32,7 +32,7 @@ bool LooksLikeClose(const engine::ui::Button& button) {
 }  // namespace
 
 std::optional<Move> TapButtonAt(ScreenLook& look, glm::vec2 point) {
-    if (look.buttonAt(point) == nullptr) {
+    if (look.menuButtonAt(point) == nullptr) {
         return std::nullopt;
     }
     return Move{Tap(point), {}};

@@ -15,7 +15,7 @@ class GameObject;
 // show a tab, scroll a row into view, press a widget, close it again.
 namespace autoplay {
 
-// A tap on the button at `point` (a menu button), when one is there to take it.
+// A tap on the menu button at `point`, when it is there and nothing covers it.
 std::optional<Move> TapButtonAt(ScreenLook& look, glm::vec2 point);
 
 // A tap on the widget's centre, when nothing covers it there.

@@ -104,6 +104,7 @@ class Component : public Lifetime {
     bool enabledCalled_ = false;
     bool started_ = false;
     bool destroyRequested_ = false;
+    bool removing_ = false;
 };
 
 template <class T>

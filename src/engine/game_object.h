@@ -94,6 +94,7 @@ class GameObject : public Lifetime {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
+    bool removing_ = false;
     std::uint64_t creationIndex_ = 0;
 };
 

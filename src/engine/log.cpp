@@ -1,10 +1,11 @@
 #include "engine/log.h"
-#include "engine/single_instance.h"
 
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <algorithm>
+
+#include "engine/single_instance.h"
 
 namespace engine {
 
@@ -20,9 +21,7 @@ spdlog::logger& log() {
     return *logger;
 }
 
-void logDuplicateInstance(std::string_view message) {
-    log().error("{}", message);
-}
+void logDuplicateInstance(std::string_view message) { log().error("{}", message); }
 
 void addLogSink(std::shared_ptr<spdlog::sinks::sink> sink) { log().sinks().push_back(std::move(sink)); }
 

@@ -1,7 +1,6 @@
 #include "engine/scene.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/component.h"
 #include "engine/runtime.h"
@@ -52,7 +51,6 @@ void Scene::attach(Component& component) {
     if (hooks & kHookEngineFrameStep) engineFrameSteps_.push_back(&component);
     if (hooks & kHookLateUpdate) lateUpdates_.push_back(&component);
     pendingStart_.emplace_back(component);
-    startsMayBeDue_ = true;
     if (constructionDepth_ > 0) {
         pendingAwake_.emplace_back(component);
         return;
@@ -94,7 +92,9 @@ void Scene::endConstruction() {
 }
 
 void Scene::activeChanged(GameObject& object, bool nowActive) {
-    startsMayBeDue_ = startsMayBeDue_ || nowActive;
+    if (nowActive) {
+        queueStarts(object);
+    }
     for (std::size_t index = 0; index < object.components_.size(); ++index) {
         Component& component = *object.components_[index];
         if (!component.awoken_ || !component.enabled_) {
@@ -112,7 +112,9 @@ void Scene::activeChanged(GameObject& object, bool nowActive) {
 }
 
 void Scene::enabledChanged(Component& component) {
-    startsMayBeDue_ = true;
+    if (component.enabled_ && !component.started_) {
+        pendingStart_.emplace_back(component);
+    }
     if (!component.awoken_) {
         return;
     }
@@ -126,28 +128,29 @@ void Scene::enabledChanged(Component& component) {
     }
 }
 
-void Scene::runPendingStarts() {
-    // Components waiting for their object to be shown stay in the list; it is
-    // only walked again once something was added, shown or enabled.
-    if (!startsMayBeDue_) {
-        return;
+void Scene::queueStarts(GameObject& object) {
+    for (auto& component : object.components_) {
+        if (!component->started_) {
+            pendingStart_.emplace_back(*component);
+        }
     }
-    startsMayBeDue_ = false;
-    std::size_t kept = 0;
+}
+
+void Scene::runPendingStarts() {
+    // Only components added, shown or enabled since the last pass are queued; one
+    // still waiting for its object to be shown leaves the queue and is queued
+    // again when it is shown, so hidden windows cost nothing frame after frame.
     // Index-based: a start may add components, and with them entries.
     for (std::size_t index = 0; index < pendingStart_.size(); ++index) {
         Component* component = pendingStart_[index].get();
-        if (component == nullptr || component->started_) {
-            continue;
-        }
-        if (!component->awoken_ || !component->isActiveAndEnabled()) {
-            pendingStart_[kept++] = pendingStart_[index];
+        if (component == nullptr || component->started_ || !component->awoken_ ||
+            !component->isActiveAndEnabled()) {
             continue;
         }
         component->started_ = true;
         component->start();
     }
-    pendingStart_.resize(kept);
+    pendingStart_.clear();
 }
 
 void Scene::runHook(std::vector<Component*>& list, void (Component::*hook)()) {
@@ -214,14 +217,16 @@ void Scene::removeDoomed() {
     std::vector<Component*> components;
     components.swap(doomedComponents_);
 
-    std::unordered_set<const GameObject*> doomedObjects;
+    // Everything leaving in this round is marked, so the lists below are swept
+    // in one pass each, whatever the size of the scene.
     std::vector<GameObject*> order;
     for (GameObject* root : objects) {
         std::vector<GameObject*> stack{root};
         while (!stack.empty()) {
             GameObject* at = stack.back();
             stack.pop_back();
-            if (doomedObjects.insert(at).second) {
+            if (!at->removing_) {
+                at->removing_ = true;
                 order.push_back(at);
                 for (Transform* child : at->transform().children()) {
                     stack.push_back(&child->gameObject());
@@ -229,11 +234,22 @@ void Scene::removeDoomed() {
             }
         }
     }
-    std::unordered_set<const Component*> doomedComponents(components.begin(), components.end());
+    std::vector<Component*> loose;
+    for (Component* component : components) {
+        if (!component->gameObject().removing_ && !component->removing_) {
+            component->removing_ = true;
+            loose.push_back(component);
+        }
+    }
+    std::uint32_t hooks = 0;
     for (GameObject* object : order) {
         for (auto& component : object->components_) {
-            doomedComponents.insert(component.get());
+            component->removing_ = true;
+            hooks |= component->hooks_;
         }
+    }
+    for (Component* component : loose) {
+        hooks |= component->hooks_;
     }
 
     auto retire = [&](Component& component) {
@@ -247,10 +263,8 @@ void Scene::removeDoomed() {
         scheduler_.stopRoutinesOf(component);
         scheduler_.cancelInvokesOf(component);
     };
-    for (Component* component : components) {
-        if (doomedObjects.count(&component->gameObject()) == 0) {
-            retire(*component);
-        }
+    for (Component* component : loose) {
+        retire(*component);
     }
     for (GameObject* object : order) {
         for (auto& component : object->components_) {
@@ -258,31 +272,27 @@ void Scene::removeDoomed() {
         }
     }
 
-    for (auto* list : {&fixedUpdates_, &engineFixedSteps_, &updates_, &engineFrameSteps_, &lateUpdates_}) {
-        list->erase(
-            std::remove_if(list->begin(), list->end(),
-                           [&](Component* component) { return doomedComponents.count(component) > 0; }),
-            list->end());
-    }
-    for (Component* component : components) {
-        if (doomedObjects.count(&component->gameObject()) == 0) {
-            component->gameObject().forgetComponent(*component);
-        }
+    auto sweep = [](std::vector<Component*>& list) {
+        std::erase_if(list, [](const Component* component) { return component->removing_; });
+    };
+    if (hooks & kHookFixedUpdate) sweep(fixedUpdates_);
+    if (hooks & kHookEngineFixedStep) sweep(engineFixedSteps_);
+    if (hooks & kHookUpdate) sweep(updates_);
+    if (hooks & kHookEngineFrameStep) sweep(engineFrameSteps_);
+    if (hooks & kHookLateUpdate) sweep(lateUpdates_);
+    for (Component* component : loose) {
+        component->gameObject().forgetComponent(*component);
     }
     for (GameObject* object : order) {
         forgetTag(*object);
-    }
-    for (GameObject* object : order) {
-        if (object->transform().parent() != nullptr &&
-            doomedObjects.count(&object->transform().parent()->gameObject()) == 0) {
+        Transform* parent = object->transform().parent();
+        if (parent != nullptr && !parent->gameObject().removing_) {
             object->transform().detachFromParent();
         }
     }
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                  [&](const std::unique_ptr<GameObject>& object) {
-                                      return doomedObjects.count(object.get()) > 0;
-                                  }),
-                   objects_.end());
+    if (!order.empty()) {
+        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& object) { return object->removing_; });
+    }
 }
 
 void Scene::tagChanged(GameObject& object, const std::string& oldTag) {
@@ -291,8 +301,9 @@ void Scene::tagChanged(GameObject& object, const std::string& oldTag) {
         objects.erase(std::remove(objects.begin(), objects.end(), &object), objects.end());
     }
     auto& objects = tagged_[object.tag()];
-    auto at = std::upper_bound(objects.begin(), objects.end(), object.creationIndex_,
-                               [](std::uint64_t index, const GameObject* other) { return index < other->creationIndex_; });
+    auto at = std::upper_bound(
+        objects.begin(), objects.end(), object.creationIndex_,
+        [](std::uint64_t index, const GameObject* other) { return index < other->creationIndex_; });
     objects.insert(at, &object);
 }
 

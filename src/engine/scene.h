@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <glm/gtc/quaternion.hpp>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -70,6 +70,7 @@ class Scene {
     void forgetTag(GameObject& object);
     void wake(Component& component);
     void activeChanged(GameObject& object, bool nowActive);
+    void queueStarts(GameObject& object);
     void enabledChanged(Component& component);
     void markForDestruction(GameObject& object);
     void removeDoomed();
@@ -93,7 +94,6 @@ class Scene {
     std::vector<Component*> doomedComponents_;
     Scheduler scheduler_;
     int constructionDepth_ = 0;
-    bool startsMayBeDue_ = false;
     bool tearingDown_ = false;
 };
 

@@ -25,9 +25,12 @@ using enum PropKind;
 
 // Hero and enemies are capsules up to 0.8 across; the mesh keeps their radius from every prop.
 constexpr float kAgentRadius = 0.4f;
-// A prop's edge lands within 0.15 of where it stands, close enough for walkers
-// 0.8 across; a grid of 0.1 would take twice as long to build for no visible gain.
-constexpr float kCellSize = 0.15f;
+// A prop's edge lands within 0.25 of where it stands, close enough for walkers
+// 0.8 across; the battle builds all seventeen meshes early in a run, and a
+// finer grid would cost it more than the rest of a game hour's frames.
+constexpr float kCellSize = 0.25f;
+// Props stand on flat ground; a coarse vertical grid loses nothing.
+constexpr float kCellHeight = 0.1f;
 
 // Every arena leaves the lane between the hero's start (0, 0, 0) and the
 // spawner (0, 0, 7.5) open, |x| < 3, so the hero meets each enemy within a
@@ -295,6 +298,7 @@ engine::NavMeshDef WalkableDef(const ArenaLayout& layout) {
     engine::NavMeshDef def;
     def.addGroundRectangle(-layout.halfSizeXZ, layout.halfSizeXZ, 0.0f);
     def.cellSize = kCellSize;
+    def.cellHeight = kCellHeight;
     def.agentRadius = kAgentRadius;
     for (const Prop& prop : layout.props) {
         def.obstacles.push_back(Blocker(prop, def.agentHeight));

@@ -32,14 +32,15 @@
 #include "game_data/GameDataManager.h"
 #include "game_data/ImageManager.h"
 #include "game_data/PlayDataManager.h"
-#include "items/PositonBtn.h"
 #include "scenes/BallStrip.h"
 #include "scenes/BattleTemplates.h"
+#include "scenes/EquipmentScreens.h"
 #include "scenes/ExitWindow.h"
 #include "scenes/PlaceholderArt.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/StartScene.h"
 #include "scenes/Tunables.h"
+#include "scenes/UpgradeAndPotions.h"
 #include "scenes/scene_catalog.h"
 #include "screens/LoadingImage.h"
 #include "screens/MapLoader.h"
@@ -274,13 +275,19 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     movement.TimeImage = strip.attackGauges;
     auto& loader = AddMapLoader(scene, screen, sky);
     AddSpawner(scene, loader, services.record);
-    scene.createObject("PositonBtn").addComponent<PositonBtn>();
+    // The windows last, so an open window lies over the strip and the arena and takes their taps.
+    auto upgrades = BuildUpgradeAndPotions(scene, screen.canvas->transform());
+    auto equipment = BuildEquipmentScreens(scene, screen.canvas->transform());
 
     auto settings = BuildSettingsPanel(scene, *screen.canvas, services);
     auto exitWindow = BuildExitWindow(scene, *screen.canvas);
     auto loading = BuildLoadingScreen(scene, *screen.canvas);
-    loading.loader->CloseWindow = {engine::Handle<engine::GameObject>(strip.shopWindow), settings.window,
-                                   exitWindow.window};
+    loading.loader->CloseWindow = {engine::Handle<engine::GameObject>(strip.shopWindow),
+                                   engine::Handle<engine::GameObject>(upgrades.upgradeWindow),
+                                   settings.window, exitWindow.window};
+    for (engine::GameObject* window : equipment.windows) {
+        loading.loader->CloseWindow.emplace_back(window);
+    }
     loading.loader->OpenWindow = exitWindow.window;
 }
 

@@ -260,14 +260,16 @@ void AddShop(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& 
             TableButton(scene, panel.transform(),
                         Box("DrawOne" + std::to_string(type), {210.0f, bottom + 40.0f}, {210.0f, 120.0f}), 24,
                         kDrawOneText + type);
-        Label(scene, panel.transform(), Box("OnePrice", {210.0f, bottom}, {210.0f, 36.0f}), 22,
+        Label(scene, panel.transform(),
+              Box("OnePrice" + std::to_string(type), {210.0f, bottom}, {210.0f, 36.0f}), 22,
               std::to_string(EquipShop::kOnePrice));
         one.onClick.add(shop, [&shop, type] { shop.OnClickOne(type); });
         auto& ten =
             TableButton(scene, panel.transform(),
                         Box("DrawTen" + std::to_string(type), {450.0f, bottom + 40.0f}, {210.0f, 120.0f}), 24,
                         kDrawTenText + type);
-        Label(scene, panel.transform(), Box("TenPrice", {450.0f, bottom}, {210.0f, 36.0f}), 22,
+        Label(scene, panel.transform(),
+              Box("TenPrice" + std::to_string(type), {450.0f, bottom}, {210.0f, 36.0f}), 22,
               std::to_string(EquipShop::kTenPrice));
         ten.onClick.add(shop, [&shop, type] { shop.OnClickTen(type); });
         built.drawOne[slot] = &one;

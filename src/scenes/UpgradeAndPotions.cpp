@@ -104,7 +104,7 @@ void BuildUpgradeRow(engine::GameObject& root) {
     button.onClick.add(item, [&item] { item.OnClick(); });
 }
 
-// A tab panel filling the window's body, holding one scroll view of rows; returns the rows' container.
+// A tab panel filling the window's body, holding one scroll view of rows; its content is the rows' container.
 engine::GameObject& AddTabPanel(engine::Scene& scene, engine::Transform& window, UpgradeWindow& upgrades,
                                 const std::string& name) {
     auto& panel = ui::makeWidget(scene, window, Box(name, {20, 20}, {640, 840}));

@@ -4,6 +4,7 @@
 
 #include "engine/resources.h"
 #include "engine/runtime.h"
+#include "scenes/Arenas.h"
 #include "scenes/BattleScene.h"
 #include "scenes/BattleTemplates.h"
 #include "scenes/PlaceholderArt.h"
@@ -18,7 +19,7 @@ void AddResources(engine::Resources& resources) {
     art::AddSounds(resources);
     art::AddEquipmentIcons(resources);
     for (int map = 0; map < MapLoader::kMapCount; ++map) {
-        resources.add<engine::ObjectTemplate>("Map/" + std::to_string(map), templates::Arena(map));
+        resources.add<engine::ObjectTemplate>("Map/" + std::to_string(map), arenas::Arena(map));
     }
 }
 
@@ -26,7 +27,8 @@ void AddResources(engine::Resources& resources) {
 
 void registerScenes(engine::Runtime& runtime, Services& services) {
     AddResources(runtime.resources());
-    runtime.registerScene(kStartScene, [&services](engine::Scene& scene) { BuildStartScene(scene, services); });
+    runtime.registerScene(kStartScene,
+                          [&services](engine::Scene& scene) { BuildStartScene(scene, services); });
     runtime.registerScene(kBattleScene,
                           [&services](engine::Scene& scene) { BuildBattleScene(scene, services); });
 }

@@ -127,8 +127,11 @@ TEST(Arenas, PathsPastAPropGoAroundIt) {
                 EXPECT_GT(PathLength(path), HorizontalDistance(from, to) + 0.1f);
                 for (std::size_t at = 1; at < path.size(); ++at) {
                     for (const Prop& other : layout.props) {
-                        EXPECT_FALSE(CrossesFootprint(path[at - 1], path[at], scenes::arenas::PropBox(other)))
-                            << "leg " << at << " walks through the prop at " << other.placeXZ.x << ", "
+                        // Walkers are up to 0.8 across: half of that stays clear, less rounding.
+                        engine::NavObstacle keepClear = scenes::arenas::PropBox(other);
+                        keepClear.halfExtents += glm::vec3(0.2f);
+                        EXPECT_FALSE(CrossesFootprint(path[at - 1], path[at], keepClear))
+                            << "leg " << at << " brushes through the prop at " << other.placeXZ.x << ", "
                             << other.placeXZ.y;
                     }
                 }

@@ -129,12 +129,22 @@ bool NavAgent::setDestination(glm::vec3 target) {
         log().warn("Navigation agent on '{}' refused a destination that is not finite", gameObject().name());
         return false;
     }
+    // Followers ask again every frame while their target walks; a request this
+    // close to the one already planned keeps the path, so a mesh is searched a
+    // few times a second rather than every frame.
     const glm::vec3 from = transform().position();
-    NavPath path(surfaceOr(from.y)->findPath(from, target));
+    std::shared_ptr<const NavSurface> surface = surfaceOr(from.y);
+    if (!path_.empty() && planned_ && surface == plannedOn_ &&
+        glm::distance(*planned_, target) < kReplanDistance) {
+        return true;
+    }
+    NavPath path(surface->findPath(from, target));
     if (path.empty()) {
         return false;
     }
     destination_ = path.end();
+    planned_ = target;
+    plannedOn_ = std::move(surface);
     path_ = std::move(path);
     return true;
 }

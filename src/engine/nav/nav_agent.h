@@ -18,6 +18,8 @@ class NavSurface;
 // found at once, so a path is never pending. It moves in the frame's movement.
 class NavAgent final : public Component {
   public:
+    // How far a new destination may lie from the planned one before the path is searched again.
+    static constexpr float kReplanDistance = 0.25f;
     static constexpr float kInstantAcceleration = std::numeric_limits<float>::infinity();
 
     void onDisable() override;
@@ -68,6 +70,8 @@ class NavAgent final : public Component {
 
     NavPath path_;
     std::optional<glm::vec3> destination_;
+    std::optional<glm::vec3> planned_;
+    std::shared_ptr<const NavSurface> plannedOn_;
     glm::vec3 velocity_{0.0f};
     float currentSpeed_ = 0.0f;
     float speed_ = 3.5f;

@@ -122,8 +122,21 @@ Soup groundSoup(const NavMeshDef& def) {
     return soup;
 }
 
-// Obstacles go in after the ground and as unwalkable, so their tops cover the
-// ground beneath and are no walkable islands of their own.
+// Everything inside an obstacle's footprint, from its foot to its top, is no place to stand.
+void markObstacleColumns(rcContext& context, const NavMeshDef& def, rcCompactHeightfield& compact) {
+    for (const NavObstacle& obstacle : def.obstacles) {
+        const glm::vec3 low = obstacle.center - obstacle.halfExtents;
+        const glm::vec3 high = obstacle.center + obstacle.halfExtents;
+        const float bmin[3] = {low.x, low.y - def.agentMaxClimb, low.z};
+        const float bmax[3] = {high.x, high.y, high.z};
+        rcMarkBoxArea(&context, bmin, bmax, RC_NULL_AREA, compact);
+    }
+}
+
+// Obstacles go in after the ground and as unwalkable, so their tops are no
+// walkable islands of their own. Their faces alone leave standing room under a
+// box taller than a walker, so their columns are also marked unwalkable below
+// (see markObstacleColumns).
 Soup obstacleSoup(const NavMeshDef& def) {
     static constexpr std::array<std::array<int, 3>, 12> kFaces{{{0, 1, 2},
                                                                 {0, 2, 3},
@@ -222,9 +235,13 @@ std::optional<std::string> buildMeshes(const NavMeshDef& def, Meshes& meshes) {
 
     std::unique_ptr<rcCompactHeightfield, FreeCompactHeightfield> compact(rcAllocCompactHeightfield());
     if (!compact ||
-        !rcBuildCompactHeightfield(&context, cells.walkableHeight, cells.walkableClimb, *solid, *compact) ||
-        !rcErodeWalkableArea(&context, cells.walkableRadius, *compact) ||
-        !rcBuildDistanceField(&context, *compact) || !rcBuildRegions(&context, *compact, 0, 8 * 8, 20 * 20)) {
+        !rcBuildCompactHeightfield(&context, cells.walkableHeight, cells.walkableClimb, *solid, *compact)) {
+        return "the walkable area could not be divided into regions";
+    }
+    markObstacleColumns(context, def, *compact);
+    // Monotone regions: a fraction of the watershed's cost, and arenas are simple shapes.
+    if (!rcErodeWalkableArea(&context, cells.walkableRadius, *compact) ||
+        !rcBuildRegionsMonotone(&context, *compact, 0, 8 * 8, 20 * 20)) {
         return "the walkable area could not be divided into regions";
     }
     std::unique_ptr<rcContourSet, FreeContours> contours(rcAllocContourSet());

@@ -56,6 +56,19 @@ TEST(DetourNavMesh, AnAgentWalksAroundABoxToTheFarSide) {
     EXPECT_NEAR(offTheMap.back().x, 9.7f, 0.15f) << "the reachable point nearest the goal";
 }
 
+TEST(DetourNavMesh, NoStandingRoomUnderATallWideBox) {
+    // Taller than a walker: its faces alone would leave walkable ground inside it.
+    engine::NavMeshDef def;
+    def.addGroundRectangle({-10.0f, -10.0f}, {10.0f, 10.0f}, 0.0f);
+    def.obstacles.push_back({{0.0f, 2.0f, 0.0f}, {2.0f, 2.0f, 2.0f}});
+    std::string problem;
+    auto arena = engine::DetourNavMesh::build(def, problem);
+    ASSERT_TRUE(arena) << problem;
+    const auto nearest = arena->nearestPoint({1.2f, 0.0f, 0.0f});
+    ASSERT_TRUE(nearest);
+    EXPECT_GT(std::max(std::abs(nearest->x), std::abs(nearest->z)), 2.0f) << "answered from outside the box";
+}
+
 TEST(DetourNavMesh, BadGroundIsRefusedWithTheReason) {
     engine::NavMeshDef noGround;
     engine::NavMeshDef strayIndex = walledArena();

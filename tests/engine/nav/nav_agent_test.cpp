@@ -189,6 +189,17 @@ TEST(NavAgent, WalksTheNewestSurfaceOfItsSceneAndOpenGroundWithoutOne) {
     EXPECT_EQ(scene.agent.destination(), glm::vec3(9.0f, 2.0f, -9.0f));
 }
 
+TEST(NavAgent, AFollowersSmallStepsKeepThePathUntilTheTargetHasMovedFarEnough) {
+    AgentScene scene;
+    auto& map = scene.runtime.scene().createObject("map").addComponent<engine::NavSurfaceHolder>();
+    map.setSurface(std::make_shared<engine::OpenGround>(0.0f, glm::vec2(-20.0f), glm::vec2(20.0f)));
+    ASSERT_TRUE(scene.agent.setDestination({10.0f, 0.0f, 0.0f}));
+    ASSERT_TRUE(scene.agent.setDestination({10.0f, 0.0f, 0.2f}));
+    EXPECT_EQ(scene.agent.destination(), glm::vec3(10.0f, 0.0f, 0.0f)) << "within the replanning distance";
+    ASSERT_TRUE(scene.agent.setDestination({10.0f, 0.0f, 0.3f}));
+    EXPECT_EQ(scene.agent.destination(), glm::vec3(10.0f, 0.0f, 0.3f));
+}
+
 TEST(NavAgent, AnotherScenesSurfaceIsNotWalked) {
     engine::Runtime other;
     other.scene().createObject("map").addComponent<engine::NavSurfaceHolder>().setSurface(

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "autoplay/AutoplayPolicy.h"
+#include "autoplay/Move.h"
+#include "autoplay/ScreenLook.h"
+
+namespace autoplay {
+
+// Draws, equips and combines equipment through the draw shop, the equipment
+// screen, the detail window and the combination window, one tap at a time,
+// and puts each window away once it has done what it opened it for.
+class EquipmentDesk {
+  public:
+    // The next step, or nothing when equipment needs nothing and none of its windows is open.
+    std::optional<Move> next(ScreenLook& look);
+    // A tap on the close button of the topmost equipment window that is open.
+    std::optional<Move> closeTopWindow(ScreenLook& look);
+
+  private:
+    // What the player owns, read again after each of its own draws, equips and
+    // combinations: reading sixty cells of four types at every look would cost
+    // more than the rest of the look together.
+    const std::vector<EquipTypeView>& owned();
+
+    std::vector<EquipTypeView> owned_;
+    bool stale_ = true;
+};
+
+}  // namespace autoplay
