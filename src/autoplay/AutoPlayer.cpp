@@ -1,5 +1,3 @@
-#include <cstdio>
-#include <cstdlib>
 #include "autoplay/AutoPlayer.h"
 
 #include "autoplay/AutoplayTally.h"
@@ -20,7 +18,6 @@ engine::Routine AutoPlayer::Play() {
     while (true) {
         co_await engine::WaitSeconds{kPace};
         std::optional<autoplay::Move> move = NextMove();
-        if (std::getenv("TRACE")) { std::fprintf(stderr, "%.2f look %d\n", clock().time(), move ? (int)move->gesture.size() : -1); if (move) for (auto& t : move->gesture) std::fprintf(stderr, "  %d %.0f %.0f\n", (int)t.kind, t.point.x, t.point.y); }
         if (!move) {
             continue;
         }
@@ -35,23 +32,30 @@ engine::Routine AutoPlayer::Play() {
 }
 
 std::optional<autoplay::Move> AutoPlayer::NextMove() {
+    if (autoplay::ScreenCovered()) {
+        return std::nullopt;
+    }
     autoplay::ScreenLook look(scene());
-    // Potions first, as they run out with the fight.
-    if (auto move = autoplay::NextPotionMove(look)) {
-        return move;
-    }
     const ItemInven* inven = ItemInven::current.get();
-    const autoplay::StripView strip = inven != nullptr ? autoplay::LookAtStrip(*inven) : autoplay::StripView{};
-    // Then the free moves on the strip, which decide which levels are worth upgrading.
-    if (auto move = autoplay::NextStripMove(look, strip)) {
-        return move;
-    }
-    // A window left open would keep the strip and the potions out of reach.
-    if (autoplay::PotionWanted() || autoplay::StripHasWork(strip)) {
-        if (auto move = autoplay::CloseUpgradeWindow(look)) {
+    const autoplay::StripView strip =
+        inven != nullptr ? autoplay::LookAtStrip(*inven, upgradeRows_, ballDamages_) : autoplay::StripView{};
+    // A window of its own lies over the strip and the potions: they wait until
+    // the shopping is done, as reopening a window costs more taps; only a
+    // potion, which refills with the fight, has the window put away.
+    if (autoplay::UpgradeWindowOpen() || equipment_.anyWindowOpen()) {
+        if (autoplay::PotionWanted()) {
+            if (auto move = autoplay::CloseUpgradeWindow(look)) {
+                return move;
+            }
+            return equipment_.closeTopWindow(look);
+        }
+    } else {
+        // Potions first, as they run out with the fight; then the free moves
+        // on the strip, which decide which levels are worth upgrading.
+        if (auto move = autoplay::NextPotionMove(look)) {
             return move;
         }
-        if (auto move = equipment_.closeTopWindow(look)) {
+        if (auto move = autoplay::NextStripMove(look, strip)) {
             return move;
         }
     }

@@ -4,6 +4,7 @@
 
 #include "autoplay/EquipmentMoves.h"
 #include "autoplay/Move.h"
+#include "autoplay/StripView.h"
 #include "autoplay/UpgradeMoves.h"
 #include "engine/component.h"
 
@@ -37,5 +38,6 @@ class AutoPlayer final : public engine::Component {
     void LiftLeftoverTouch();
 
     autoplay::UpgradeRows upgradeRows_;
+    autoplay::BallDamages ballDamages_;
     autoplay::EquipmentDesk equipment_;
 };

@@ -29,7 +29,8 @@ constexpr int kCriticalDamageBuff = 2;
 
 std::int64_t AttackDamage(std::span<const int> levels, std::span<const std::int64_t> damageByLevel) {
     std::int64_t total = 0;
-    for (std::size_t slot = 0; slot < levels.size() && slot < static_cast<std::size_t>(kAttackSlots); ++slot) {
+    for (std::size_t slot = 0; slot < levels.size() && slot < static_cast<std::size_t>(kAttackSlots);
+         ++slot) {
         total += DamageOf(levels[slot], damageByLevel);
     }
     return total;
@@ -38,7 +39,8 @@ std::int64_t AttackDamage(std::span<const int> levels, std::span<const std::int6
 // Points of damage one more level adds to the throws of the attack slots.
 // A ball level counts every ball of it up to a full row of attack slots,
 // stored ones included: upgrading a level is what brings its balls there.
-double GainOf(const UpgradeOffer& offer, std::span<const int> levels, std::span<const std::int64_t> damageByLevel) {
+double GainOf(const UpgradeOffer& offer, std::span<const int> levels,
+              std::span<const std::int64_t> damageByLevel) {
     if (offer.type == kBallUpgrade) {
         const auto held = std::count(levels.begin(), levels.end(), offer.index);
         return 2.0 * offer.index * static_cast<double>(std::min<std::ptrdiff_t>(held, kAttackSlots));
@@ -97,7 +99,8 @@ int CountOfStar(const EquipTypeView& type, int star) {
 
 }  // namespace
 
-std::optional<SlotDrag> ChooseMerge(std::span<const int> levels, std::span<const std::int64_t> damageByLevel) {
+std::optional<SlotDrag> ChooseMerge(std::span<const int> levels,
+                                    std::span<const std::int64_t> damageByLevel) {
     for (int level : LevelsHeldTwice(levels)) {
         const std::vector<int> slots = SlotsOf(levels, level);
         if (DamageOf(level + 1, damageByLevel) >= DamageOf(level, damageByLevel)) {
@@ -169,6 +172,10 @@ std::optional<UpgradeOffer> ChooseUpgrade(std::span<const UpgradeOffer> offers, 
         return std::nullopt;
     }
     return best;
+}
+
+bool WorthAVisit(const UpgradeOffer& chosen, std::int64_t gold) {
+    return gold / kPricesPerVisit >= chosen.price;
 }
 
 std::optional<DrawChoice> ChooseDraw(int gems, std::span<const EquipTypeView> types) {

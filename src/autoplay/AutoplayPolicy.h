@@ -58,6 +58,11 @@ struct UpgradeOffer {
 std::optional<UpgradeOffer> ChooseUpgrade(std::span<const UpgradeOffer> offers, std::span<const int> levels,
                                           std::span<const std::int64_t> damageByLevel, std::int64_t gold);
 
+// The upgrade window is opened only once the gold pays for the chosen row
+// twice, so that a visit buys more than one level.
+inline constexpr int kPricesPerVisit = 4;
+bool WorthAVisit(const UpgradeOffer& chosen, std::int64_t gold);
+
 // One equipment type as its list shows it.
 struct EquipPiece {
     int value = 0;

@@ -1,5 +1,6 @@
 #include "autoplay/EquipmentMoves.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -58,7 +59,7 @@ std::optional<Move> TapCell(ScreenLook& look, engine::GameObject* cell) {
     if (cell == nullptr) {
         return std::nullopt;
     }
-    if (!look.canTouch(*cell)) {
+    if (!InViewport(*cell)) {
         return ScrollToward(look, *cell);
     }
     return TapWidget(look, *cell);
@@ -137,7 +138,8 @@ std::optional<Move> EquipmentDesk::next(ScreenLook& look) {
             stale_ = true;
             return TapChild(look, *window, "EquipBtn");
         }
-        if (combine && combine->type == detail->m_selectType && combine->star == StarOf(detail->m_selectData)) {
+        if (combine && combine->type == detail->m_selectType &&
+            combine->star == StarOf(detail->m_selectData)) {
             return TapChild(look, *window, "CombWindowBtn");
         }
         return CloseWindow(look, *window);
@@ -164,7 +166,8 @@ std::optional<Move> EquipmentDesk::next(ScreenLook& look) {
         return TapButtonAt(look, menu::kEquipment);
     }
     engine::GameObject* cell =
-        equip ? CellOf(*screen, equip->type, [&](const EquipItemSlot& piece) { return piece.m_data == equip->value; })
+        equip ? CellOf(*screen, equip->type,
+                       [&](const EquipItemSlot& piece) { return piece.m_data == equip->value; })
               : CellOf(*screen, combine->type,
                        [&](const EquipItemSlot& piece) { return StarOf(piece.m_data) == combine->star; });
     if (cell == nullptr) {
@@ -175,24 +178,32 @@ std::optional<Move> EquipmentDesk::next(ScreenLook& look) {
     return TapCell(look, cell);
 }
 
-std::optional<Move> EquipmentDesk::closeTopWindow(ScreenLook& look) {
+std::array<engine::GameObject*, 5> EquipmentDesk::windowsTopFirst() const {
     EquipShop* shop = EquipShop::current.get();
     EquipSettingWindow* detail = EquipSettingWindow::current.get();
     EquipWindow* screen = EquipWindow::current.get();
     CombiWindow* combination = detail != nullptr ? detail->CombWindow.get() : nullptr;
-    const std::array<engine::GameObject*, 5> topFirst{
+    return {
         shop != nullptr ? shop->ResultWindow.get() : nullptr,
         combination != nullptr ? &combination->gameObject() : nullptr,
         detail != nullptr ? detail->EquipObjectWindow.get() : nullptr,
         shop != nullptr ? &shop->gameObject() : nullptr,
         screen != nullptr ? &screen->gameObject() : nullptr,
     };
-    for (engine::GameObject* window : topFirst) {
+}
+
+std::optional<Move> EquipmentDesk::closeTopWindow(ScreenLook& look) {
+    for (engine::GameObject* window : windowsTopFirst()) {
         if (IsOpen(window)) {
             return CloseWindow(look, *window);
         }
     }
     return std::nullopt;
+}
+
+bool EquipmentDesk::anyWindowOpen() const {
+    const auto windows = windowsTopFirst();
+    return std::any_of(windows.begin(), windows.end(), IsOpen);
 }
 
 }  // namespace autoplay

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
 #include "autoplay/AutoplayPolicy.h"
 #include "autoplay/Move.h"
 #include "autoplay/ScreenLook.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace autoplay {
 
@@ -18,8 +23,10 @@ class EquipmentDesk {
     std::optional<Move> next(ScreenLook& look);
     // A tap on the close button of the topmost equipment window that is open.
     std::optional<Move> closeTopWindow(ScreenLook& look);
+    bool anyWindowOpen() const;
 
   private:
+    std::array<engine::GameObject*, 5> windowsTopFirst() const;
     // What the player owns, read again after each of its own draws, equips and
     // combinations: reading sixty cells of four types at every look would cost
     // more than the rest of the look together.

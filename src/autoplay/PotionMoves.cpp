@@ -18,7 +18,8 @@ namespace {
 // The count text reads "3/10"; the number before the slash is what is left.
 int ShownCount(const PositonBtn& potions, int index) {
     const auto at = static_cast<std::size_t>(index);
-    const engine::ui::Text* text = at < potions.PotionCountText.size() ? potions.PotionCountText[at].get() : nullptr;
+    const engine::ui::Text* text =
+        at < potions.PotionCountText.size() ? potions.PotionCountText[at].get() : nullptr;
     if (text == nullptr) {
         return 0;
     }
@@ -80,9 +81,11 @@ bool PotionWanted() {
     }
     auto wanted = [&](int index, const engine::Handle<engine::ui::Button>& handle) {
         const engine::ui::Button* button = handle.get();
-        return button != nullptr && ShouldUsePotion(button->interactable(), ShownCount(*potions, index), true);
+        return button != nullptr &&
+               ShouldUsePotion(button->interactable(), ShownCount(*potions, index), true);
     };
-    return wanted(PositonBtn::kCriPotion, potions->CriBtn) || wanted(PositonBtn::kDoublePotion, potions->DoubleBtn);
+    return wanted(PositonBtn::kCriPotion, potions->CriBtn) ||
+           wanted(PositonBtn::kDoublePotion, potions->DoubleBtn);
 }
 
 }  // namespace autoplay

@@ -1,9 +1,13 @@
 #include "autoplay/ScreenLook.h"
 
+#include "battle/ObjectSpawner.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "screens/LoadingImage.h"
+#include "screens/MapLoader.h"
+#include "screens/SceneLoader.h"
 
 namespace autoplay {
 
@@ -35,6 +39,18 @@ engine::ui::Button* ScreenLook::menuButtonAt(glm::vec2 point) {
         }
     }
     return button;
+}
+
+bool ScreenCovered() {
+    const ObjectSpawner* spawner = ObjectSpawner::current.get();
+    const MapLoader* transition = spawner != nullptr ? spawner->loadmap.get() : nullptr;
+    const engine::GameObject* overlay = transition != nullptr ? transition->OpenAnim.get() : nullptr;
+    if (overlay != nullptr && overlay->activeInHierarchy()) {
+        return true;
+    }
+    const SceneLoader* loader = SceneLoader::current.get();
+    const LoadingImage* loading = loader != nullptr ? loader->loaing.get() : nullptr;
+    return loading != nullptr && loading->gameObject().activeInHierarchy();
 }
 
 glm::vec2 CentreOf(const engine::GameObject& widget) {

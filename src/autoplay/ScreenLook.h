@@ -37,6 +37,11 @@ class ScreenLook {
     std::optional<std::vector<engine::ui::DrawItem>> items_;
 };
 
+// Whether the stage transition or the loading screen covers the whole
+// screen. Asked before anything else at each look: it costs nothing, where
+// finding out by pressing costs a look at every widget.
+bool ScreenCovered();
+
 // The centre of a widget's rect in canvas units; a widget's place is its
 // RectTransform, not its Transform.
 glm::vec2 CentreOf(const engine::GameObject& widget);

@@ -3,20 +3,40 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "autoplay/UpgradeRows.h"
 #include "game_data/GameDataManager.h"
 #include "items/ItemInven.h"
+#include "items/UpgradeWindow.h"
 
 namespace autoplay {
 
-StripView LookAtStrip(const ItemInven& inven) {
+std::int64_t BallDamages::of(int level, std::optional<int> shownUpgradeLevel) {
+    const auto at = static_cast<std::size_t>(level);
+    if (shownUpgradeLevel && at < known_.size() && known_[at].upgradeLevel == *shownUpgradeLevel) {
+        return known_[at].damage;
+    }
+    auto* rules = GameDataManager::current.get();
+    const std::int64_t damage = rules != nullptr ? rules->GetBallDamage(level, false) : level;
+    if (shownUpgradeLevel) {
+        if (at >= known_.size()) {
+            known_.resize(at + 1);
+        }
+        known_[at] = {*shownUpgradeLevel, damage};
+    }
+    return damage;
+}
+
+StripView LookAtStrip(const ItemInven& inven, UpgradeRows& rows, BallDamages& damages) {
     StripView view;
     view.levels.assign(inven.ItemIndexList.begin(), inven.ItemIndexList.end());
-    const int highest = view.levels.empty() ? 0 : std::max(*std::max_element(view.levels.begin(), view.levels.end()), 0);
+    const int highest =
+        view.levels.empty() ? 0 : std::max(*std::max_element(view.levels.begin(), view.levels.end()), 0);
     view.damageByLevel.assign(static_cast<std::size_t>(highest) + 2, 0);
-    auto* rules = GameDataManager::current.get();
+    UpgradeWindow* window = UpgradeWindow::current.get();
     for (int level = 1; level <= highest + 1; ++level) {
-        view.damageByLevel[static_cast<std::size_t>(level)] =
-            rules != nullptr ? rules->GetBallDamage(level, false) : level;
+        const std::optional<int> shown =
+            window != nullptr ? rows.shownBallLevel(*window, level) : std::nullopt;
+        view.damageByLevel[static_cast<std::size_t>(level)] = damages.of(level, shown);
     }
     return view;
 }

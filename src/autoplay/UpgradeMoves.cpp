@@ -1,7 +1,7 @@
 #include "autoplay/UpgradeMoves.h"
 
-#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,18 +24,13 @@ UpgradeOffer OfferOf(const UpGradeItem& item) {
     return {item.m_type, item.m_index, item.m_price, item.m_level, item.MaxLevel};
 }
 
-std::optional<Row> ChooseRow(const std::vector<Row>& rows, const StripView& strip) {
-    auto* store = PlayDataManager::current.get();
-    if (store == nullptr) {
-        return std::nullopt;
-    }
+std::optional<Row> ChooseRow(const std::vector<Row>& rows, const StripView& strip, std::int64_t gold) {
     std::vector<UpgradeOffer> offers;
     offers.reserve(rows.size());
     for (const Row& row : rows) {
         offers.push_back(OfferOf(*row.item.get()));
     }
-    const std::optional<UpgradeOffer> chosen =
-        ChooseUpgrade(offers, strip.levels, strip.damageByLevel, store->GetGold());
+    const std::optional<UpgradeOffer> chosen = ChooseUpgrade(offers, strip.levels, strip.damageByLevel, gold);
     for (std::size_t i = 0; chosen && i < offers.size(); ++i) {
         if (offers[i] == *chosen) {
             return rows[i];
@@ -69,63 +64,44 @@ Move Buy(const Row& row) {
 
 }  // namespace
 
-const std::vector<UpgradeRows::Row>& UpgradeRows::of(UpgradeWindow& window) {
-    if (stillFor(window)) {
-        return rows_;
-    }
-    window_ = engine::Handle<UpgradeWindow>(&window);
-    rows_.clear();
-    for (std::size_t tab = 0; tab < window.ContensTrans.size(); ++tab) {
-        engine::GameObject* container = window.ContensTrans[tab].get();
-        if (container == nullptr) {
-            continue;
-        }
-        for (engine::Transform* child : container->transform().children()) {
-            auto* item = child->gameObject().getComponent<UpGradeItem>();
-            if (item != nullptr && !item->isDestroyRequested()) {
-                rows_.push_back({engine::Handle<UpGradeItem>(item), static_cast<int>(tab)});
-            }
-        }
-    }
-    return rows_;
-}
-
-bool UpgradeRows::stillFor(const UpgradeWindow& window) const {
-    if (window_.get() != &window || rows_.empty()) {
-        return false;
-    }
-    return std::all_of(rows_.begin(), rows_.end(), [](const Row& row) { return row.item.exists(); });
-}
-
 std::optional<Move> NextUpgradeMove(ScreenLook& look, const StripView& strip, UpgradeRows& rows) {
     UpgradeWindow* window = UpgradeWindow::current.get();
-    if (window == nullptr) {
+    PlayDataManager* store = PlayDataManager::current.get();
+    if (window == nullptr || store == nullptr) {
         return std::nullopt;
     }
-    const std::optional<Row> row = ChooseRow(rows.of(*window), strip);
+    const std::int64_t gold = store->GetGold();
+    const std::optional<Row> row = ChooseRow(rows.of(*window), strip, gold);
     const bool open = window->gameObject().activeInHierarchy();
     if (!row) {
         return open ? CloseWindow(look, window->gameObject()) : std::nullopt;
     }
     if (!open) {
-        return TapButtonAt(look, menu::kUpgrades);
+        return WorthAVisit(OfferOf(*row->item.get()), gold) ? TapButtonAt(look, menu::kUpgrades)
+                                                            : std::nullopt;
     }
     if (!TabShown(*window, row->tab)) {
         return ShowTab(look, *window, row->tab);
     }
-    if (!look.canTouch(row->item->gameObject())) {
+    if (!InViewport(row->item->gameObject())) {
         return ScrollToward(look, row->item->gameObject());
+    }
+    if (!look.canTouch(row->item->gameObject())) {
+        return std::nullopt;
     }
     return Buy(*row);
 }
 
-
 std::optional<Move> CloseUpgradeWindow(ScreenLook& look) {
-    UpgradeWindow* window = UpgradeWindow::current.get();
-    if (window == nullptr || !window->gameObject().activeInHierarchy()) {
+    if (!UpgradeWindowOpen()) {
         return std::nullopt;
     }
-    return CloseWindow(look, window->gameObject());
+    return CloseWindow(look, UpgradeWindow::current->gameObject());
+}
+
+bool UpgradeWindowOpen() {
+    const UpgradeWindow* window = UpgradeWindow::current.get();
+    return window != nullptr && window->gameObject().activeInHierarchy();
 }
 
 }  // namespace autoplay

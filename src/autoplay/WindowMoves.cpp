@@ -46,8 +46,9 @@ std::optional<Move> TapWidget(ScreenLook& look, const engine::GameObject& widget
 }
 
 std::optional<Move> CloseWindow(ScreenLook& look, engine::GameObject& window) {
-    for (auto* button : window.getComponentsInChildren<engine::ui::Button>()) {
-        if (LooksLikeClose(*button)) {
+    for (engine::Transform* child : window.transform().children()) {
+        const auto* button = child->gameObject().getComponent<engine::ui::Button>();
+        if (button != nullptr && LooksLikeClose(*button)) {
             return TapWidget(look, button->gameObject());
         }
     }
@@ -63,6 +64,12 @@ engine::GameObject* ChildNamed(engine::GameObject& window, std::string_view name
     return nullptr;
 }
 
+bool InViewport(const engine::GameObject& row) {
+    auto* scroll = row.getComponentInParent<engine::ui::ScrollView>();
+    const engine::ui::RectTransform* viewport = scroll != nullptr ? scroll->viewport() : nullptr;
+    return viewport == nullptr || viewport->rect().contains(CentreOf(row));
+}
+
 std::optional<Move> ScrollToward(ScreenLook& look, const engine::GameObject& row) {
     auto* scroll = row.getComponentInParent<engine::ui::ScrollView>();
     const engine::ui::RectTransform* viewport = scroll != nullptr ? scroll->viewport() : nullptr;
@@ -76,7 +83,8 @@ std::optional<Move> ScrollToward(ScreenLook& look, const engine::GameObject& row
         return std::nullopt;
     }
     // Content moves with the finger: up to bring a lower row up.
-    const glm::vec2 start{view.center().x, swipe > 0.0f ? view.min.y + kSwipeMargin : view.max.y - kSwipeMargin};
+    const glm::vec2 start{view.center().x,
+                          swipe > 0.0f ? view.min.y + kSwipeMargin : view.max.y - kSwipeMargin};
     const engine::GameObject* under = look.topAt(start);
     if (under == nullptr || !IsWithin(*under, scroll->gameObject())) {
         return std::nullopt;

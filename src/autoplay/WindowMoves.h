@@ -21,12 +21,16 @@ std::optional<Move> TapButtonAt(ScreenLook& look, glm::vec2 point);
 // A tap on the widget's centre, when nothing covers it there.
 std::optional<Move> TapWidget(ScreenLook& look, const engine::GameObject& widget);
 
-// A tap on the window's close button: the button inside it named as one or
-// showing the "X" a person looks for.
+// A tap on the window's close button: the button on the window named as one
+// or showing the "X" a person looks for.
 std::optional<Move> CloseWindow(ScreenLook& look, engine::GameObject& window);
 
 // The button directly inside `window` with this name.
 engine::GameObject* ChildNamed(engine::GameObject& window, std::string_view name);
+
+// Whether the row's centre lies inside the viewport of the scroll view that
+// holds it (or it is in none); a row scrolled out is never worth a look at the screen.
+bool InViewport(const engine::GameObject& row);
 
 // A swipe over the scroll view that holds `row`, bringing the row toward the
 // middle of its viewport; nothing when the row is not in a scroll view or

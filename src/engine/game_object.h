@@ -36,6 +36,8 @@ class GameObject : public Lifetime {
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag);
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
+    // Grows with every object the scene creates: the order of creation.
+    std::uint64_t creationIndex() const { return creationIndex_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }

@@ -328,6 +328,22 @@ std::vector<GameObject*> Scene::findObjectsWithTag(std::string_view tag) const {
     return found;
 }
 
+void Scene::enrol(const std::type_info& type, Component& component) {
+    enrolled_[std::type_index(type)].push_back(&component);
+}
+
+void Scene::withdraw(const std::type_info& type, Component& component) {
+    if (auto list = enrolled_.find(std::type_index(type)); list != enrolled_.end()) {
+        std::erase(list->second, &component);
+    }
+}
+
+const std::vector<Component*>& Scene::enrolled(const std::type_info& type) const {
+    static const std::vector<Component*> none;
+    auto list = enrolled_.find(std::type_index(type));
+    return list == enrolled_.end() ? none : list->second;
+}
+
 GameObject* Scene::findFirstWithTag(std::string_view tag) const {
     auto list = tagged_.find(tag);
     if (list == tagged_.end()) {
@@ -356,6 +372,7 @@ void Scene::teardown() {
     }
     tearingDown_ = true;
     tagged_.clear();
+    enrolled_.clear();
     scheduler_.clear();
     for (auto& object : objects_) {
         for (auto& component : object->components_) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/game_object.h"
@@ -48,6 +49,13 @@ class Scene {
     std::vector<T*> findComponents(bool includeInactive = false) const;
     std::size_t objectCount() const { return objects_.size(); }
 
+    // Components a walk over the whole scene would be too slow to find every
+    // frame (the canvases, asked for whenever the pointer is down) enrol while
+    // enabled, under their type. In order of enrolment.
+    void enrol(const std::type_info& type, Component& component);
+    void withdraw(const std::type_info& type, Component& component);
+    const std::vector<Component*>& enrolled(const std::type_info& type) const;
+
     // While constructing, new components are woken together when the outermost construction ends.
     void beginConstruction() { ++constructionDepth_; }
     void endConstruction();
@@ -83,6 +91,7 @@ class Scene {
     // Objects by tag, in creation order; the hero and the enemies look each other up every second.
     std::map<std::string, std::vector<GameObject*>, std::less<>> tagged_;
     std::uint64_t createdCount_ = 0;
+    std::map<std::type_index, std::vector<Component*>> enrolled_;
     std::vector<Component*> fixedUpdates_;
     std::vector<Component*> engineFixedSteps_;
     std::vector<Component*> updates_;

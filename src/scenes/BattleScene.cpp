@@ -4,6 +4,7 @@
 
 #include "audio/BGMPlayer.h"
 #include "audio/ObjSoundPlayer.h"
+#include "autoplay/AutoPlayer.h"
 #include "battle/AttackObject.h"
 #include "battle/CamFollow.h"
 #include "battle/CamRotUI.h"
@@ -289,6 +290,10 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
         loading.loader->CloseWindow.emplace_back(window);
     }
     loading.loader->OpenWindow = exitWindow.window;
+
+    if (services.autoplay != nullptr) {
+        scene.createObject("AutoPlayer").addComponent<AutoPlayer>().Tally = services.autoplay;
+    }
 }
 
 }  // namespace scenes

@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/component.h"
+#include "engine/scene.h"
 #include "engine/ui/rect.h"
 
 namespace engine::ui {
@@ -15,6 +16,9 @@ class Canvas final : public Component {
   public:
     static constexpr glm::vec2 kReferenceSize{720.0f, 1280.0f};
     static Rect screenRect() { return {{0.0f, 0.0f}, kReferenceSize}; }
+
+    void onEnable() override { scene().enrol(typeid(Canvas), *this); }
+    void onDisable() override { scene().withdraw(typeid(Canvas), *this); }
 
     int sortOrder() const { return sortOrder_; }
     void setSortOrder(int order) { sortOrder_ = order; }

@@ -88,14 +88,16 @@ struct Walk {
 }  // namespace
 
 std::vector<DrawItem> buildDrawList(const Scene& scene) {
-    std::vector<Canvas*> canvases;
-    for (Canvas* canvas : scene.findComponents<Canvas>()) {
-        if (canvas->isActiveAndEnabled()) {
-            canvases.push_back(canvas);
-        }
+    std::vector<const Canvas*> canvases;
+    for (const Component* enrolled : scene.enrolled(typeid(Canvas))) {
+        canvases.push_back(static_cast<const Canvas*>(enrolled));
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder() < b->sortOrder(); });
+    // Equal orders go by creation, whenever each canvas was enabled.
+    std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortOrder() != b->sortOrder()
+                   ? a->sortOrder() < b->sortOrder()
+                   : a->gameObject().creationIndex() < b->gameObject().creationIndex();
+    });
     std::vector<DrawItem> items;
     for (const Canvas* canvas : canvases) {
         Walk walk{items, canvas->sortOrder()};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/handle.h"
+
+class UpGradeItem;
+class UpgradeWindow;
+
+namespace autoplay {
+
+// The upgrade window's rows and the tab each sits on. The window builds them
+// as it wakes and keeps them, so they are gathered once, not at every look.
+class UpgradeRows {
+  public:
+    struct Row {
+        engine::Handle<UpGradeItem> item;
+        int tab = 0;
+    };
+
+    const std::vector<Row>& of(UpgradeWindow& window);
+    // The upgrade level the row of a ball level shows; nothing past the rows.
+    std::optional<int> shownBallLevel(UpgradeWindow& window, int ballLevel);
+
+  private:
+    bool stillFor(const UpgradeWindow& window) const;
+
+    engine::Handle<UpgradeWindow> window_;
+    std::vector<Row> rows_;
+};
+
+}  // namespace autoplay
