@@ -42,12 +42,12 @@ std::optional<autoplay::Move> AutoPlayer::NextMove() {
     // A window of its own lies over the strip and the potions: they wait until
     // the shopping is done, as reopening a window costs more taps; only a
     // potion, which refills with the fight, has the window put away.
-    if (autoplay::UpgradeWindowOpen() || equipment_.anyWindowOpen()) {
+    if (autoplay::UpgradeWindowOpen() || equipment_.AnyWindowOpen()) {
         if (autoplay::PotionWanted()) {
             if (auto move = autoplay::CloseUpgradeWindow(look)) {
                 return move;
             }
-            return equipment_.closeTopWindow(look);
+            return equipment_.CloseTopWindow(look);
         }
     } else {
         // Potions first, as they run out with the fight; then the free moves
@@ -63,7 +63,7 @@ std::optional<autoplay::Move> AutoPlayer::NextMove() {
     if (auto move = autoplay::NextUpgradeMove(look, strip, upgradeRows_)) {
         return move;
     }
-    return equipment_.next(look);
+    return equipment_.Next(look);
 }
 
 void AutoPlayer::Feed(const autoplay::Touch& touch) { FrameHeadInput::Feed(gameObject(), touch); }
@@ -74,8 +74,5 @@ void AutoPlayer::LiftLeftoverTouch() {
     engine::Input& input = runtime().input();
     if (input.pointerHeld()) {
         Feed({autoplay::Touch::Kind::Release, input.pointerPosition()});
-    }
-    if (input.keyHeld(engine::Key::Escape)) {
-        Feed({autoplay::Touch::Kind::KeyUp, {}, engine::Key::Escape});
     }
 }

@@ -15,8 +15,8 @@ class ScreenLook;
 }
 
 // A player that plays the battle screen by itself, at a person's pace, only
-// through what a person has: taps and drags on the widgets through the
-// pointer routing, and the back key. It looks at the screen, picks the next
+// through what a person has: taps and drags on the widgets, through the
+// pointer routing. It looks at the screen, picks the next
 // gesture (AutoplayPolicy decides what is worth doing), makes it over a few
 // frames and waits before the next. Nothing is planned ahead: every look
 // starts from the screen as it is, so a fall of the hero, a stage transition

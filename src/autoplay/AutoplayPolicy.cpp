@@ -198,8 +198,11 @@ std::optional<DrawChoice> ChooseDraw(int gems, std::span<const EquipTypeView> ty
     if (!chosen) {
         return std::nullopt;
     }
-    const bool ten = gems >= kTenDrawGems && types[static_cast<std::size_t>(*chosen)].emptyCells >= kTenDraws;
-    return DrawChoice{*chosen, ten};
+    const bool roomForTen = types[static_cast<std::size_t>(*chosen)].emptyCells >= kTenDraws;
+    if (roomForTen && gems < kTenDrawGems) {
+        return std::nullopt;
+    }
+    return DrawChoice{*chosen, roomForTen};
 }
 
 std::optional<EquipChoice> ChooseEquip(std::span<const EquipTypeView> types) {

@@ -59,7 +59,7 @@ std::optional<UpgradeOffer> ChooseUpgrade(std::span<const UpgradeOffer> offers, 
                                           std::span<const std::int64_t> damageByLevel, std::int64_t gold);
 
 // The upgrade window is opened only once the gold pays for the chosen row
-// twice, so that a visit buys more than one level.
+// several times over, so that a visit buys more than one level.
 inline constexpr int kPricesPerVisit = 4;
 bool WorthAVisit(const UpgradeOffer& chosen, std::int64_t gold);
 
@@ -84,9 +84,12 @@ struct DrawChoice {
     friend bool operator==(const DrawChoice&, const DrawChoice&) = default;
 };
 
-// Draws for the type whose equipped piece is weakest and that has room: ten
-// at once when the gems and the cells allow it, else one. Ties go to the
-// weapon, then head, armor and assistance, in the order their bonuses count.
+// Draws for the type whose equipped piece is weakest and that has room, ten
+// at once: the gems are saved up for them, as every draw session ends in a
+// visit to the equipment screen, whose lists are rebuilt and rewritten at
+// each opening. A type with fewer than ten cells left draws one at a time.
+// Ties go to the weapon, then head, armor and assistance, in the order their
+// bonuses count.
 std::optional<DrawChoice> ChooseDraw(int gems, std::span<const EquipTypeView> types);
 
 struct EquipChoice {

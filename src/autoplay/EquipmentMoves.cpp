@@ -81,7 +81,7 @@ Move Draw(Move tap, int gemsBefore) {
 
 }  // namespace
 
-const std::vector<EquipTypeView>& EquipmentDesk::owned() {
+const std::vector<EquipTypeView>& EquipmentDesk::Owned() {
     auto* store = PlayDataManager::current.get();
     if (!stale_ || store == nullptr) {
         return owned_;
@@ -103,7 +103,7 @@ const std::vector<EquipTypeView>& EquipmentDesk::owned() {
     return owned_;
 }
 
-std::optional<Move> EquipmentDesk::next(ScreenLook& look) {
+std::optional<Move> EquipmentDesk::Next(ScreenLook& look) {
     EquipShop* shop = EquipShop::current.get();
     EquipWindow* screen = EquipWindow::current.get();
     EquipSettingWindow* detail = EquipSettingWindow::current.get();
@@ -117,7 +117,7 @@ std::optional<Move> EquipmentDesk::next(ScreenLook& look) {
         return CloseWindow(look, *result);
     }
     const int gems = store->GetGem();
-    const std::vector<EquipTypeView>& types = owned();
+    const std::vector<EquipTypeView>& types = Owned();
     const std::optional<DrawChoice> draw = ChooseDraw(gems, types);
     const std::optional<EquipChoice> equip = ChooseEquip(types);
     const std::optional<CombineChoice> combine = ChooseCombine(types);
@@ -178,7 +178,7 @@ std::optional<Move> EquipmentDesk::next(ScreenLook& look) {
     return TapCell(look, cell);
 }
 
-std::array<engine::GameObject*, 5> EquipmentDesk::windowsTopFirst() const {
+std::array<engine::GameObject*, 5> EquipmentDesk::WindowsTopFirst() const {
     EquipShop* shop = EquipShop::current.get();
     EquipSettingWindow* detail = EquipSettingWindow::current.get();
     EquipWindow* screen = EquipWindow::current.get();
@@ -192,8 +192,8 @@ std::array<engine::GameObject*, 5> EquipmentDesk::windowsTopFirst() const {
     };
 }
 
-std::optional<Move> EquipmentDesk::closeTopWindow(ScreenLook& look) {
-    for (engine::GameObject* window : windowsTopFirst()) {
+std::optional<Move> EquipmentDesk::CloseTopWindow(ScreenLook& look) {
+    for (engine::GameObject* window : WindowsTopFirst()) {
         if (IsOpen(window)) {
             return CloseWindow(look, *window);
         }
@@ -201,8 +201,8 @@ std::optional<Move> EquipmentDesk::closeTopWindow(ScreenLook& look) {
     return std::nullopt;
 }
 
-bool EquipmentDesk::anyWindowOpen() const {
-    const auto windows = windowsTopFirst();
+bool EquipmentDesk::AnyWindowOpen() const {
+    const auto windows = WindowsTopFirst();
     return std::any_of(windows.begin(), windows.end(), IsOpen);
 }
 

@@ -20,17 +20,17 @@ namespace autoplay {
 class EquipmentDesk {
   public:
     // The next step, or nothing when equipment needs nothing and none of its windows is open.
-    std::optional<Move> next(ScreenLook& look);
+    std::optional<Move> Next(ScreenLook& look);
     // A tap on the close button of the topmost equipment window that is open.
-    std::optional<Move> closeTopWindow(ScreenLook& look);
-    bool anyWindowOpen() const;
+    std::optional<Move> CloseTopWindow(ScreenLook& look);
+    bool AnyWindowOpen() const;
 
   private:
-    std::array<engine::GameObject*, 5> windowsTopFirst() const;
+    std::array<engine::GameObject*, 5> WindowsTopFirst() const;
     // What the player owns, read again after each of its own draws, equips and
     // combinations: reading sixty cells of four types at every look would cost
     // more than the rest of the look together.
-    const std::vector<EquipTypeView>& owned();
+    const std::vector<EquipTypeView>& Owned();
 
     std::vector<EquipTypeView> owned_;
     bool stale_ = true;

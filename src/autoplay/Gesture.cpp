@@ -2,6 +2,8 @@
 
 #include <glm/common.hpp>
 
+#include "engine/input.h"
+
 namespace autoplay {
 
 namespace {
@@ -24,10 +26,6 @@ Gesture Drag(glm::vec2 from, glm::vec2 to) {
     return gesture;
 }
 
-Gesture KeyStroke(engine::Key key) {
-    return {{Touch::Kind::KeyDown, {}, key}, {Touch::Kind::KeyUp, {}, key}};
-}
-
 void Apply(const Touch& touch, engine::Input& input) {
     switch (touch.kind) {
         case Touch::Kind::Press:
@@ -38,12 +36,6 @@ void Apply(const Touch& touch, engine::Input& input) {
             return;
         case Touch::Kind::Release:
             input.releasePointer(touch.point);
-            return;
-        case Touch::Kind::KeyDown:
-            input.pressKey(touch.key);
-            return;
-        case Touch::Kind::KeyUp:
-            input.releaseKey(touch.key);
             return;
     }
 }

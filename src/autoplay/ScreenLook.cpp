@@ -11,23 +11,23 @@
 
 namespace autoplay {
 
-engine::GameObject* ScreenLook::topAt(glm::vec2 point) {
+engine::GameObject* ScreenLook::TopAt(glm::vec2 point) {
     if (!items_) {
         items_ = engine::ui::buildDrawList(scene_);
     }
     return engine::ui::hitTest(*items_, point);
 }
 
-bool ScreenLook::canTouch(const engine::GameObject& widget) {
+bool ScreenLook::CanTouch(const engine::GameObject& widget) {
     if (!widget.activeInHierarchy()) {
         return false;
     }
-    const engine::GameObject* hit = topAt(CentreOf(widget));
+    const engine::GameObject* hit = TopAt(CentreOf(widget));
     return hit != nullptr && IsWithin(*hit, widget);
 }
 
-engine::ui::Button* ScreenLook::menuButtonAt(glm::vec2 point) {
-    engine::GameObject* hit = topAt(point);
+engine::ui::Button* ScreenLook::MenuButtonAt(glm::vec2 point) {
+    engine::GameObject* hit = TopAt(point);
     auto* button = hit != nullptr ? hit->getComponentInParent<engine::ui::Button>() : nullptr;
     if (button == nullptr || !button->interactable()) {
         return nullptr;

@@ -23,14 +23,14 @@ class ScreenLook {
     explicit ScreenLook(const engine::Scene& scene) : scene_(scene) {}
 
     // The widget a press at `point` would land on; null over nothing.
-    engine::GameObject* topAt(glm::vec2 point);
+    engine::GameObject* TopAt(glm::vec2 point);
     // Whether a press at the widget's centre lands on it or on something inside
     // it, rather than on a window, the loading screen or the stage transition over it.
-    bool canTouch(const engine::GameObject& widget);
+    bool CanTouch(const engine::GameObject& widget);
     // The interactable button of the screen itself (one on no panel or
     // window, as the bottom menu's are) that a press at `point` would work;
     // null when nothing, or a window's button or row, is there instead.
-    engine::ui::Button* menuButtonAt(glm::vec2 point);
+    engine::ui::Button* MenuButtonAt(glm::vec2 point);
 
   private:
     const engine::Scene& scene_;

@@ -1,14 +1,11 @@
 #include "autoplay/StripMoves.h"
 
-#include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <vector>
 
 #include "autoplay/AutoplayPolicy.h"
 #include "autoplay/AutoplayTally.h"
 #include "autoplay/MenuLayout.h"
-#include "engine/ui/button.h"
 #include "items/InvenSlot.h"
 #include "items/ItemInven.h"
 
@@ -26,7 +23,7 @@ engine::GameObject* SlotWidget(ItemInven& inven, int slot) {
 
 // A slot out of sight sits on a closed storage panel; the open button shows the next one.
 std::optional<Move> OpenPanels(ScreenLook& look) {
-    if (look.menuButtonAt(menu::kOpenInventory) == nullptr) {
+    if (look.MenuButtonAt(menu::kOpenInventory) == nullptr) {
         return std::nullopt;
     }
     return Move{Tap(menu::kOpenInventory), {}};
@@ -66,7 +63,7 @@ std::optional<Move> NextStripMove(ScreenLook& look, const StripView& strip) {
         if (!slot->activeInHierarchy()) {
             return OpenPanels(look);
         }
-        if (!look.canTouch(*slot)) {
+        if (!look.CanTouch(*slot)) {
             return std::nullopt;
         }
     }
@@ -81,10 +78,6 @@ std::optional<Move> NextStripMove(ScreenLook& look, const StripView& strip) {
         };
     }
     return move;
-}
-
-bool StripHasWork(const StripView& strip) {
-    return ChooseMerge(strip.levels, strip.damageByLevel) || ChooseSwap(strip.levels, strip.damageByLevel);
 }
 
 }  // namespace autoplay

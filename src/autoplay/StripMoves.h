@@ -12,7 +12,4 @@ namespace autoplay {
 // that brings a storage panel with the ball it wants into view.
 std::optional<Move> NextStripMove(ScreenLook& look, const StripView& strip);
 
-// Whether the strip has a merge or a swap to make, reachable or not.
-bool StripHasWork(const StripView& strip);
-
 }  // namespace autoplay

@@ -10,7 +10,7 @@
 
 namespace autoplay {
 
-std::int64_t BallDamages::of(int level, std::optional<int> shownUpgradeLevel) {
+std::int64_t BallDamages::Of(int level, std::optional<int> shownUpgradeLevel) {
     const auto at = static_cast<std::size_t>(level);
     if (shownUpgradeLevel && at < known_.size() && known_[at].upgradeLevel == *shownUpgradeLevel) {
         return known_[at].damage;
@@ -35,8 +35,8 @@ StripView LookAtStrip(const ItemInven& inven, UpgradeRows& rows, BallDamages& da
     UpgradeWindow* window = UpgradeWindow::current.get();
     for (int level = 1; level <= highest + 1; ++level) {
         const std::optional<int> shown =
-            window != nullptr ? rows.shownBallLevel(*window, level) : std::nullopt;
-        view.damageByLevel[static_cast<std::size_t>(level)] = damages.of(level, shown);
+            window != nullptr ? rows.ShownBallLevel(*window, level) : std::nullopt;
+        view.damageByLevel[static_cast<std::size_t>(level)] = damages.Of(level, shown);
     }
     return view;
 }

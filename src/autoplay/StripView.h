@@ -23,7 +23,7 @@ struct StripView {
 // upgrade level; a level past the rows is asked every time.
 class BallDamages {
   public:
-    std::int64_t of(int level, std::optional<int> shownUpgradeLevel);
+    std::int64_t Of(int level, std::optional<int> shownUpgradeLevel);
 
   private:
     struct Known {

@@ -71,7 +71,7 @@ std::optional<Move> NextUpgradeMove(ScreenLook& look, const StripView& strip, Up
         return std::nullopt;
     }
     const std::int64_t gold = store->GetGold();
-    const std::optional<Row> row = ChooseRow(rows.of(*window), strip, gold);
+    const std::optional<Row> row = ChooseRow(rows.Of(*window), strip, gold);
     const bool open = window->gameObject().activeInHierarchy();
     if (!row) {
         return open ? CloseWindow(look, window->gameObject()) : std::nullopt;
@@ -86,7 +86,7 @@ std::optional<Move> NextUpgradeMove(ScreenLook& look, const StripView& strip, Up
     if (!InViewport(row->item->gameObject())) {
         return ScrollToward(look, row->item->gameObject());
     }
-    if (!look.canTouch(row->item->gameObject())) {
+    if (!look.CanTouch(row->item->gameObject())) {
         return std::nullopt;
     }
     return Buy(*row);

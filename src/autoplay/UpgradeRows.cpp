@@ -15,8 +15,8 @@ constexpr int kBallUpgrade = 0;
 
 }  // namespace
 
-const std::vector<UpgradeRows::Row>& UpgradeRows::of(UpgradeWindow& window) {
-    if (stillFor(window)) {
+const std::vector<UpgradeRows::Row>& UpgradeRows::Of(UpgradeWindow& window) {
+    if (StillFor(window)) {
         return rows_;
     }
     window_ = engine::Handle<UpgradeWindow>(&window);
@@ -36,15 +36,15 @@ const std::vector<UpgradeRows::Row>& UpgradeRows::of(UpgradeWindow& window) {
     return rows_;
 }
 
-bool UpgradeRows::stillFor(const UpgradeWindow& window) const {
+bool UpgradeRows::StillFor(const UpgradeWindow& window) const {
     if (window_.get() != &window || rows_.empty()) {
         return false;
     }
     return std::all_of(rows_.begin(), rows_.end(), [](const Row& row) { return row.item.exists(); });
 }
 
-std::optional<int> UpgradeRows::shownBallLevel(UpgradeWindow& window, int ballLevel) {
-    for (const Row& row : of(window)) {
+std::optional<int> UpgradeRows::ShownBallLevel(UpgradeWindow& window, int ballLevel) {
+    for (const Row& row : Of(window)) {
         const UpGradeItem* item = row.item.get();
         if (item != nullptr && item->m_type == kBallUpgrade && item->m_index == ballLevel) {
             return item->m_level;

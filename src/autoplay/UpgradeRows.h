@@ -19,12 +19,12 @@ class UpgradeRows {
         int tab = 0;
     };
 
-    const std::vector<Row>& of(UpgradeWindow& window);
+    const std::vector<Row>& Of(UpgradeWindow& window);
     // The upgrade level the row of a ball level shows; nothing past the rows.
-    std::optional<int> shownBallLevel(UpgradeWindow& window, int ballLevel);
+    std::optional<int> ShownBallLevel(UpgradeWindow& window, int ballLevel);
 
   private:
-    bool stillFor(const UpgradeWindow& window) const;
+    bool StillFor(const UpgradeWindow& window) const;
 
     engine::Handle<UpgradeWindow> window_;
     std::vector<Row> rows_;

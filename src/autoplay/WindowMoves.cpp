@@ -32,14 +32,14 @@ bool LooksLikeClose(const engine::ui::Button& button) {
 }  // namespace
 
 std::optional<Move> TapButtonAt(ScreenLook& look, glm::vec2 point) {
-    if (look.menuButtonAt(point) == nullptr) {
+    if (look.MenuButtonAt(point) == nullptr) {
         return std::nullopt;
     }
     return Move{Tap(point), {}};
 }
 
 std::optional<Move> TapWidget(ScreenLook& look, const engine::GameObject& widget) {
-    if (!look.canTouch(widget)) {
+    if (!look.CanTouch(widget)) {
         return std::nullopt;
     }
     return Move{Tap(CentreOf(widget)), {}};
@@ -85,7 +85,7 @@ std::optional<Move> ScrollToward(ScreenLook& look, const engine::GameObject& row
     // Content moves with the finger: up to bring a lower row up.
     const glm::vec2 start{view.center().x,
                           swipe > 0.0f ? view.min.y + kSwipeMargin : view.max.y - kSwipeMargin};
-    const engine::GameObject* under = look.topAt(start);
+    const engine::GameObject* under = look.TopAt(start);
     if (under == nullptr || !IsWithin(*under, scroll->gameObject())) {
         return std::nullopt;
     }
