@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <limits>
 
 namespace autoplay {
@@ -92,6 +93,23 @@ std::vector<int> SlotsOf(std::span<const int> levels, int level) {
     return slots;
 }
 
+// The slots of the balls that would fill the attack slots: the hardest
+// throws, the earlier slot first among equals.
+std::vector<int> HardestSlots(std::span<const int> levels, std::span<const std::int64_t> damageByLevel) {
+    std::vector<int> slots;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (levels[i] > 0) {
+            slots.push_back(static_cast<int>(i));
+        }
+    }
+    std::stable_sort(slots.begin(), slots.end(), [&](int a, int b) {
+        return DamageOf(levels[static_cast<std::size_t>(a)], damageByLevel) >
+               DamageOf(levels[static_cast<std::size_t>(b)], damageByLevel);
+    });
+    slots.resize(std::min(slots.size(), static_cast<std::size_t>(kAttackSlots)));
+    return slots;
+}
+
 int CountOfStar(const EquipTypeView& type, int star) {
     return static_cast<int>(std::count_if(type.pieces.begin(), type.pieces.end(),
                                           [star](const EquipPiece& piece) { return piece.star == star; }));
@@ -101,15 +119,21 @@ int CountOfStar(const EquipTypeView& type, int star) {
 
 std::optional<SlotDrag> ChooseMerge(std::span<const int> levels,
                                     std::span<const std::int64_t> damageByLevel) {
+    const std::vector<int> hardest = HardestSlots(levels, damageByLevel);
     for (int level : LevelsHeldTwice(levels)) {
         const std::vector<int> slots = SlotsOf(levels, level);
         if (DamageOf(level + 1, damageByLevel) >= DamageOf(level, damageByLevel)) {
             return SlotDrag{slots.back(), slots.front()};
         }
-        // Upgrades make these balls better than what they would make; only a
-        // surplus that the attack slots could never hold is merged, in storage.
-        if (static_cast<int>(slots.size()) >= kAttackSlots + 2) {
-            return SlotDrag{slots.back(), slots[slots.size() - 2]};
+        // Upgrades make these balls better than what they would make, but only
+        // those that can throw are worth keeping: the rest would fill the strip,
+        // and a full strip loses every new ball.
+        std::vector<int> spare;
+        std::copy_if(slots.begin(), slots.end(), std::back_inserter(spare), [&](int slot) {
+            return std::find(hardest.begin(), hardest.end(), slot) == hardest.end();
+        });
+        if (spare.size() >= 2) {
+            return SlotDrag{spare.back(), spare[spare.size() - 2]};
         }
     }
     return std::nullopt;

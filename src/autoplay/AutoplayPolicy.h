@@ -22,10 +22,11 @@ struct SlotDrag {
 };
 
 // Two balls of the lowest level held more than once whose merge pays: the
-// ball it makes throws at least as hard as they do (a level upgraded past the
-// next one stays as it is, unless the strip holds more of it than the attack
-// slots can use). The merged ball lands on the first slot of that level, so in
-// an attack slot whenever one holds it; the drag starts from the last.
+// ball it makes throws at least as hard as they do. A level upgraded past the
+// next one stays as it is, but for the balls of it that are not among the
+// eight hardest of the strip: they could never throw, and kept they would fill
+// the strip. The merged ball lands on the first slot of that level, so in an
+// attack slot whenever one holds it; the drag starts from the last.
 // `damageByLevel[level]` is one throw of that level; a level past the table
 // counts as the level itself, as a ball never upgraded.
 std::optional<SlotDrag> ChooseMerge(std::span<const int> levels, std::span<const std::int64_t> damageByLevel);

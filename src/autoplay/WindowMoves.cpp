@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <string>
 
 #include "engine/game_object.h"
 #include "engine/ui/button.h"

@@ -25,7 +25,7 @@ std::optional<Move> TapWidget(ScreenLook& look, const engine::GameObject& widget
 // or showing the "X" a person looks for.
 std::optional<Move> CloseWindow(ScreenLook& look, engine::GameObject& window);
 
-// The button directly inside `window` with this name.
+// The widget directly inside `window` with this name: a tab, a draw button, the equip button.
 engine::GameObject* ChildNamed(engine::GameObject& window, std::string_view name);
 
 // Whether the row's centre lies inside the viewport of the scroll view that

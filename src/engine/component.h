@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <typeinfo>
 
 #include "engine/handle.h"
 #include "engine/message.h"
@@ -76,6 +77,15 @@ class Component : public Lifetime {
     template <class T>
     T* getComponent() const;
 
+    // Whether this is a T and not something derived from it. The type is noted
+    // when the component is added, and one program holds one record of each
+    // type, so this is a comparison of addresses: lookups made every frame never
+    // compare type names.
+    template <class T>
+    bool isExactly() const {
+        return type_ == &typeid(T);
+    }
+
     // Starts a routine owned by this component: it runs at once up to its first
     // wait, and ends with the component, when its object becomes inactive, or with the scene.
     RoutineId startRoutine(Routine routine);
@@ -105,6 +115,7 @@ class Component : public Lifetime {
     bool started_ = false;
     bool destroyRequested_ = false;
     bool removing_ = false;
+    const std::type_info* type_ = nullptr;
 };
 
 template <class T>

@@ -22,9 +22,11 @@ GameObject::~GameObject() {
     components_.clear();
 }
 
-Component& GameObject::attach(std::unique_ptr<Component> component, std::uint32_t hooks) {
+Component& GameObject::attach(std::unique_ptr<Component> component, std::uint32_t hooks,
+                              const std::type_info& type) {
     component->object_ = this;
     component->hooks_ = hooks;
+    component->type_ = &type;
     components_.push_back(std::move(component));
     Component& attached = *components_.back();
     scene_->attach(attached);

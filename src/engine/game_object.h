@@ -83,7 +83,7 @@ class GameObject : public Lifetime {
         MessageHandler handler;
     };
 
-    Component& attach(std::unique_ptr<Component> component, std::uint32_t hooks);
+    Component& attach(std::unique_ptr<Component> component, std::uint32_t hooks, const std::type_info& type);
     void refreshActiveInHierarchy();
     void forgetComponent(Component& component);
 
@@ -110,7 +110,7 @@ template <class T, class... Args>
 T& GameObject::addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
     auto made = std::make_unique<T>(std::forward<Args>(args)...);
-    return static_cast<T&>(attach(std::move(made), hooksOf<T>()));
+    return static_cast<T&>(attach(std::move(made), hooksOf<T>(), typeid(T)));
 }
 
 template <class T>
@@ -118,9 +118,8 @@ T* GameObject::getComponent() const {
     for (const auto& component : components_) {
         // A final type has no subclasses, so comparing exact types answers, at a fraction of a cast's cost.
         if constexpr (std::is_final_v<T>) {
-            Component& held = *component;
-            if (typeid(held) == typeid(T)) {
-                return static_cast<T*>(&held);
+            if (component->isExactly<T>()) {
+                return static_cast<T*>(component.get());
             }
         } else if (auto* found = dynamic_cast<T*>(component.get())) {
             return found;

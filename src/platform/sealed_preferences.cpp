@@ -1,5 +1,6 @@
 #include "platform/sealed_preferences.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 
@@ -79,6 +80,14 @@ void SealedPreferences::deleteAll() {
     sealed_.clear();
 }
 
+bool SealedPreferences::holds(std::string_view key, std::span<const unsigned char> plain) {
+    std::array<unsigned char, kLargestPlain> stored{};
+    auto found = sealed_.find(key);
+    return found != sealed_.end() && found->second.size() == plain.size() + kSealOverhead &&
+           openSealedValue(key_, key, found->second, std::span(stored).first(plain.size())) &&
+           std::equal(plain.begin(), plain.end(), stored.begin());
+}
+
 bool SealedPreferences::read(std::string_view key, std::span<unsigned char> plain) {
     auto found = sealed_.find(key);
     if (found == sealed_.end()) return false;
@@ -92,6 +101,11 @@ bool SealedPreferences::read(std::string_view key, std::span<unsigned char> plai
 
 void SealedPreferences::write(std::string_view key, std::span<const unsigned char> plain) {
     assert(plain.size() <= kLargestPlain);
+    // The game writes through on every change, and some changes change nothing
+    // (a list sorted that was in order already): those cost no commit.
+    if (holds(key, plain)) {
+        return;
+    }
     std::array<unsigned char, kLargestPlain + kSealOverhead> buffer{};
     auto sealed = std::span(buffer).first(plain.size() + kSealOverhead);
     sealValue(key_, key, plain, sealed);

@@ -39,6 +39,7 @@ class SealedPreferences : public SecurePreferences {
   private:
     void loadSealedValues(SqliteConnection& connection);
     bool read(std::string_view key, std::span<unsigned char> plain);
+    bool holds(std::string_view key, std::span<const unsigned char> plain);
     void write(std::string_view key, std::span<const unsigned char> plain);
 
     const SecretKey& key_;

@@ -41,6 +41,11 @@ TEST(AutoplayPolicy, ChooseMergeTakesTheLowestPairWorthMerging) {
         {"a surplus is more than the attack slots and a pair", Strip({2, 2, 2, 2, 2, 2, 2, 2}, {2}),
          upgradedTwo, std::nullopt},
         {"an upgraded next level draws merges", Strip({1, 1}), {0, 1, 5}, SlotDrag{1, 0}},
+        // Level 4 upgraded past level 5, but the eight level 9s throw harder still.
+        {"a kept level that could never throw merges",
+         Strip({9, 9, 9, 9, 9, 9, 9, 9}, {4, 4}),
+         {0, 1, 2, 3, 764, 625, 6, 7, 8, 1341, 1070},
+         SlotDrag{9, 8}},
     };
     for (const MergeCase& c : cases) {
         EXPECT_EQ(ChooseMerge(c.levels, c.damage), c.expected) << c.name;

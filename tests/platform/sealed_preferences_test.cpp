@@ -136,9 +136,19 @@ TEST_F(SealedPreferencesTest, SealedValueCopiedUnderAnotherKeyReadsAsTheDefault)
 TEST_F(SealedPreferencesTest, EqualValuesAreSealedDifferentlyEachTime) {
     store().setInt("Gem", 7);
     const auto first = testing::readRawBlob(databaseFile(), kSelectSealed, "Gem");
+    store().setInt("Gem", 8);
     store().setInt("Gem", 7);
-    const auto second = testing::readRawBlob(databaseFile(), kSelectSealed, "Gem");
-    EXPECT_NE(first, second);
+    const auto again = testing::readRawBlob(databaseFile(), kSelectSealed, "Gem");
+    EXPECT_NE(first, again);
+}
+
+TEST_F(SealedPreferencesTest, WritingTheStoredValueAgainCommitsNothing) {
+    store().setInt("Gem", 7);
+    const auto first = testing::readRawBlob(databaseFile(), kSelectSealed, "Gem");
+    store().setInt("Gem", 7);
+    EXPECT_EQ(testing::readRawBlob(databaseFile(), kSelectSealed, "Gem"), first);
+    store().setLong("Gem", 7);
+    EXPECT_EQ(store().getLong("Gem", 0), 7) << "another width is another value";
 }
 
 // A write the database refuses is an error, never a silent loss, and the value

@@ -31,16 +31,15 @@ Parts partsOf(const GameObject& object) {
     Parts parts;
     for (const auto& held : object.components()) {
         const Component* component = held.get();
-        const std::type_info& type = typeid(*component);
-        if (type == typeid(RectTransform)) {
+        if (component->isExactly<RectTransform>()) {
             parts.widget = static_cast<const RectTransform*>(component);
-        } else if (type == typeid(Image) || type == typeid(Text)) {
+        } else if (component->isExactly<Image>() || component->isExactly<Text>()) {
             parts.graphics.push_back(static_cast<const Graphic*>(component));
-        } else if (type == typeid(LayoutGroup)) {
+        } else if (component->isExactly<LayoutGroup>()) {
             parts.layout = component->enabled() ? static_cast<const LayoutGroup*>(component) : parts.layout;
-        } else if (type == typeid(Canvas)) {
+        } else if (component->isExactly<Canvas>()) {
             parts.canvas = true;
-        } else if (type == typeid(RectMask)) {
+        } else if (component->isExactly<RectMask>()) {
             parts.mask = parts.mask || component->enabled();
         } else if (const auto* graphic = dynamic_cast<const Graphic*>(component)) {
             parts.graphics.push_back(graphic);
