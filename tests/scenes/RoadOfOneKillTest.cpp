@@ -1,6 +1,8 @@
 // The whole road of one kill in the real battle scene, from the attack event to
 // the next enemy, with a fixed seed.
 #include "battle/BattleRecord.h"
+#include "battle/EnemyAI.h"
+#include "battle/FPSDisplay.h"
 #include "battle/HealthObject.h"
 #include "battle/ObjectSpawner.h"
 #include "battle/Playermovement.h"
@@ -72,8 +74,9 @@ TEST(RoadOfOneKill, FromTheAttackEventToTheNextEnemy) {
     ASSERT_TRUE(battle.runUntil([&] { return battle.enemy() != nullptr; }, 3.0));
     EXPECT_NEAR(battle.now() - opened, 1.0, 1.5 / kFps);
     engine::Handle<engine::GameObject> enemy(battle.enemy());
-    auto* health = enemy->getComponent<HealthObject>();
-    ASSERT_FLOAT_EQ(health->GetMaxHp(), 60.0f);  // 11 × 11 / 2
+    ASSERT_FLOAT_EQ(enemy->getComponent<HealthObject>()->GetMaxHp(), 60.0f);  // 11 × 11 / 2
+    // Harmless, so that the damage meter counts the hero's ball alone.
+    enemy->getComponent<EnemyAI>()->EnemyDamage = 0.0f;
 
     // The hero finds it, walks up and throws from the first ready slot on its attack event.
     ASSERT_TRUE(battle.runUntil([&] { return !battle.runtime.scene().findComponents<ThrowMissile>().empty(); }, 5.0));
@@ -88,14 +91,15 @@ TEST(RoadOfOneKill, FromTheAttackEventToTheNextEnemy) {
     // raised by the weapon and the upgrades: (0.3 + 0.05) × 33 + 33 = 44.55, × 1.7 = 75.7 > 60.
     const std::int64_t goldBefore = PlayDataManager::current->GetGold();
     const int gemsBefore = PlayDataManager::current->GetGem();
-    ASSERT_TRUE(battle.runUntil([&] { return health->m_Die; }, 2.0));
+    const float meterBefore = FPSDisplay::current->totaldamage;
+    // The enemy is removed at the end of the frame it fell in.
+    ASSERT_TRUE(battle.runUntil([&] { return !enemy.exists(); }, 2.0));
     EXPECT_NEAR(battle.now() - thrown, 0.5, 1.5 / kFps);
-    EXPECT_NEAR(health->GetCurrentHp(), 60.0f - 75.735f, 0.01f);
+    EXPECT_NEAR(FPSDisplay::current->totaldamage - meterBefore, 75.735f, 0.01f);
     // Gold: a fifth of 60 is 12, and the assistance bonus 10 % of it, 1.2, rounds to 1.
     EXPECT_EQ(PlayDataManager::current->GetGold() - goldBefore, 13);
     const int gems = PlayDataManager::current->GetGem() - gemsBefore;
     EXPECT_TRUE(gems == 0 || (gems >= 2 && gems <= 10 && gems % 2 == 0)) << gems;
-    EXPECT_FALSE(enemy.exists()) << "removed at the end of the frame it fell in";
     EXPECT_EQ(PlayDataManager::current->GetStageLevel(), 11) << "the loop notices at its next check";
 
     ASSERT_TRUE(battle.runUntil([&] { return PlayDataManager::current->GetStageLevel() == 12; }, 1.1));
