@@ -20,6 +20,7 @@
 #include "items/InvenSlot.h"
 #include "items/ItemInven.h"
 #include "items/ItemWindow.h"
+#include "scenes/WidgetPlacing.h"
 #include "text/LanguaageSettext.h"
 
 namespace scenes {
@@ -61,17 +62,6 @@ constexpr glm::vec4 kGaugeColour{0.0f, 0.0f, 0.0f, 0.5f};
 constexpr glm::vec4 kPanelColour{0.1f, 0.1f, 0.15f, 0.9f};
 constexpr glm::vec4 kMaskColour{0.0f, 0.0f, 0.0f, 0.45f};
 constexpr glm::vec4 kButtonColour{0.95f, 0.8f, 0.45f, 1.0f};
-
-// A box of `size` with its lower-left corner `corner` inside the parent's rect.
-WidgetDef Box(std::string name, glm::vec2 corner, glm::vec2 size) {
-    WidgetDef def;
-    def.name = std::move(name);
-    def.anchorMin = def.anchorMax = {0.0f, 0.0f};
-    def.pivot = {0.0f, 0.0f};
-    def.size = size;
-    def.position = corner;
-    return def;
-}
 
 // A strip along the bottom of the parent, `height` tall.
 WidgetDef BottomBand(std::string name, float height) {

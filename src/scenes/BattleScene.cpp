@@ -42,6 +42,7 @@
 #include "scenes/StartScene.h"
 #include "scenes/Tunables.h"
 #include "scenes/UpgradeAndPotions.h"
+#include "scenes/WidgetPlacing.h"
 #include "scenes/scene_catalog.h"
 #include "screens/LoadingImage.h"
 #include "screens/MapLoader.h"
@@ -55,22 +56,6 @@ namespace {
 
 using engine::ui::WidgetDef;
 namespace ui = engine::ui;
-
-template <class T>
-engine::Handle<T> HandleTo(T& target) {
-    return engine::Handle<T>(&target);
-}
-
-// A box of `size` with its lower-left corner `fromBottomLeft` inside the 720 x 1280 canvas.
-WidgetDef Box(std::string name, glm::vec2 fromBottomLeft, glm::vec2 size) {
-    WidgetDef def;
-    def.name = std::move(name);
-    def.anchorMin = def.anchorMax = {0.0f, 0.0f};
-    def.pivot = {0.0f, 0.0f};
-    def.size = size;
-    def.position = fromBottomLeft;
-    return def;
-}
 
 ui::Text& Label(engine::Scene& scene, engine::Transform& parent, WidgetDef def, int fontSize,
                 ui::TextAlignment alignment = ui::TextAlignment::MiddleCenter) {

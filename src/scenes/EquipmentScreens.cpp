@@ -21,6 +21,7 @@
 #include "items/EquipSettingWindow.h"
 #include "items/EquipShop.h"
 #include "items/EquipWindow.h"
+#include "scenes/WidgetPlacing.h"
 #include "text/LanguaageSettext.h"
 
 namespace scenes {
@@ -74,22 +75,6 @@ const glm::vec4 kPieceColour{0.25f, 0.25f, 0.32f, 1.0f};
 const glm::vec4 kStarColour{1.0f, 0.85f, 0.2f, 1.0f};
 const glm::vec4 kButtonColour{0.95f, 0.8f, 0.45f, 1.0f};
 const glm::vec4 kListColour{0.0f, 0.0f, 0.0f, 0.25f};
-
-template <class T>
-engine::Handle<T> HandleTo(T& target) {
-    return engine::Handle<T>(&target);
-}
-
-// A box of `size` with its lower-left corner `corner` inside the parent's rect.
-WidgetDef Box(std::string name, glm::vec2 corner, glm::vec2 size) {
-    WidgetDef def;
-    def.name = std::move(name);
-    def.anchorMin = def.anchorMax = {0.0f, 0.0f};
-    def.pivot = {0.0f, 0.0f};
-    def.size = size;
-    def.position = corner;
-    return def;
-}
 
 // The part of the parent between two fractions of its width and height.
 WidgetDef Part(std::string name, glm::vec2 from, glm::vec2 to) {

@@ -15,6 +15,7 @@
 #include "items/PositonBtn.h"
 #include "items/UpGradeItem.h"
 #include "items/UpgradeWindow.h"
+#include "scenes/WidgetPlacing.h"
 #include "text/LanguaageSettext.h"
 
 namespace scenes {
@@ -37,22 +38,6 @@ const glm::vec4 kWindowColour{0.12f, 0.12f, 0.16f, 0.95f};
 const glm::vec4 kRowColour{0.25f, 0.25f, 0.32f, 1.0f};
 const glm::vec4 kButtonColour{0.35f, 0.45f, 0.65f, 1.0f};
 const glm::vec4 kPanelColour{0.0f, 0.0f, 0.0f, 0.25f};
-
-template <class T>
-engine::Handle<T> HandleTo(T& target) {
-    return engine::Handle<T>(&target);
-}
-
-// A box of `size` with its lower-left corner `fromBottomLeft` inside the parent's rect.
-WidgetDef Box(std::string name, glm::vec2 fromBottomLeft, glm::vec2 size) {
-    WidgetDef def;
-    def.name = std::move(name);
-    def.anchorMin = def.anchorMax = {0.0f, 0.0f};
-    def.pivot = {0.0f, 0.0f};
-    def.size = size;
-    def.position = fromBottomLeft;
-    return def;
-}
 
 ui::Text& Label(engine::Scene& scene, engine::Transform& parent, WidgetDef def, int fontSize,
                 ui::TextAlignment alignment = ui::TextAlignment::MiddleCenter) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <string>
+
+#include "engine/handle.h"
+#include "engine/ui/widget_factory.h"
+
+// Small helpers every screen builder places its widgets with.
+namespace scenes {
+
+// A box of `size` with its lower-left corner `corner` inside the parent's rect.
+inline engine::ui::WidgetDef Box(std::string name, glm::vec2 corner, glm::vec2 size) {
+    engine::ui::WidgetDef def;
+    def.name = std::move(name);
+    def.anchorMin = def.anchorMax = {0.0f, 0.0f};
+    def.pivot = {0.0f, 0.0f};
+    def.size = size;
+    def.position = corner;
+    return def;
+}
+
+template <class T>
+engine::Handle<T> HandleTo(T& target) {
+    return engine::Handle<T>(&target);
+}
+
+}  // namespace scenes
