@@ -6,6 +6,7 @@
 
 #include "autoplay/AutoplayTally.h"
 #include "autoplay/MenuLayout.h"
+#include "autoplay/TopBar.h"
 #include "autoplay/WindowMoves.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
@@ -68,8 +69,7 @@ std::optional<Move> TapCell(ScreenLook& look, engine::GameObject* cell) {
 // Counted by the gems gone: ten draws cost 900, one 100.
 Move Draw(Move tap, int gemsBefore) {
     tap.afterwards = [gemsBefore](AutoplayTally& tally) {
-        auto* store = PlayDataManager::current.get();
-        const int spent = store != nullptr ? gemsBefore - store->GetGem() : 0;
+        const int spent = gemsBefore - ShownGems();
         if (spent >= kTenDrawGems) {
             tally.Draws += kTenDraws;
         } else if (spent >= kOneDrawGems) {
@@ -116,7 +116,7 @@ std::optional<Move> EquipmentDesk::Next(ScreenLook& look) {
         stale_ = true;
         return CloseWindow(look, *result);
     }
-    const int gems = store->GetGem();
+    const int gems = ShownGems();
     const std::vector<EquipTypeView>& types = Owned();
     const std::optional<DrawChoice> draw = ChooseDraw(gems, types);
     const std::optional<EquipChoice> equip = ChooseEquip(types);

@@ -21,9 +21,10 @@ using Gesture = std::vector<Touch>;
 
 // Down and up again on the same point: a click on whatever takes it there.
 Gesture Tap(glm::vec2 at);
-// Down on `from`, over to `to` in a few frames, up there: the pointer enters
-// the widgets it passes and the last one it comes over is where it lets go.
+// Down on `from`, over `to` in the next frame, up there in the one after: the
+// pointer enters the widget it comes over, which is where it lets go.
 Gesture Drag(glm::vec2 from, glm::vec2 to);
+
 void Apply(const Touch& touch, engine::Input& input);
 
 }  // namespace autoplay

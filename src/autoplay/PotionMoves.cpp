@@ -42,16 +42,32 @@ bool EnemyInArena() {
     return false;
 }
 
-std::optional<Move> TakePotion(ScreenLook& look, const PositonBtn& potions, int index,
-                               const engine::Handle<engine::ui::Button>& handle, bool fighting) {
-    engine::ui::Button* button = handle.get();
-    if (button == nullptr || !ShouldUsePotion(button->interactable(), ShownCount(potions, index), fighting)) {
-        return std::nullopt;
+// The button of a potion worth taking now: the critical potion first.
+engine::ui::Button* PotionToTake() {
+    const PositonBtn* potions = PositonBtn::current.get();
+    if (potions == nullptr || !EnemyInArena()) {
+        return nullptr;
     }
-    std::optional<Move> move = TapWidget(look, button->gameObject());
+    auto ready = [&](int index, const engine::Handle<engine::ui::Button>& handle) {
+        engine::ui::Button* button = handle.get();
+        const bool worth =
+            button != nullptr && ShouldUsePotion(button->interactable(), ShownCount(*potions, index), true);
+        return worth ? button : nullptr;
+    };
+    if (engine::ui::Button* button = ready(PositonBtn::kCriPotion, potions->CriBtn)) {
+        return button;
+    }
+    return ready(PositonBtn::kDoublePotion, potions->DoubleBtn);
+}
+
+}  // namespace
+
+std::optional<Move> NextPotionMove(ScreenLook& look) {
+    engine::ui::Button* button = PotionToTake();
+    std::optional<Move> move = button != nullptr ? TapWidget(look, button->gameObject()) : std::nullopt;
     if (move) {
         // A running potion is one whose button no longer takes presses.
-        move->afterwards = [handle](AutoplayTally& tally) {
+        move->afterwards = [handle = engine::Handle<engine::ui::Button>(button)](AutoplayTally& tally) {
             if (const engine::ui::Button* used = handle.get(); used != nullptr && !used->interactable()) {
                 ++tally.PotionsUsed;
             }
@@ -60,32 +76,6 @@ std::optional<Move> TakePotion(ScreenLook& look, const PositonBtn& potions, int 
     return move;
 }
 
-}  // namespace
-
-std::optional<Move> NextPotionMove(ScreenLook& look) {
-    const PositonBtn* potions = PositonBtn::current.get();
-    if (potions == nullptr) {
-        return std::nullopt;
-    }
-    const bool fighting = EnemyInArena();
-    if (auto move = TakePotion(look, *potions, PositonBtn::kCriPotion, potions->CriBtn, fighting)) {
-        return move;
-    }
-    return TakePotion(look, *potions, PositonBtn::kDoublePotion, potions->DoubleBtn, fighting);
-}
-
-bool PotionWanted() {
-    const PositonBtn* potions = PositonBtn::current.get();
-    if (potions == nullptr || !EnemyInArena()) {
-        return false;
-    }
-    auto wanted = [&](int index, const engine::Handle<engine::ui::Button>& handle) {
-        const engine::ui::Button* button = handle.get();
-        return button != nullptr &&
-               ShouldUsePotion(button->interactable(), ShownCount(*potions, index), true);
-    };
-    return wanted(PositonBtn::kCriPotion, potions->CriBtn) ||
-           wanted(PositonBtn::kDoublePotion, potions->DoubleBtn);
-}
+bool PotionWanted() { return PotionToTake() != nullptr; }
 
 }  // namespace autoplay

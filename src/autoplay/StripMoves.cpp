@@ -6,6 +6,8 @@
 #include "autoplay/AutoplayPolicy.h"
 #include "autoplay/AutoplayTally.h"
 #include "autoplay/MenuLayout.h"
+#include "autoplay/WindowMoves.h"
+#include "game_data/PlayDataManager.h"
 #include "items/InvenSlot.h"
 #include "items/ItemInven.h"
 
@@ -27,6 +29,15 @@ std::optional<Move> OpenPanels(ScreenLook& look) {
         return std::nullopt;
     }
     return Move{Tap(menu::kOpenInventory), {}};
+}
+
+// The player drags on the strip more often than it does anything else, so it
+// checks for the windows and the tutorial that could lie over it rather than
+// look over the whole screen; only while the tutorial shows does it look.
+bool Reachable(ScreenLook& look, const engine::GameObject& slot) {
+    const PlayDataManager* data = PlayDataManager::current.get();
+    const engine::GameObject* tutorial = data != nullptr ? data->TutoWindow.get() : nullptr;
+    return tutorial == nullptr || !tutorial->activeInHierarchy() || look.CanTouch(slot);
 }
 
 // Only the target is looked at: a new ball may already have dropped into the emptied source.
@@ -59,13 +70,14 @@ std::optional<Move> NextStripMove(ScreenLook& look, const StripView& strip) {
     if (from == nullptr || to == nullptr) {
         return std::nullopt;
     }
-    for (engine::GameObject* slot : {from, to}) {
-        if (!slot->activeInHierarchy()) {
-            return OpenPanels(look);
-        }
-        if (!look.CanTouch(*slot)) {
-            return std::nullopt;
-        }
+    if (WindowOpenBesides(nullptr)) {
+        return std::nullopt;
+    }
+    if (!from->activeInHierarchy() || !to->activeInHierarchy()) {
+        return OpenPanels(look);
+    }
+    if (!Reachable(look, *from) || !Reachable(look, *to)) {
+        return std::nullopt;
     }
     Move move{Drag(CentreOf(*from), CentreOf(*to)), {}};
     if (merge) {

@@ -8,9 +8,9 @@
 #include "autoplay/AutoplayPolicy.h"
 #include "autoplay/AutoplayTally.h"
 #include "autoplay/MenuLayout.h"
+#include "autoplay/TopBar.h"
 #include "autoplay/WindowMoves.h"
 #include "engine/game_object.h"
-#include "game_data/PlayDataManager.h"
 #include "items/UpGradeItem.h"
 #include "items/UpgradeWindow.h"
 
@@ -26,14 +26,19 @@ UpgradeOffer OfferOf(const UpGradeItem& item) {
 
 std::optional<Row> ChooseRow(const std::vector<Row>& rows, const StripView& strip, std::int64_t gold) {
     std::vector<UpgradeOffer> offers;
+    std::vector<const Row*> offered;
     offers.reserve(rows.size());
+    offered.reserve(rows.size());
     for (const Row& row : rows) {
-        offers.push_back(OfferOf(*row.item.get()));
+        if (const UpGradeItem* item = row.item.get()) {
+            offers.push_back(OfferOf(*item));
+            offered.push_back(&row);
+        }
     }
     const std::optional<UpgradeOffer> chosen = ChooseUpgrade(offers, strip.levels, strip.damageByLevel, gold);
     for (std::size_t i = 0; chosen && i < offers.size(); ++i) {
         if (offers[i] == *chosen) {
-            return rows[i];
+            return *offered[i];
         }
     }
     return std::nullopt;
@@ -66,11 +71,10 @@ Move Buy(const Row& row) {
 
 std::optional<Move> NextUpgradeMove(ScreenLook& look, const StripView& strip, UpgradeRows& rows) {
     UpgradeWindow* window = UpgradeWindow::current.get();
-    PlayDataManager* store = PlayDataManager::current.get();
-    if (window == nullptr || store == nullptr) {
+    if (window == nullptr) {
         return std::nullopt;
     }
-    const std::int64_t gold = store->GetGold();
+    const std::int64_t gold = ShownGold();
     const std::optional<Row> row = ChooseRow(rows.Of(*window), strip, gold);
     const bool open = window->gameObject().activeInHierarchy();
     if (!row) {
@@ -86,7 +90,8 @@ std::optional<Move> NextUpgradeMove(ScreenLook& look, const StripView& strip, Up
     if (!InViewport(row->item->gameObject())) {
         return ScrollToward(look, row->item->gameObject());
     }
-    if (!look.CanTouch(row->item->gameObject())) {
+    // A row in view on the only open window is under nothing: it buys without a look.
+    if (WindowOpenBesides(&window->gameObject())) {
         return std::nullopt;
     }
     return Buy(*row);

@@ -21,6 +21,7 @@ const std::vector<UpgradeRows::Row>& UpgradeRows::Of(UpgradeWindow& window) {
     }
     window_ = engine::Handle<UpgradeWindow>(&window);
     rows_.clear();
+    ballRows_.clear();
     for (std::size_t tab = 0; tab < window.ContensTrans.size(); ++tab) {
         engine::GameObject* container = window.ContensTrans[tab].get();
         if (container == nullptr) {
@@ -28,8 +29,14 @@ const std::vector<UpgradeRows::Row>& UpgradeRows::Of(UpgradeWindow& window) {
         }
         for (engine::Transform* child : container->transform().children()) {
             auto* item = child->gameObject().getComponent<UpGradeItem>();
-            if (item != nullptr && !item->isDestroyRequested()) {
-                rows_.push_back({engine::Handle<UpGradeItem>(item), static_cast<int>(tab)});
+            if (item == nullptr || item->isDestroyRequested()) {
+                continue;
+            }
+            rows_.push_back({engine::Handle<UpGradeItem>(item), static_cast<int>(tab)});
+            if (item->m_type == kBallUpgrade && item->m_index >= 0) {
+                const auto level = static_cast<std::size_t>(item->m_index);
+                ballRows_.resize(std::max(ballRows_.size(), level + 1));
+                ballRows_[level] = engine::Handle<UpGradeItem>(item);
             }
         }
     }
@@ -40,17 +47,14 @@ bool UpgradeRows::StillFor(const UpgradeWindow& window) const {
     if (window_.get() != &window || rows_.empty()) {
         return false;
     }
-    return std::all_of(rows_.begin(), rows_.end(), [](const Row& row) { return row.item.exists(); });
+    return rows_.front().item.exists() && rows_.back().item.exists();
 }
 
 std::optional<int> UpgradeRows::ShownBallLevel(UpgradeWindow& window, int ballLevel) {
-    for (const Row& row : Of(window)) {
-        const UpGradeItem* item = row.item.get();
-        if (item != nullptr && item->m_type == kBallUpgrade && item->m_index == ballLevel) {
-            return item->m_level;
-        }
-    }
-    return std::nullopt;
+    Of(window);
+    const auto level = static_cast<std::size_t>(ballLevel);
+    const UpGradeItem* item = ballLevel >= 0 && level < ballRows_.size() ? ballRows_[level].get() : nullptr;
+    return item != nullptr ? std::optional<int>(item->m_level) : std::nullopt;
 }
 
 }  // namespace autoplay

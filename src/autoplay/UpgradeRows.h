@@ -11,7 +11,9 @@ class UpgradeWindow;
 namespace autoplay {
 
 // The upgrade window's rows and the tab each sits on. The window builds them
-// as it wakes and keeps them, so they are gathered once, not at every look.
+// as it wakes and keeps them, so they are gathered once, not at every look;
+// a rebuild replaces them all at once, so the first and the last row tell
+// whether the gathered ones still stand.
 class UpgradeRows {
   public:
     struct Row {
@@ -28,6 +30,8 @@ class UpgradeRows {
 
     engine::Handle<UpgradeWindow> window_;
     std::vector<Row> rows_;
+    // By ball level.
+    std::vector<engine::Handle<UpGradeItem>> ballRows_;
 };
 
 }  // namespace autoplay

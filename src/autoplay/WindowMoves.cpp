@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "screens/SceneLoader.h"
 
 namespace autoplay {
 
@@ -63,6 +64,16 @@ engine::GameObject* ChildNamed(engine::GameObject& window, std::string_view name
         }
     }
     return nullptr;
+}
+
+bool WindowOpenBesides(const engine::GameObject* except) {
+    const SceneLoader* loader = SceneLoader::current.get();
+    if (loader == nullptr) {
+        return false;
+    }
+    return std::any_of(loader->CloseWindow.begin(), loader->CloseWindow.end(), [except](const auto& window) {
+        return window.exists() && window.get() != except && window->activeInHierarchy();
+    });
 }
 
 bool InViewport(const engine::GameObject& row) {

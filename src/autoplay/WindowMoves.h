@@ -28,6 +28,13 @@ std::optional<Move> CloseWindow(ScreenLook& look, engine::GameObject& window);
 // The widget directly inside `window` with this name: a tab, a draw button, the equip button.
 engine::GameObject* ChildNamed(engine::GameObject& window, std::string_view name);
 
+// Whether any of the windows the back key closes is open, other than `except`.
+// Every window of the battle screen is one of them, so when none is, nothing
+// but the stage transition, the loading screen or the first run's tutorial
+// can lie over the screen; asking costs nothing, where a look at the screen
+// costs a walk over every widget.
+bool WindowOpenBesides(const engine::GameObject* except);
+
 // Whether the row's centre lies inside the viewport of the scroll view that
 // holds it (or it is in none); a row scrolled out is never worth a look at the screen.
 bool InViewport(const engine::GameObject& row);

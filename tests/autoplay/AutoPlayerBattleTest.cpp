@@ -51,6 +51,7 @@ struct Outcome {
     int stage = 0;
     int upgradeLevels = 0;
     int potionsTaken = 0;
+    int weaponEquipped = 0;
     std::size_t players = 0;
     AutoplayTally tally;
 };
@@ -63,6 +64,7 @@ Outcome Play(bool autoplay) {
     outcome.stage = battle.stage();
     outcome.upgradeLevels = battle.upgradeLevels();
     outcome.potionsTaken = battle.secure.getInt(ProgressKeys::TotalPotionCount, 0);
+    outcome.weaponEquipped = battle.secure.getInt(ProgressKeys::EquipSlot(1), 0);
     outcome.tally = battle.tally;
     return outcome;
 }
@@ -75,6 +77,7 @@ TEST(AutoPlayer, PlaysAFreshGameThroughItsWidgetsAndClimbsPastAnIdleBattle) {
 
     EXPECT_GT(played.tally.Merges, 0);
     EXPECT_GT(played.tally.Draws, 0);
+    EXPECT_GT(played.weaponEquipped, 0) << "the first ten draws are weapons, and the best of them is worn";
     // Nothing else buys upgrades or takes potions, so the counts are the store's.
     EXPECT_GT(played.tally.UpgradesBought, 0);
     EXPECT_EQ(played.tally.UpgradesBought, played.upgradeLevels);
