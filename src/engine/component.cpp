@@ -32,7 +32,7 @@ bool Component::isActiveAndEnabled() const {
 bool Component::isDestroyRequested() const { return destroyRequested_; }
 
 RoutineId Component::startRoutine(Routine routine) {
-    // As with the engines this game grew up on: a routine needs an active object.
+    // A routine belongs to an active object: one asked of a hidden object would end before its first wait.
     if (!object_->activeInHierarchy() || destroyRequested_) {
         return 0;
     }
