@@ -1,7 +1,6 @@
 #include "autoplay/AutoPlayer.h"
 
 #include "autoplay/AutoplayTally.h"
-#include "autoplay/FrameHeadInput.h"
 #include "autoplay/PotionMoves.h"
 #include "autoplay/ScreenLook.h"
 #include "autoplay/StripMoves.h"
@@ -66,7 +65,9 @@ std::optional<autoplay::Move> AutoPlayer::NextMove() {
     return equipment_.Next(look);
 }
 
-void AutoPlayer::Feed(const autoplay::Touch& touch) { FrameHeadInput::Feed(gameObject(), touch); }
+// Fed from the routine, inside a frame: the input keeps it for the next frame's routing, as a finger's would
+// arrive.
+void AutoPlayer::Feed(const autoplay::Touch& touch) { autoplay::Apply(touch, runtime().input()); }
 
 // The scene before this one may have ended in the middle of a drag; the
 // input outlives scenes, so the finger it left down comes up first.

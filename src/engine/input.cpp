@@ -2,32 +2,64 @@
 
 namespace engine {
 
-void Input::pressPointer(glm::vec2 position) {
-    pointer_ = position;
-    held_ = true;
-    pressedThisFrame_ = true;
-}
+void Input::pressPointer(glm::vec2 position) { feed({EventKind::PressPointer, position}); }
 
-void Input::movePointer(glm::vec2 position) { pointer_ = position; }
+void Input::movePointer(glm::vec2 position) { feed({EventKind::MovePointer, position}); }
 
-void Input::releasePointer(glm::vec2 position) {
-    pointer_ = position;
-    if (held_) {
-        releasedThisFrame_ = true;
+void Input::releasePointer(glm::vec2 position) { feed({EventKind::ReleasePointer, position}); }
+
+void Input::pressKey(Key key) { feed({EventKind::PressKey, glm::vec2(0.0f), key}); }
+
+void Input::releaseKey(Key key) { feed({EventKind::ReleaseKey, glm::vec2(0.0f), key}); }
+
+void Input::feed(const Event& event) {
+    if (inFrame_) {
+        forNextFrame_.push_back(event);
+        return;
     }
-    held_ = false;
+    apply(event);
 }
 
-void Input::pressKey(Key key) {
-    if (!keysHeld_[index(key)]) {
-        keysPressed_[index(key)] = true;
+void Input::apply(const Event& event) {
+    switch (event.kind) {
+        case EventKind::PressPointer:
+            pointer_ = event.position;
+            held_ = true;
+            pressedThisFrame_ = true;
+            break;
+        case EventKind::MovePointer:
+            pointer_ = event.position;
+            break;
+        case EventKind::ReleasePointer:
+            pointer_ = event.position;
+            if (held_) {
+                releasedThisFrame_ = true;
+            }
+            held_ = false;
+            break;
+        case EventKind::PressKey:
+            if (!keysHeld_[index(event.key)]) {
+                keysPressed_[index(event.key)] = true;
+            }
+            keysHeld_[index(event.key)] = true;
+            break;
+        case EventKind::ReleaseKey:
+            keysHeld_[index(event.key)] = false;
+            break;
     }
-    keysHeld_[index(key)] = true;
 }
 
-void Input::releaseKey(Key key) { keysHeld_[index(key)] = false; }
+void Input::beginFrame() {
+    inFrame_ = true;
+    std::vector<Event> waiting;
+    waiting.swap(forNextFrame_);
+    for (const Event& event : waiting) {
+        apply(event);
+    }
+}
 
 void Input::endFrame() {
+    inFrame_ = false;
     pressedThisFrame_ = false;
     releasedThisFrame_ = false;
     keysPressed_.fill(false);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <glm/vec2.hpp>
+#include <vector>
 
 namespace engine {
 
@@ -10,6 +11,8 @@ enum class Key { Escape, Space, Count };
 
 // What the player did since the last frame. The window (or a test) feeds it
 // before a frame; the frame reads it; the frame's end clears the "this frame" parts.
+// What is fed while a frame runs (a routine acting as a player) would be wiped
+// by that frame's end unseen, so it is kept for the next frame instead.
 // Pointer positions are in canvas units: 720 x 1280, origin bottom left, y up.
 class Input {
   public:
@@ -26,10 +29,20 @@ class Input {
     bool keyHeld(Key key) const { return keysHeld_[index(key)]; }
     bool keyPressedThisFrame(Key key) const { return keysPressed_[index(key)]; }
 
+    // Called by the frame loop around each frame.
+    void beginFrame();
     void endFrame();
 
   private:
+    enum class EventKind { PressPointer, MovePointer, ReleasePointer, PressKey, ReleaseKey };
+    struct Event {
+        EventKind kind;
+        glm::vec2 position{0.0f};
+        Key key = Key::Escape;
+    };
     static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
+    void apply(const Event& event);
+    void feed(const Event& event);
 
     glm::vec2 pointer_{0.0f};
     bool held_ = false;
@@ -37,6 +50,8 @@ class Input {
     bool releasedThisFrame_ = false;
     std::array<bool, static_cast<std::size_t>(Key::Count)> keysHeld_{};
     std::array<bool, static_cast<std::size_t>(Key::Count)> keysPressed_{};
+    bool inFrame_ = false;
+    std::vector<Event> forNextFrame_;
 };
 
 }  // namespace engine

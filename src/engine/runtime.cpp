@@ -78,6 +78,7 @@ void Runtime::advanceBackgroundLoad() {
 void Runtime::step(Ticks unscaledDelta) {
     inFrame_ = true;
     clock_.beginFrame(unscaledDelta);
+    input_.beginFrame();
     Scene& scene = *scene_;
     scene.runPendingStarts();
 

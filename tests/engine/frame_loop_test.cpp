@@ -100,6 +100,25 @@ TEST(FrameLoop, GameTimeIsExactOverManyFrames) {
     EXPECT_DOUBLE_EQ(runtime.clock().time(), 3600.0);
 }
 
+TEST(FrameLoop, InputFedDuringAFrameArrivesWithTheNextFrame) {
+    struct Player : engine::Component {
+        std::vector<bool> pressedSeen;
+        void update() override {
+            auto& input = runtime().input();
+            pressedSeen.push_back(input.pointerPressedThisFrame());
+            if (clock().frameCount() == 1) {
+                input.pressPointer({10.0f, 20.0f});
+                input.releasePointer({10.0f, 20.0f});
+            }
+        }
+    };
+    engine::Runtime runtime;
+    auto& player = runtime.scene().createObject("player").addComponent<Player>();
+    runtime.run(3 * kFrame, 60);
+    EXPECT_EQ(player.pressedSeen, (std::vector<bool>{false, true, false}));
+    EXPECT_FALSE(runtime.input().pointerHeld());
+}
+
 TEST(FrameLoop, MessagesReachOnlyRegisteredHandlers) {
     struct Shop : engine::Component {
         int bought = -1;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "autoplay/FrameHeadInput.h"
 #include "autoplay/Gesture.h"
 #include "engine/runtime.h"
 #include "engine/ui/button.h"
@@ -51,7 +50,7 @@ class Finger final : public engine::Component {
   private:
     engine::Routine Play() {
         for (const autoplay::Touch& touch : gesture) {
-            FrameHeadInput::Feed(gameObject(), touch);
+            autoplay::Apply(touch, runtime().input());
             co_await engine::NextFrame{};
         }
     }
@@ -85,20 +84,19 @@ struct FingerScene {
     }
 };
 
-TEST(FrameHeadInput, ATapFromARoutineClicksTheButtonOnce) {
+TEST(GestureFromARoutine, ATapFromARoutineClicksTheButtonOnce) {
     FingerScene s;
     auto& button = engine::ui::makeButton(s.scene, s.canvas.transform(),
                                           engine::ui::WidgetDef::centred("Button", {100.0f, 100.0f}));
     int clicks = 0;
     button.onClick.add([&clicks] { ++clicks; });
-    Finger& finger = s.finger(autoplay::Tap(s.centreOf(button)));
+    s.finger(autoplay::Tap(s.centreOf(button)));
     s.run(6);
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(s.runtime.input().pointerHeld());
-    EXPECT_EQ(finger.gameObject().getComponent<FrameHeadInput>(), nullptr) << "each touch removes itself";
 }
 
-TEST(FrameHeadInput, ADragPressesEntersAndReleasesWhereTheUpdatesSeeIt) {
+TEST(GestureFromARoutine, ADragPressesEntersAndReleasesWhereTheUpdatesSeeIt) {
     FingerScene s;
     Recorder& from = s.box("From", {-200.0f, 0.0f});
     Recorder& to = s.box("To", {200.0f, 0.0f});
