@@ -11,10 +11,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/game_object.h"
 #include "engine/nav/nav_agent.h"
-#include "engine/nav/nav_surface_holder.h"
-#include "engine/nav/open_ground.h"
 #include "engine/particles/particle_effect.h"
-#include "engine/physics/body.h"
 #include "engine/scene.h"
 #include "engine/shape.h"
 #include "engine/ui/text.h"
@@ -154,31 +151,6 @@ engine::TemplateRef DamageNumber() {
         root.addComponent<DamageText>().txt = engine::Handle<engine::ui::Text>(text);
     });
     return number;
-}
-
-engine::TemplateRef Arena(int index) {
-    return engine::makeTemplate("Map" + std::to_string(index), [index](engine::GameObject& root) {
-        const float half = tunables::kArenaHalfSize;
-        auto& ground = root.scene().createObject("Ground", &root.transform());
-        AddShape(ground, engine::Shape::Kind::Box, {2 * half, 0.1f, 2 * half},
-                 {0.35f + 0.02f * static_cast<float>(index % 5), 0.6f, 0.3f, 1.0f}, {0, -0.05f, 0});
-        root.addComponent<engine::NavSurfaceHolder>().setSurface(
-            std::make_shared<engine::OpenGround>(0.0f, glm::vec2(-half, -half), glm::vec2(half, half)));
-        // Trees round the edge, tall enough for the camera to brush when it swings out.
-        for (int tree = 0; tree < 8; ++tree) {
-            float angle = 6.2831853f * (static_cast<float>(tree) + 0.5f) / 8.0f;
-            auto& scenery = root.scene().createObject("Tree" + std::to_string(tree), &root.transform());
-            scenery.transform().setLocalPosition(
-                {std::sin(angle) * (half - 1.0f), 0.0f, std::cos(angle) * (half - 1.0f)});
-            AddShape(scenery, engine::Shape::Kind::Capsule, {1.0f, 4.0f, 1.0f}, {0.2f, 0.45f, 0.2f, 1.0f},
-                     {0, 2.0f, 0});
-            auto& body = scenery.addComponent<engine::Body>();
-            body.setBox({1.2f, 4.0f, 1.2f});
-            body.setCenter({0.0f, 2.0f, 0.0f});
-            body.setLayer(kSceneryLayer);
-            body.setStatic(true);
-        }
-    });
 }
 
 }  // namespace scenes::templates

@@ -9,8 +9,8 @@ namespace engine {
 struct AnimatorController;
 }
 
-// The templates the battle copies at run time: enemies, missiles, effects,
-// floating numbers and arenas.
+// The templates the battle copies at run time: enemies, missiles, effects
+// and floating numbers (the arenas are in Arenas.h).
 namespace scenes::templates {
 
 std::vector<engine::TemplateRef> Enemies();
@@ -18,8 +18,6 @@ std::vector<engine::TemplateRef> Enemies();
 engine::TemplateRef Missile(int level);
 engine::TemplateRef HitEffect();
 engine::TemplateRef DamageNumber();
-// Arena `index` (0 to 16): its ground, its scenery and the ground its walkers use.
-engine::TemplateRef Arena(int index);
 
 std::shared_ptr<const engine::AnimatorController> CatController();
 
