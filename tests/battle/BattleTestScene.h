@@ -13,6 +13,7 @@
 #include "engine/object_template.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
+#include "engine/ui/rect_transform.h"
 #include "game_data/PlayDataManager.h"
 #include "support/memory_stores.h"
 
@@ -43,6 +44,34 @@ struct BattleTestScene {
 
     engine::Scene& scene() { return runtime.scene(); }
     int stage() { return store->GetStageLevel(); }
+
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            runtime.stepSeconds(1.0 / 60.0);
+        }
+    }
+
+    // A finger on the screen, one frame per call, through the pointer routing.
+    static glm::vec2 centreOf(const engine::Component& widget) {
+        return widget.getComponent<engine::ui::RectTransform>()->rect().center();
+    }
+    void press(glm::vec2 at) {
+        runtime.input().pressPointer(at);
+        step();
+    }
+    void moveTo(glm::vec2 at) {
+        runtime.input().movePointer(at);
+        step();
+    }
+    void release(glm::vec2 at) {
+        runtime.input().releasePointer(at);
+        step();
+    }
+    void click(glm::vec2 at) {
+        press(at);
+        release(at);
+    }
+    void click(const engine::Component& widget) { click(centreOf(widget)); }
 
     // The clip of the last sound played, empty when none has been.
     std::string lastSound() const {

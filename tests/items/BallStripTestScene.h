@@ -22,7 +22,6 @@
 
 namespace items_test {
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr int kSlots = 40;
 
 // A point over the arena's drag panel that no slot, panel or button covers.
@@ -69,37 +68,10 @@ struct BallStripScene : BattleTestScene {
         step();
     }
 
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            runtime.stepSeconds(kFrame);
-        }
-    }
-
     ItemInven& inven() { return *strip.inven; }
     int level(int slot) { return store->GetItemBallInven(slot); }
 
-    static glm::vec2 centreOf(const engine::Component& widget) {
-        return widget.getComponent<engine::ui::RectTransform>()->rect().center();
-    }
     glm::vec2 slotPoint(int slot) { return centreOf(*strip.slots[static_cast<std::size_t>(slot)]); }
-
-    void press(glm::vec2 at) {
-        runtime.input().pressPointer(at);
-        step();
-    }
-    void moveTo(glm::vec2 at) {
-        runtime.input().movePointer(at);
-        step();
-    }
-    void release(glm::vec2 at) {
-        runtime.input().releasePointer(at);
-        step();
-    }
-    void click(glm::vec2 at) {
-        press(at);
-        release(at);
-    }
-    void click(const engine::ui::Button& button) { click(centreOf(button)); }
 
     // Press on one slot, come over the other, let go there.
     void drag(int from, int to) {

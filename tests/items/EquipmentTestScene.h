@@ -25,7 +25,6 @@
 
 namespace items_test {
 
-constexpr double kEquipFrame = 1.0 / 60.0;
 constexpr int kEquipCells = 60;
 
 // The battle's stores and sound player, the English texts, the rule book, the
@@ -60,33 +59,6 @@ struct EquipmentScene : BattleTestScene {
         s.endConstruction();
         step();
     }
-
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            runtime.stepSeconds(kEquipFrame);
-        }
-    }
-
-    static glm::vec2 centreOf(const engine::Component& widget) {
-        return widget.getComponent<engine::ui::RectTransform>()->rect().center();
-    }
-    void press(glm::vec2 at) {
-        runtime.input().pressPointer(at);
-        step();
-    }
-    void moveTo(glm::vec2 at) {
-        runtime.input().movePointer(at);
-        step();
-    }
-    void release(glm::vec2 at) {
-        runtime.input().releasePointer(at);
-        step();
-    }
-    void click(glm::vec2 at) {
-        press(at);
-        release(at);
-    }
-    void click(const engine::Component& widget) { click(centreOf(widget)); }
 
     static std::string cellKey(int type, int cell) {
         return "Item" + std::to_string(type) + "_" + std::to_string(cell);
