@@ -57,13 +57,6 @@ namespace {
 using engine::ui::WidgetDef;
 namespace ui = engine::ui;
 
-ui::Text& Label(engine::Scene& scene, engine::Transform& parent, WidgetDef def, int fontSize,
-                ui::TextAlignment alignment = ui::TextAlignment::MiddleCenter) {
-    auto& text = ui::makeText(scene, parent, def, "", fontSize);
-    text.setAlignment(alignment);
-    return text;
-}
-
 struct Screen {
     engine::GameObject* canvas = nullptr;
     ui::Text* stageText = nullptr;

@@ -21,8 +21,8 @@
 #include "items/EquipSettingWindow.h"
 #include "items/EquipShop.h"
 #include "items/EquipWindow.h"
+#include "scenes/Labels.h"
 #include "scenes/WidgetPlacing.h"
-#include "text/LanguaageSettext.h"
 
 namespace scenes {
 
@@ -94,9 +94,7 @@ ui::Text& Label(engine::Scene& scene, engine::Transform& parent, const WidgetDef
 // A label that takes its words from the text table when it wakes.
 ui::Text& TableLabel(engine::Scene& scene, engine::Transform& parent, const WidgetDef& def, int fontSize,
                      int textIndex) {
-    auto& label = Label(scene, parent, def, fontSize);
-    label.gameObject().addComponent<LanguaageSettext>().index = textIndex;
-    return label;
+    return MakeLabel(scene, parent, def, textIndex, fontSize);
 }
 
 ui::Button& TableButton(engine::Scene& scene, engine::Transform& parent, const WidgetDef& def, int fontSize,

@@ -15,8 +15,8 @@
 #include "items/PositonBtn.h"
 #include "items/UpGradeItem.h"
 #include "items/UpgradeWindow.h"
+#include "scenes/Labels.h"
 #include "scenes/WidgetPlacing.h"
-#include "text/LanguaageSettext.h"
 
 namespace scenes {
 
@@ -39,19 +39,10 @@ const glm::vec4 kRowColour{0.25f, 0.25f, 0.32f, 1.0f};
 const glm::vec4 kButtonColour{0.35f, 0.45f, 0.65f, 1.0f};
 const glm::vec4 kPanelColour{0.0f, 0.0f, 0.0f, 0.25f};
 
-ui::Text& Label(engine::Scene& scene, engine::Transform& parent, WidgetDef def, int fontSize,
-                ui::TextAlignment alignment = ui::TextAlignment::MiddleCenter) {
-    auto& text = ui::makeText(scene, parent, std::move(def), "", fontSize);
-    text.setAlignment(alignment);
-    return text;
-}
-
 // A label that takes its words from the text table when it wakes.
-ui::Text& TableLabel(engine::Scene& scene, engine::Transform& parent, WidgetDef def, int fontSize,
+ui::Text& TableLabel(engine::Scene& scene, engine::Transform& parent, const WidgetDef& def, int fontSize,
                      int textIndex) {
-    auto& text = Label(scene, parent, std::move(def), fontSize);
-    text.gameObject().addComponent<LanguaageSettext>().index = textIndex;
-    return text;
+    return MakeLabel(scene, parent, def, textIndex, fontSize);
 }
 
 ui::Button& LabelledButton(engine::Scene& scene, engine::Transform& parent, WidgetDef def, int fontSize,

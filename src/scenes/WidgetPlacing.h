@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/handle.h"
+#include "engine/ui/text.h"
 #include "engine/ui/widget_factory.h"
 
 // Small helpers every screen builder places its widgets with.
@@ -18,6 +19,15 @@ inline engine::ui::WidgetDef Box(std::string name, glm::vec2 corner, glm::vec2 s
     def.size = size;
     def.position = corner;
     return def;
+}
+
+// A line of text in its box, empty until someone writes it.
+inline engine::ui::Text& Label(
+    engine::Scene& scene, engine::Transform& parent, engine::ui::WidgetDef def, int fontSize,
+    engine::ui::TextAlignment alignment = engine::ui::TextAlignment::MiddleCenter) {
+    auto& text = engine::ui::makeText(scene, parent, std::move(def), "", fontSize);
+    text.setAlignment(alignment);
+    return text;
 }
 
 template <class T>
