@@ -28,11 +28,6 @@ int StageLevel() {
     return data != nullptr ? data->GetStageLevel() : 0;
 }
 
-std::string Msg(int index) {
-    auto* language = LanguageMgr::current.get();
-    return language != nullptr ? language->GetMsg(index) : std::string();
-}
-
 void PlaySound(SOUNDNAME type) {
     if (auto* sound = ObjSoundPlayer::current.get()) {
         sound->SoundPlay(type, 1.0f);
@@ -77,7 +72,7 @@ bool ObjectSpawner::Check() {
         }
         PlaySound(SOUNDNAME::VICTORY);
         if (auto* map = loadmap.get()) {
-            map->SetLoadingText(Msg(kVictoryText));
+            map->SetLoadingText(LanguageMgr::MsgOf(kVictoryText));
         }
         SpawnObjectList.erase(SpawnObjectList.begin() + static_cast<std::ptrdiff_t>(i));
         if (auto* data = PlayDataManager::current.get()) {
@@ -163,7 +158,7 @@ void ObjectSpawner::SetLoadingText(int gem, int gold, int Addgold) {
 void ObjectSpawner::FailedBoss() {
     PlaySound(SOUNDNAME::GAMEOVER);
     if (auto* map = loadmap.get()) {
-        map->SetLoadingText(Msg(kLoseText));
+        map->SetLoadingText(LanguageMgr::MsgOf(kLoseText));
     }
     for (const auto& spawned : SpawnObjectList) {
         if (auto* enemy = spawned.get()) {

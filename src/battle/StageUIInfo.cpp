@@ -17,11 +17,6 @@ int StageLevel() {
     return data != nullptr ? data->GetStageLevel() : 0;
 }
 
-std::string Msg(int index) {
-    auto* language = LanguageMgr::current.get();
-    return language != nullptr ? language->GetMsg(index) : std::string();
-}
-
 void SetText(const engine::Handle<engine::ui::Text>& widget, const std::string& text) {
     if (auto* shown = widget.get()) {
         shown->setText(text);
@@ -36,7 +31,7 @@ void StageUIInfo::OnRefresh() {
     BossStage = false;
     const int stage = StageLevel();
     if (stage % 10 != 0) {
-        SetText(StageUIText, Msg(kStageWordText) + " " + std::to_string(stage / 10));
+        SetText(StageUIText, LanguageMgr::MsgOf(kStageWordText) + " " + std::to_string(stage / 10));
         SetText(BossProgressText, std::to_string(stage % 10) + "/10");
         return;
     }

@@ -19,11 +19,6 @@ constexpr int kBallKind = 0;
 constexpr int kBuffKind = 1;
 constexpr int kBallCap = 99;
 
-std::string Msg(int index) {
-    auto* language = LanguageMgr::current.get();
-    return language != nullptr ? language->GetMsg(index) : std::string();
-}
-
 int UpgradeLevelOf(int type, int index) {
     auto* store = PlayDataManager::current.get();
     return store != nullptr ? store->GetUpgradeLevel(type, index) : 0;
@@ -92,7 +87,7 @@ std::string GameDataManager::GetItemText(int type, int /*index*/) {
     if (type < 0 || type > 3) {
         return {};
     }
-    return Msg(14 + type);
+    return LanguageMgr::MsgOf(14 + type);
 }
 
 int GameDataManager::CalcStar(int data) {
@@ -151,9 +146,11 @@ void GameDataManager::GetUpgradeItem(int type, int index, UpGradeItem& item) {
 void GameDataManager::FillBallRow(int index, int upgradeLevel, UpGradeItem& item) {
     const bool capped = upgradeLevel >= kBallCap;
     const std::int64_t chanceShown = 101 - std::int64_t{upgradeLevel};
-    const std::string title = std::to_string(index) + Msg(44) + std::to_string(chanceShown) + "%)";
-    const std::string contents = Describe(Msg(45), "", std::to_string(GetBallDamage(index, false)),
-                                          std::to_string(GetBallDamage(index, true)), "", capped);
+    const std::string title =
+        std::to_string(index) + LanguageMgr::MsgOf(44) + std::to_string(chanceShown) + "%)";
+    const std::string contents =
+        Describe(LanguageMgr::MsgOf(45), "", std::to_string(GetBallDamage(index, false)),
+                 std::to_string(GetBallDamage(index, true)), "", capped);
     item.OnSetting(title, contents, GetUpgradePrice(kBallKind, index),
                    capped ? UpGradeItem::kMaxLevelMarker : upgradeLevel, BallPicture(index));
 }
@@ -163,8 +160,8 @@ void GameDataManager::FillBuffRow(int index, int upgradeLevel, UpGradeItem& item
     const bool capped = upgradeLevel >= row.cap;
     const bool percent = index <= 2;
     const ShownValues values = BuffValues(index, upgradeLevel);
-    const std::string contents = Describe(Msg(row.labelText), percent ? " " : "", values.now, values.next,
-                                          percent ? "%" : "s", capped);
-    item.OnSetting(Msg(row.titleText), contents, GetUpgradePrice(kBuffKind, index),
+    const std::string contents = Describe(LanguageMgr::MsgOf(row.labelText), percent ? " " : "", values.now,
+                                          values.next, percent ? "%" : "s", capped);
+    item.OnSetting(LanguageMgr::MsgOf(row.titleText), contents, GetUpgradePrice(kBuffKind, index),
                    capped ? UpGradeItem::kMaxLevelMarker : upgradeLevel, BuffPicture(index));
 }

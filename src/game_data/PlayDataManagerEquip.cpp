@@ -66,8 +66,7 @@ std::string PlayDataManager::GetEquipStateString(int Type, int Itemindex) {
     if (!percent) {
         return {};
     }
-    auto* language = LanguageMgr::current.get();
-    const std::string label = language != nullptr ? language->GetMsg(kBonusLabelText + Type) : std::string();
+    const std::string label = LanguageMgr::MsgOf(kBonusLabelText + Type);
     return label + " " + std::to_string(*percent) + "%";
 }
 

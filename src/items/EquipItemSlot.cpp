@@ -50,8 +50,7 @@ void EquipItemSlot::SetEquip() {
     if (text == nullptr) {
         return;
     }
-    auto* language = LanguageMgr::current.get();
-    text->setText(language != nullptr ? language->GetMsg(kEquippedText) : std::string());
+    text->setText(LanguageMgr::MsgOf(kEquippedText));
     text->setColour(kEquippedColour);
 }
 

@@ -16,3 +16,8 @@ std::string LanguageMgr::GetJapan(int iIndex) { return std::string(TextOf(TextLa
 std::string LanguageMgr::GetEnglish(int iIndex) { return std::string(TextOf(TextLanguage::English, iIndex)); }
 
 std::string LanguageMgr::GetMyLanguage() { return runtime().device().language(); }
+
+std::string LanguageMgr::MsgOf(int iIndex) {
+    auto* manager = current.get();
+    return manager != nullptr ? manager->GetMsg(iIndex) : std::string();
+}

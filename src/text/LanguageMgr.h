@@ -14,6 +14,8 @@ class LanguageMgr : public engine::Component {
 
     // The device language is read on every call, so a change shows in the next text fetched.
     std::string GetMsg(int iIndex);
+    // GetMsg of the registered manager; the empty text while none is registered.
+    static std::string MsgOf(int iIndex);
     std::string GetKorean(int iIndex);
     std::string GetJapan(int iIndex);
     std::string GetEnglish(int iIndex);
