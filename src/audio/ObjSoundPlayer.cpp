@@ -104,3 +104,9 @@ void ObjSoundPlayer::SetVolume(float val) {
 }
 
 float ObjSoundPlayer::GetEvolume() { return EVolume; }
+
+void ObjSoundPlayer::PlayOnCurrent(SOUNDNAME type, float vol) {
+    if (auto* player = current.get()) {
+        player->SoundPlay(type, vol);
+    }
+}

@@ -36,6 +36,8 @@ class ObjSoundPlayer : public engine::Component {
     void SoundPlay(SOUNDNAME type, float vol);
     void SoundPlay(SOUNDNAME type, engine::GameObject& position);
     void SoundPlay(int type);
+    // A flat play on the registered player; nothing while none is registered.
+    static void PlayOnCurrent(SOUNDNAME type, float vol);
 
     void RefreshVolume();
     void SetVolume(float val);

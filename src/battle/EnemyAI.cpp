@@ -44,7 +44,8 @@ void EnemyAI::OnAttack() {
 
 void EnemyAI::FollowTarget() {
     if (engine::GameObject* hero = target.get()) {
-        Pursuit::Approach(transform(), hero->transform().position(), kAttackRange, m_Nav.get(), animator.get());
+        Pursuit::Approach(transform(), hero->transform().position(), kAttackRange, m_Nav.get(),
+                          animator.get());
     }
 }
 

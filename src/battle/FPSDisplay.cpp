@@ -21,7 +21,8 @@ void FPSDisplay::update() {
         return;
     }
     deltaTime = deltaTime + (frame - deltaTime) * kSmoothing;
-    // The smoothed rate settles within a few frames; formatting it again each frame would cost more than the rest of the frame.
+    // The smoothed rate settles within a few frames; formatting it again each frame would cost more than the
+    // rest of the frame.
     const float rate = 1.0f / deltaTime;
     if (auto* text = fpsText.get(); text != nullptr && !(rate == shownRate_)) {
         text->setText(WholeNumberText(rate) + " fps");

@@ -41,9 +41,7 @@ int StageLevel() {
 }
 
 void PlayHitSound(bool critical) {
-    if (auto* sound = ObjSoundPlayer::current.get()) {
-        sound->SoundPlay(critical ? SOUNDNAME::HIT1 : SOUNDNAME::HIT2, kHitVolume);
-    }
+    ObjSoundPlayer::PlayOnCurrent(critical ? SOUNDNAME::HIT1 : SOUNDNAME::HIT2, kHitVolume);
 }
 
 void SetDpsStopped(bool stopped) {

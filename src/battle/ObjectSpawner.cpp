@@ -28,11 +28,7 @@ int StageLevel() {
     return data != nullptr ? data->GetStageLevel() : 0;
 }
 
-void PlaySound(SOUNDNAME type) {
-    if (auto* sound = ObjSoundPlayer::current.get()) {
-        sound->SoundPlay(type, 1.0f);
-    }
-}
+void PlaySound(SOUNDNAME type) { ObjSoundPlayer::PlayOnCurrent(type, 1.0f); }
 
 void RefreshStagePanel() {
     if (auto* panel = StageUIInfo::current.get()) {

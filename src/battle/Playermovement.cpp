@@ -8,8 +8,8 @@
 #include "audio/ObjSoundPlayer.h"
 #include "battle/CatEquip.h"
 #include "battle/HealthObject.h"
-#include "battle/Pursuit.h"
 #include "battle/JoystickToEvents.h"
+#include "battle/Pursuit.h"
 #include "battle/ThrowMissile.h"
 #include "engine/camera.h"
 #include "engine/game_clock.h"
@@ -179,9 +179,7 @@ void Playermovement::ShootMissile(int Ballindex, HealthObject& obj) {
     if (!missile) {
         return;
     }
-    if (auto* sound = ObjSoundPlayer::current.get()) {
-        sound->SoundPlay(SOUNDNAME::SHOOT, 1.0f);
-    }
+    ObjSoundPlayer::PlayOnCurrent(SOUNDNAME::SHOOT, 1.0f);
     auto* rules = GameDataManager::current.get();
     const int damage = rules != nullptr ? rules->GetBallDamage(Ballindex, false) : 0;
     ThrowCopy(*missile, obj, static_cast<float>(damage), false);
@@ -231,7 +229,8 @@ void Playermovement::JoystickMovement() {
 
 void Playermovement::FollowTarget() {
     if (engine::GameObject* enemy = target.get()) {
-        Pursuit::Approach(transform(), enemy->transform().position(), kAttackRange, m_Nav.get(), animator.get());
+        Pursuit::Approach(transform(), enemy->transform().position(), kAttackRange, m_Nav.get(),
+                          animator.get());
     }
 }
 

@@ -1,13 +1,12 @@
 #include "battle/Pursuit.h"
 
+#include <glm/geometric.hpp>
+#include <limits>
+
 #include "engine/animation/animator.h"
 #include "engine/math.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/scene.h"
-
-#include <glm/geometric.hpp>
-
-#include <limits>
 
 namespace Pursuit {
 

@@ -44,9 +44,7 @@ void ThrowMissile::SetSlow() {
 
 void ThrowMissile::Recover() {
     MoveSpeed = kRecoverSpeed;
-    if (auto* sound = ObjSoundPlayer::current.get()) {
-        sound->SoundPlay(SOUNDNAME::SHOOT, 1.0f);
-    }
+    ObjSoundPlayer::PlayOnCurrent(SOUNDNAME::SHOOT, 1.0f);
 }
 
 bool ThrowMissile::ThrowLoop() {

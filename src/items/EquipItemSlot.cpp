@@ -55,9 +55,7 @@ void EquipItemSlot::SetEquip() {
 }
 
 void EquipItemSlot::OnClick() {
-    if (auto* sound = ObjSoundPlayer::current.get()) {
-        sound->SoundPlay(SOUNDNAME::BUTTON1, 1.0f);
-    }
+    ObjSoundPlayer::PlayOnCurrent(SOUNDNAME::BUTTON1, 1.0f);
     if (auto* details = EquipSettingWindow::current.get()) {
         details->OnActiveClick(m_type, m_data);
     }

@@ -34,9 +34,7 @@ void InvenSlot::OnSelecting() {
 }
 
 void InvenSlot::OnClick() {
-    if (auto* sound = ObjSoundPlayer::current.get()) {
-        sound->SoundPlay(SOUNDNAME::BUTTON1, 1.0f);
-    }
+    ObjSoundPlayer::PlayOnCurrent(SOUNDNAME::BUTTON1, 1.0f);
     if (auto* inven = ItemInven::current.get()) {
         inven->SelectSlot(m_slotindex);
     }

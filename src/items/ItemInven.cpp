@@ -16,11 +16,7 @@ namespace {
 constexpr int kNoSlot = -1;
 constexpr int kStoragePanels = 2;
 
-void Play(SOUNDNAME sound) {
-    if (auto* player = ObjSoundPlayer::current.get()) {
-        player->SoundPlay(sound, 1.0f);
-    }
-}
+void Play(SOUNDNAME sound) { ObjSoundPlayer::PlayOnCurrent(sound, 1.0f); }
 
 void SetShown(const engine::Handle<engine::GameObject>& handle, bool shown) {
     if (auto* object = handle.get()) {

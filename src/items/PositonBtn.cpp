@@ -100,9 +100,7 @@ void PositonBtn::UsePotion(const Potion& potion) {
     if (store->GetPosionCount(potion.index) < 1) {
         return;
     }
-    if (auto* sound = ObjSoundPlayer::current.get()) {
-        sound->SoundPlay(SOUNDNAME::POTION, 1.0f);
-    }
+    ObjSoundPlayer::PlayOnCurrent(SOUNDNAME::POTION, 1.0f);
     store->SpendPosionCount(potion.index);
     button->setInteractable(false);
     SetPotionFlag(*store, potion.index, true);

@@ -14,11 +14,7 @@ namespace {
 
 constexpr int kBuffKind = 1;
 
-void PlaySound(SOUNDNAME sound) {
-    if (auto* player = ObjSoundPlayer::current.get()) {
-        player->SoundPlay(sound, 1.0f);
-    }
-}
+void PlaySound(SOUNDNAME sound) { ObjSoundPlayer::PlayOnCurrent(sound, 1.0f); }
 
 void Show(const engine::Handle<engine::ui::Text>& widget, std::string text) {
     if (auto* label = widget.get()) {

@@ -32,9 +32,7 @@ void UpgradeWindow::OnActiveWindow(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= BuyWindow.size()) {
         return;
     }
-    if (auto* sound = ObjSoundPlayer::current.get()) {
-        sound->SoundPlay(SOUNDNAME::BUTTON1, 1.0f);
-    }
+    ObjSoundPlayer::PlayOnCurrent(SOUNDNAME::BUTTON1, 1.0f);
     for (const auto& panel : BuyWindow) {
         if (auto* object = panel.get()) {
             object->hide();
