@@ -86,6 +86,10 @@ class Component : public Lifetime {
         return type_ == &typeid(T);
     }
 
+    // Whether this is a ui::Graphic. The draw walk asks it of every component
+    // of every widget, where a cast would cost far more.
+    bool isGraphic() const { return graphic_; }
+
     // Starts a routine owned by this component: it runs at once up to its first
     // wait, and ends with the component, when its object becomes inactive, or with the scene.
     RoutineId startRoutine(Routine routine);
@@ -103,6 +107,10 @@ class Component : public Lifetime {
     void registerMessage(std::string name, MessageHandler handler);
     void registerMessage(std::string name, std::function<void()> handler);
 
+  protected:
+    // For ui::Graphic's constructor alone.
+    void markAsGraphic() { graphic_ = true; }
+
   private:
     friend class GameObject;
     friend class Scene;
@@ -115,6 +123,7 @@ class Component : public Lifetime {
     bool started_ = false;
     bool destroyRequested_ = false;
     bool removing_ = false;
+    bool graphic_ = false;
     const std::type_info* type_ = nullptr;
 };
 

@@ -14,10 +14,6 @@ Ticks secondsToTicks(double seconds) {
     return ticks >= largest ? static_cast<Ticks>(largest) : static_cast<Ticks>(ticks);
 }
 
-double ticksToSeconds(Ticks ticks) {
-    return static_cast<double>(ticks) / static_cast<double>(kTicksPerSecond);
-}
-
 Ticks GameClock::beginFrame(Ticks unscaled) {
     if (unscaled < 0) {
         unscaled = 0;

@@ -13,7 +13,10 @@ inline constexpr Ticks kTicksPerSecond =
     2 * 2 * 2 * 2 * 2 * 2 * 3 * 3 * 5 * 5 * 5 * 5 * 5 * 5 * 7;  // 63 000 000
 
 Ticks secondsToTicks(double seconds);
-double ticksToSeconds(Ticks ticks);
+// Inline: the frame reads its time in seconds dozens of times.
+inline double ticksToSeconds(Ticks ticks) {
+    return static_cast<double>(ticks) / static_cast<double>(kTicksPerSecond);
+}
 
 // The frame's view of time. Only the frame loop advances it; game code reads it.
 class GameClock {

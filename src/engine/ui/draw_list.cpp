@@ -18,11 +18,11 @@ namespace {
 
 // What the walk needs of one object, found in one pass over its components:
 // looking each part up separately costs a dynamic_cast per component per part,
-// which dominated the frame on screens of several hundred widgets.
+// which dominated the frame on screens of several hundred widgets. The
+// graphics themselves are visited in a second pass, so nothing is allocated per object.
 struct Parts {
     const RectTransform* widget = nullptr;
     const LayoutGroup* layout = nullptr;
-    std::vector<const Graphic*> graphics;
     bool canvas = false;
     bool mask = false;
 };
@@ -33,32 +33,41 @@ Parts partsOf(const GameObject& object) {
         const Component* component = held.get();
         if (component->isExactly<RectTransform>()) {
             parts.widget = static_cast<const RectTransform*>(component);
-        } else if (component->isExactly<Image>() || component->isExactly<Text>()) {
-            parts.graphics.push_back(static_cast<const Graphic*>(component));
         } else if (component->isExactly<LayoutGroup>()) {
             parts.layout = component->enabled() ? static_cast<const LayoutGroup*>(component) : parts.layout;
         } else if (component->isExactly<Canvas>()) {
             parts.canvas = true;
         } else if (component->isExactly<RectMask>()) {
             parts.mask = parts.mask || component->enabled();
-        } else if (const auto* graphic = dynamic_cast<const Graphic*>(component)) {
-            parts.graphics.push_back(graphic);
         }
     }
     return parts;
 }
 
+const Graphic* asGraphic(const Component* component) {
+    return component->isGraphic() ? static_cast<const Graphic*>(component) : nullptr;
+}
+
+// Visits every drawn graphic in draw order. `Visitor` has
+// `void graphic(const Graphic&, const Rect& rect, const Rect& clip)` and
+// `bool enters(const Rect& clip)`, which may skip a subtree whose clip it has no use for.
+template <class Visitor>
 struct Walk {
-    std::vector<DrawItem>& items;
-    int sortOrder;
+    Visitor& visitor;
 
     void visit(const GameObject& object, const Parts& parts, const Rect& rect, const Rect& clip) {
-        for (const Graphic* graphic : parts.graphics) {
-            if (graphic->isActiveAndEnabled() && !rect.intersect(clip).isEmpty()) {
-                items.push_back({graphic, rect, clip, sortOrder});
+        if (!rect.intersect(clip).isEmpty()) {
+            for (const auto& held : object.components()) {
+                const Graphic* graphic = asGraphic(held.get());
+                if (graphic != nullptr && graphic->isActiveAndEnabled()) {
+                    visitor.graphic(*graphic, rect, clip);
+                }
             }
         }
         const Rect childClip = parts.mask ? clip.intersect(rect) : clip;
+        if (object.transform().children().empty() || !visitor.enters(childClip)) {
+            return;
+        }
         // A group places all its children in one pass; asking child by child would go over the earlier ones
         // again.
         const std::vector<Rect> placed =
@@ -84,9 +93,7 @@ struct Walk {
     }
 };
 
-}  // namespace
-
-std::vector<DrawItem> buildDrawList(const Scene& scene) {
+std::vector<const Canvas*> canvasesInDrawOrder(const Scene& scene) {
     std::vector<const Canvas*> canvases;
     for (const Component* enrolled : scene.enrolled(typeid(Canvas))) {
         canvases.push_back(static_cast<const Canvas*>(enrolled));
@@ -97,13 +104,56 @@ std::vector<DrawItem> buildDrawList(const Scene& scene) {
                    ? a->sortOrder() < b->sortOrder()
                    : a->gameObject().creationIndex() < b->gameObject().creationIndex();
     });
-    std::vector<DrawItem> items;
-    for (const Canvas* canvas : canvases) {
-        Walk walk{items, canvas->sortOrder()};
+    return canvases;
+}
+
+template <class Visitor>
+void walkCanvases(const Scene& scene, Visitor& visitor) {
+    for (const Canvas* canvas : canvasesInDrawOrder(scene)) {
+        visitor.sortOrder = canvas->sortOrder();
+        Walk<Visitor> walk{visitor};
         walk.visit(canvas->gameObject(), partsOf(canvas->gameObject()), Canvas::screenRect(),
                    Canvas::screenRect());
     }
-    return items;
+}
+
+struct Collect {
+    std::vector<DrawItem> items;
+    int sortOrder = 0;
+
+    void graphic(const Graphic& graphic, const Rect& rect, const Rect& clip) {
+        items.push_back({&graphic, rect, clip, sortOrder});
+    }
+    bool enters(const Rect&) const { return true; }
+};
+
+// The last catching graphic in draw order is the topmost; nothing under a
+// clip that leaves the point out can be it.
+struct Probe {
+    glm::vec2 point;
+    const Graphic* top = nullptr;
+    int sortOrder = 0;
+
+    void graphic(const Graphic& graphic, const Rect& rect, const Rect& clip) {
+        if (graphic.raycastTarget() && rect.contains(point) && clip.contains(point)) {
+            top = &graphic;
+        }
+    }
+    bool enters(const Rect& clip) const { return clip.contains(point); }
+};
+
+}  // namespace
+
+std::vector<DrawItem> buildDrawList(const Scene& scene) {
+    Collect collect;
+    walkCanvases(scene, collect);
+    return std::move(collect.items);
+}
+
+GameObject* hitTest(const Scene& scene, glm::vec2 point) {
+    Probe probe{point};
+    walkCanvases(scene, probe);
+    return probe.top != nullptr ? &probe.top->gameObject() : nullptr;
 }
 
 GameObject* hitTest(const std::vector<DrawItem>& items, glm::vec2 point) {

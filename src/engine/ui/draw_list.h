@@ -33,4 +33,8 @@ std::vector<DrawItem> buildDrawList(const Scene& scene);
 // The object of the topmost pointer-catching graphic at `point`, or null.
 GameObject* hitTest(const std::vector<DrawItem>& items, glm::vec2 point);
 
+// The same answer as hitTest(buildDrawList(scene), point), without building the
+// list: it passes over masked parts that leave the point out.
+GameObject* hitTest(const Scene& scene, glm::vec2 point);
+
 }  // namespace engine::ui

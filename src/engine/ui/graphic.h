@@ -33,7 +33,7 @@ class Graphic : public Component {
     RectTransform* rectTransform() const;
 
   protected:
-    explicit Graphic(bool raycastTarget) : raycastTarget_(raycastTarget) {}
+    explicit Graphic(bool raycastTarget) : raycastTarget_(raycastTarget) { markAsGraphic(); }
 
   private:
     glm::vec4 colour_{1.0f};

@@ -65,7 +65,7 @@ void PointerRouter::route(Scene& scene, const Input& input) {
     const bool pressedNow = input.pointerPressedThisFrame();
     const bool held = input.pointerHeld();
     const bool touching = held || pressedNow || input.pointerReleasedThisFrame();
-    GameObject* hit = touching ? hitTest(buildDrawList(scene), position) : nullptr;
+    GameObject* hit = touching ? hitTest(scene, position) : nullptr;
     const glm::vec2 delta = pressedNow ? glm::vec2(0.0f) : position - lastPosition_;
     const PointerEvent event = eventFor(position, delta, hit);
 

@@ -72,6 +72,8 @@ struct RouterTest : ::testing::Test {
     }
     std::string hitName(glm::vec2 at) {
         engine::GameObject* hit = engine::ui::hitTest(engine::ui::buildDrawList(ui.scene), at);
+        EXPECT_EQ(engine::ui::hitTest(ui.scene, at), hit) << "the walk without a list disagrees at " << at.x
+                                                          << "," << at.y;
         return hit != nullptr ? hit->name() : "nothing";
     }
 };
