@@ -153,6 +153,11 @@ void Playermovement::FindEnemy() {
 }
 
 void Playermovement::OnAttack() {
+    // A fallen hero waits for the reload behind the loading screen; a throw
+    // from it could still fell the enemy and move the stage on.
+    if (const auto* own = getComponent<HealthObject>(); own != nullptr && own->m_Die) {
+        return;
+    }
     for (int i = 0; i < kAttackSlots; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         if (!(ArrayAttackTimer[slot] >= ShootDelay) || !target.exists()) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/BGMPlayer.h"
+#include "audio/ObjPlay.h"
 #include "audio/ObjSoundPlayer.h"
 #include "autoplay/AutoPlayer.h"
 #include "battle/AttackObject.h"
@@ -124,15 +125,17 @@ void AddStagePanel(engine::Scene& scene, const Screen& screen) {
     panel.BossTimeText = HandleTo(*screen.bossTimeText);
 }
 
-void AddTutorial(engine::Scene& scene, const Screen& screen) {
+engine::GameObject& AddTutorial(engine::Scene& scene, const Screen& screen) {
     auto& window = ui::makeImage(scene, screen.canvas->transform(), Box("TutoWindow", {60, 420}, {600, 400}),
                                  nullptr, {0.0f, 0.0f, 0.0f, 0.75f});
     auto& text = Label(scene, window.transform(), WidgetDef::stretched("TutoText"), 30);
     text.setText("Drag a ball onto another of the same level to merge them.");
+    window.gameObject().addComponent<ObjPlay>().soundtype = SOUNDNAME::POP;
     window.gameObject().hide();
     for (auto* data : scene.findComponents<PlayDataManager>(true)) {
         data->TutoWindow = engine::Handle<engine::GameObject>(window.gameObject());
     }
+    return window.gameObject();
 }
 
 MapLoader& AddMapLoader(engine::Scene& scene, const Screen& screen, engine::Skybox& sky) {
@@ -246,7 +249,7 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     Screen screen = AddScreen(scene);
     AddRules(scene, screen);
     AddStagePanel(scene, screen);
-    AddTutorial(scene, screen);
+    engine::GameObject& tutorial = AddTutorial(scene, screen);
     auto& movement = AddHero(scene, screen, services.record);
     auto& sky = AddCamera(scene, screen, movement.gameObject());
     // After the camera's drag panel, so the strip and its panels lie above the arena.
@@ -263,7 +266,8 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     auto loading = BuildLoadingScreen(scene, *screen.canvas);
     loading.loader->CloseWindow = {engine::Handle<engine::GameObject>(strip.shopWindow),
                                    engine::Handle<engine::GameObject>(upgrades.upgradeWindow),
-                                   settings.window, exitWindow.window};
+                                   settings.window, exitWindow.window,
+                                   engine::Handle<engine::GameObject>(tutorial)};
     for (engine::GameObject* window : equipment.windows) {
         loading.loader->CloseWindow.emplace_back(window);
     }

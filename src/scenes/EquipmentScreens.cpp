@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "audio/ObjPlay.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
@@ -324,6 +325,7 @@ void AddCombiWindow(engine::Scene& scene, engine::Transform& canvas, EquipmentWi
 
 void AddResultPanel(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& built) {
     auto& panel = Window(scene, canvas, "ResultWindow", kResultCorner, kResultSize);
+    panel.gameObject().addComponent<ObjPlay>().soundtype = SOUNDNAME::POP;
     TableLabel(scene, panel.transform(), Box("Title", {20.0f, 730.0f}, {500.0f, 60.0f}), 36, kResultText);
     auto& close = CloseButton(scene, panel.transform(), kResultSize);
     auto& items =

@@ -1,5 +1,6 @@
 #include "scenes/ExitWindow.h"
 
+#include "audio/ObjPlay.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -51,6 +52,7 @@ ExitWindow BuildExitWindow(engine::Scene& scene, engine::GameObject& canvas) {
             open->hide();
         }
     });
+    window.addComponent<ObjPlay>().soundtype = SOUNDNAME::POP;
     window.hide();
     return {shown, yes, no};
 }

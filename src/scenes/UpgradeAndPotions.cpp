@@ -31,6 +31,9 @@ constexpr int kUpgradeButtonText = 43;
 constexpr int kBallTabText = 55;
 constexpr int kBuffTabText = 56;
 constexpr int kPackPriceText = 28;
+// Per potion, critical first: its name and the name of its pack of five.
+constexpr int kPotionNameText[] = {1, 2};
+constexpr int kPotionPackText[] = {61, 62};
 
 constexpr float kRowHeight = 110.0f;
 
@@ -137,14 +140,18 @@ struct PotionWidgets {
     ui::Image* running = nullptr;
 };
 
-// One potion in a 100 x 90 strip of the panel: its button with the running
-// image over it, the count beside it, the buy button and the refill gauge below.
+// One potion in a 200 x 100 strip of the panel: its name over the strip, its
+// button with the running image over it and the count beside it, the buy
+// button (the pack and its price) on the right, the refill gauge below.
 PotionWidgets AddPotion(engine::Scene& scene, PositonBtn& potions, int index, float bottom, glm::vec4 colour,
                         UpgradeAndPotionWidgets& built) {
     engine::Transform& panel = potions.transform();
     const std::string name = index == PositonBtn::kCriPotion ? "Cri" : "Double";
+    const auto which = static_cast<std::size_t>(index);
+    TableLabel(scene, panel, Box(name + "Name", {4, bottom + 78}, {192, 20}), 14, kPotionNameText[which]);
+
     PotionWidgets made;
-    made.button = &ui::makeButton(scene, panel, Box(name + "Btn", {4, bottom + 30}, {56, 56}),
+    made.button = &ui::makeButton(scene, panel, Box(name + "Btn", {4, bottom + 20}, {56, 56}),
                                   colour * glm::vec4(0.4f, 0.4f, 0.4f, 1.0f));
     made.running = &ui::makeImage(scene, made.button->transform(), WidgetDef::stretched(name + "Image"),
                                   nullptr, colour);
@@ -152,16 +159,17 @@ PotionWidgets AddPotion(engine::Scene& scene, PositonBtn& potions, int index, fl
     made.running->setRaycastTarget(false);
 
     potions.PotionCountText.push_back(
-        HandleTo(Label(scene, panel, Box(name + "Count", {62, bottom + 58}, {36, 28}), 14,
+        HandleTo(Label(scene, panel, Box(name + "Count", {62, bottom + 34}, {36, 28}), 16,
                        ui::TextAlignment::MiddleCenter)));
 
-    auto& buy =
-        LabelledButton(scene, panel, Box(name + "Buy", {62, bottom + 30}, {36, 26}), 9, kPackPriceText);
+    auto& buy = ui::makeButton(scene, panel, Box(name + "Buy", {100, bottom + 20}, {96, 56}), kButtonColour);
+    TableLabel(scene, buy.transform(), Box("PackText", {0, 28}, {96, 28}), 11, kPotionPackText[which]);
+    TableLabel(scene, buy.transform(), Box("PriceText", {0, 0}, {96, 28}), 13, kPackPriceText);
     buy.onClick.add(potions, [&potions, index] { potions.BuyPotion(index); });
-    built.buyPotion[static_cast<std::size_t>(index)] = &buy;
+    built.buyPotion[which] = &buy;
 
     ui::SliderDef gauge;
-    gauge.widget = Box(name + "Gauge", {4, bottom + 8}, {92, 14});
+    gauge.widget = Box(name + "Gauge", {4, bottom + 4}, {192, 12});
     gauge.interactable = false;
     gauge.maxValue = index == PositonBtn::kCriPotion ? 60.0f : 40.0f;
     gauge.fillColour = colour;
@@ -171,11 +179,11 @@ PotionWidgets AddPotion(engine::Scene& scene, PositonBtn& potions, int index, fl
 
 void BuildPotionPanel(engine::Scene& scene, engine::Transform& canvas, UpgradeAndPotionWidgets& built) {
     auto& panel =
-        ui::makeImage(scene, canvas, Box("PositonBtn", {610, 780}, {100, 180}), nullptr, kPanelColour);
+        ui::makeImage(scene, canvas, Box("PositonBtn", {510, 760}, {200, 200}), nullptr, kPanelColour);
     auto& potions = panel.gameObject().addComponent<PositonBtn>();
 
     const PotionWidgets cri =
-        AddPotion(scene, potions, PositonBtn::kCriPotion, 90, {1.0f, 0.45f, 0.2f, 1.0f}, built);
+        AddPotion(scene, potions, PositonBtn::kCriPotion, 100, {1.0f, 0.45f, 0.2f, 1.0f}, built);
     potions.CriBtn = HandleTo(*cri.button);
     potions.CriImage = HandleTo(*cri.running);
     cri.button->onClick.add(potions, [&potions] { potions.OnCriClick(); });

@@ -161,6 +161,18 @@ TEST(Playermovement, NothingIsThrownWithoutTargetHealthOrMissile) {
     EXPECT_EQ(world.movement->ArrayAttackTimer[0], 6.0f);
 }
 
+// Its fall reloads the battle two seconds later; a throw in between could fell the enemy.
+TEST(Playermovement, AFallenHeroThrowsNothingMore) {
+    HeroScene world;
+    world.ballsIn({{0, 1}});
+    world.enemyAt({0.0f, 0.0f, 3.0f});
+    world.movement->FindEnemy();
+    world.movement->getComponent<HealthObject>()->m_Die = true;
+    world.movement->OnAttack();
+    EXPECT_TRUE(world.missiles.made.empty());
+    EXPECT_EQ(world.movement->ArrayAttackTimer[0], 6.0f);
+}
+
 TEST(Playermovement, ALevelWithoutMissileIsPassedOverLikeAnEmptySlot) {
     HeroScene world;
     world.movement->FxTest = {nullptr, world.missiles.make(1)};

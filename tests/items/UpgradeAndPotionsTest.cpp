@@ -26,7 +26,7 @@ TEST(UpgradeAndPotions, WidgetsSitInTheirPlacesOnTheCanvas) {
     EXPECT_EQ(RectOf(world.built.openUpgrade->gameObject()), (Rect{{640, 130}, {710, 200}}));
 
     const Rect panel = RectOf(world.potions().gameObject());
-    EXPECT_EQ(panel, (Rect{{610, 780}, {710, 960}}));
+    EXPECT_EQ(panel, (Rect{{510, 760}, {710, 960}}));
     for (auto* widget : world.potions().gameObject().getComponentsInChildren<engine::ui::RectTransform>()) {
         SCOPED_TRACE(widget->gameObject().name());
         EXPECT_TRUE(Inside(widget->rect(), panel));

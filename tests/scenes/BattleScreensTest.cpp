@@ -1,0 +1,228 @@
+// The battle scene as a player reaches it from the start scene: its labels,
+// the back key over its windows, its pop-up sounds and the reload after a fall.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "audio/ObjSoundPlayer.h"
+#include "battle/HealthObject.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game_data/PlayDataManager.h"
+#include "game_data/ProgressKeys.h"
+#include "scenes/StartScene.h"
+#include "scenes/StartSceneFixture.h"
+#include "screens/LoadingImage.h"
+#include "text/LanguaageSettext.h"
+#include "text/TextTable.h"
+
+namespace {
+
+using start_test::Game;
+using start_test::Stores;
+
+// Into the battle as the player gets there: play, then the two seconds of the loading screen.
+bool EnterBattle(Game& game) {
+    if (!game.open() || !scenes::PressPlay(game.runtime.scene())) {
+        return false;
+    }
+    for (int frame = 0; frame < 4 * start_test::kFps && game.sceneName() != scenes::kBattleScene; ++frame) {
+        game.frame();
+    }
+    return game.sceneName() == scenes::kBattleScene;
+}
+
+std::string RowIn(std::string_view language, int index) {
+    return std::string(TextOf(TextLanguageOf(language), index));
+}
+
+std::set<int> LabelRows(Game& game) {
+    std::set<int> rows;
+    for (const LanguaageSettext* label : game.runtime.scene().findComponents<LanguaageSettext>(true)) {
+        rows.insert(label->index);
+    }
+    return rows;
+}
+
+TEST(BattleScreens, EveryFixedLabelShowsItsRowInTheDevicesLanguage) {
+    for (const char* language : {"en", "ko", "ja"}) {
+        SCOPED_TRACE(language);
+        Stores stores;
+        Game game(stores, language);
+        ASSERT_TRUE(EnterBattle(game));
+        for (const LanguaageSettext* label : game.runtime.scene().findComponents<LanguaageSettext>(true)) {
+            const auto* text = label->gameObject().getComponent<engine::ui::Text>();
+            ASSERT_NE(text, nullptr) << label->gameObject().name();
+            EXPECT_EQ(text->text(), RowIn(language, label->index)) << label->gameObject().name();
+        }
+    }
+}
+
+TEST(BattleScreens, TheLabelsOfBothScenesCarryEveryRowThatCodeLeavesToThem) {
+    Stores stores;
+    Game game(stores);
+    ASSERT_TRUE(game.open());
+    std::set<int> rows = LabelRows(game);
+    ASSERT_TRUE(EnterBattle(game));
+    rows.merge(LabelRows(game));
+
+    // Rows of screens the game does not have yet: the gem shop and its video,
+    // the skin shop, and the online rankings and achievements.
+    const std::set<int> laterScreens{6, 7, 9, 10, 29, 58, 59};
+    // Rows that code fills in: the stage headline, the transition, the
+    // equipment names and bonuses, the upgrade rows and the equipped mark.
+    std::set<int> byCode{11, 12, 13, 63};
+    for (int row = 14; row <= 21; ++row) {
+        byCode.insert(row);
+    }
+    for (int row = 44; row <= 54; ++row) {
+        byCode.insert(row);
+    }
+    std::vector<int> missing;
+    for (int row = 0; row < kTextCount; ++row) {
+        const bool inTable = !TextOf(TextLanguage::English, row).empty();
+        if (inTable && !byCode.contains(row) && !laterScreens.contains(row) && !rows.contains(row)) {
+            missing.push_back(row);
+        }
+    }
+    EXPECT_EQ(missing, std::vector<int>{}) << "rows that no label of the two scenes shows";
+}
+
+TEST(BattleScreens, ThePotionPanelNamesEachPotionAndItsPack) {
+    Stores stores;
+    Game game(stores);
+    ASSERT_TRUE(EnterBattle(game));
+    const std::pair<const char*, const char*> shown[] = {
+        {"CriName", "Critical Potion"},
+        {"DoubleName", "Double Potion"},
+    };
+    for (const auto& [name, words] : shown) {
+        auto* label = game.find<engine::ui::Text>(name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_EQ(label->text(), words);
+    }
+    std::vector<std::string> packs;
+    for (const char* buy : {"CriBuy", "DoubleBuy"}) {
+        auto* button = game.find<engine::ui::Button>(buy);
+        ASSERT_NE(button, nullptr) << buy;
+        std::string words;
+        for (const auto* text : button->gameObject().getComponentsInChildren<engine::ui::Text>()) {
+            words += (words.empty() ? "" : " / ") + text->text();
+        }
+        packs.push_back(words);
+    }
+    EXPECT_EQ(packs,
+              (std::vector<std::string>{"Critical Potion 5ea / 20 Gem", "Double Potion 5ea / 20 Gem"}));
+}
+
+struct BattleWindows : ::testing::Test {
+    Stores stores;
+    Game game{stores};
+    engine::GameObject* exitWindow = nullptr;
+
+    void SetUp() override {
+        ASSERT_TRUE(EnterBattle(game));
+        exitWindow = game.widget("ExitWindow");
+        ASSERT_NE(exitWindow, nullptr);
+    }
+    // The stage transition covers the whole screen for a moment after every fallen enemy.
+    void WaitUncovered() {
+        engine::GameObject* overlay = game.widget("OpenAnim");
+        ASSERT_NE(overlay, nullptr);
+        for (int frame = 0; frame < 10 * start_test::kFps && overlay->activeInHierarchy(); ++frame) {
+            game.frame();
+        }
+        ASSERT_FALSE(overlay->activeInHierarchy());
+    }
+    engine::GameObject& tapButton(const char* name) {
+        auto* button = game.find<engine::ui::Button>(name);
+        EXPECT_NE(button, nullptr) << name;
+        if (button != nullptr) {
+            game.tapOn(*button);
+        }
+        return button != nullptr ? button->gameObject() : *exitWindow;
+    }
+    // Whether any source of the effect pool is sounding the clip.
+    bool Sounding(const std::string& clip) {
+        auto* player = ObjSoundPlayer::current.get();
+        if (player == nullptr) {
+            return false;
+        }
+        for (const auto& source : player->GamePlaySound) {
+            if (source.exists() && source->isPlaying() && source->clip() != nullptr &&
+                source->clip()->name() == clip) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(BattleWindows, TheBackKeyClosesTheTutorialOfAFirstGameInsteadOfOfferingToLeave) {
+    engine::GameObject* tutorial = game.widget("TutoWindow");
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_TRUE(tutorial->activeSelf()) << "a first game opens with the tutorial";
+    game.backKey();
+    EXPECT_FALSE(tutorial->activeSelf());
+    EXPECT_FALSE(exitWindow->activeSelf());
+}
+
+TEST_F(BattleWindows, TheBackKeyClosesEachWindowTheMenuOpensThenOffersToLeave) {
+    game.runFor(6.5);  // the tutorial has gone by itself
+    const std::pair<const char*, const char*> opened[] = {
+        {"ItemShopBtn", "ItemWindow"},      {"UpgradeButton", "UpgradeWindow"},
+        {"SettingButton", "SettingWindow"}, {"EquipWindowBtn", "EquipWindow"},
+        {"EquipShopBtn", "EquipShop"},
+    };
+    for (const auto& [button, name] : opened) {
+        SCOPED_TRACE(name);
+        engine::GameObject* window = game.widget(name);
+        ASSERT_NE(window, nullptr);
+        WaitUncovered();
+        tapButton(button);
+        ASSERT_TRUE(window->activeSelf()) << "its button opens it";
+        game.backKey();
+        EXPECT_FALSE(window->activeSelf());
+        EXPECT_FALSE(exitWindow->activeSelf());
+    }
+
+    game.backKey();
+    EXPECT_TRUE(exitWindow->activeSelf()) << "with nothing open the back key offers to leave";
+    EXPECT_TRUE(Sounding("POP")) << "the exit window pops up with a sound";
+    game.backKey();
+    EXPECT_FALSE(exitWindow->activeSelf()) << "and closes it again";
+    EXPECT_FALSE(game.runtime.device().quitRequested());
+}
+
+TEST(BattleReload, AHeroThatFallsReloadsTheBattleBehindTheLoadingScreenAtItsStage) {
+    Stores stores;
+    stores.secure.setInt(ProgressKeys::StageLevel, 23);
+    Game game(stores);
+    ASSERT_TRUE(EnterBattle(game));
+    engine::GameObject* hero = game.runtime.scene().findFirstWithTag("Player");
+    ASSERT_NE(hero, nullptr);
+    engine::Handle<engine::GameObject> fallen(*hero);
+    auto* health = hero->getComponent<HealthObject>();
+    ASSERT_NE(health, nullptr);
+    while (!health->OnDamage(1.0f)) {
+    }
+    game.frame();
+    auto* loading = game.find<LoadingImage>("LoadingScreen");
+    ASSERT_NE(loading, nullptr);
+    EXPECT_TRUE(loading->gameObject().activeInHierarchy()) << "the reload happens behind the loading screen";
+
+    for (int frame = 0; frame < 4 * start_test::kFps && fallen.exists(); ++frame) {
+        game.frame();
+    }
+    EXPECT_FALSE(fallen.exists()) << "the battle scene was loaded anew";
+    EXPECT_EQ(game.sceneName(), scenes::kBattleScene);
+    EXPECT_NE(game.runtime.scene().findFirstWithTag("Player"), nullptr);
+    EXPECT_EQ(PlayDataManager::current->GetStageLevel(), 23);
+}
+
+}  // namespace
