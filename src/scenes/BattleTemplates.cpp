@@ -18,6 +18,7 @@
 #include "engine/ui/widget_factory.h"
 #include "scenes/PlaceholderArt.h"
 #include "scenes/Tunables.h"
+#include "screens/BillBoard.h"
 #include "screens/DamageText.h"
 #include "screens/FxAutoDestroy.h"
 #include "screens/ParticleScales.h"
@@ -137,6 +138,8 @@ engine::TemplateRef HitEffect() {
         particles.setStartSize(0.4f);
         root.addComponent<FxAutoDestroy>().DestroyTime = 0.6f;
         root.addComponent<ParticleScales>();
+        // Its flat particles are drawn facing the player whichever way the camera has turned.
+        root.addComponent<BillBoard>();
     });
     return effect;
 }

@@ -24,6 +24,7 @@
 #include "items/EquipWindow.h"
 #include "scenes/Labels.h"
 #include "scenes/WidgetPlacing.h"
+#include "screens/ResultWindow.h"
 
 namespace scenes {
 
@@ -260,10 +261,20 @@ void AddShop(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& 
         built.drawTen[slot] = &ten;
     }
 
+    // Brings back the last draw's pieces after the result panel was closed.
+    auto& lastResult = TableButton(scene, panel.transform(),
+                                   Box("ResultButton", {240.0f, 30.0f}, {200.0f, 80.0f}), 26, kResultText);
+    lastResult.onClick.add(shop, [] {
+        if (auto* opener = ResultWindow::current.get()) {
+            opener->ResultOpen();
+        }
+    });
+
     panel.gameObject().hide();
     built.shopWindow = &panel.gameObject();
     built.shop = &shop;
     built.closeShopButton = &close;
+    built.lastResultButton = &lastResult;
 }
 
 void AddDetailWindow(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& built) {
@@ -340,6 +351,8 @@ void AddResultPanel(engine::Scene& scene, engine::Transform& canvas, EquipmentWi
     EquipShop& shop = *built.shop;
     close.onClick.add(shop, [&panel] { panel.gameObject().hide(); });
     shop.ResultWindow = engine::Handle<engine::GameObject>(panel.gameObject());
+    panel.gameObject().addComponent<ResultWindow>().WindowObject =
+        engine::Handle<engine::GameObject>(panel.gameObject());
     shop.ResultItemTrans = engine::Handle<engine::GameObject>(items);
 
     panel.gameObject().hide();

@@ -199,6 +199,27 @@ TEST_F(BattleWindows, TheBackKeyClosesEachWindowTheMenuOpensThenOffersToLeave) {
     EXPECT_FALSE(game.runtime.device().quitRequested());
 }
 
+TEST_F(BattleWindows, TheShopsResultButtonBringsBackTheLastDraw) {
+    PlayDataManager::current->AddGem(1000);
+    game.runFor(6.5);
+    engine::GameObject* result = game.widget("ResultWindow");
+    ASSERT_NE(result, nullptr);
+    WaitUncovered();
+    tapButton("EquipShopBtn");
+    tapButton("DrawTen1");
+    ASSERT_TRUE(result->activeSelf()) << "a draw shows its pieces";
+    EXPECT_TRUE(Sounding("POP"));
+    game.backKey();
+    ASSERT_FALSE(result->activeSelf());
+
+    tapButton("EquipShopBtn");
+    tapButton("ResultButton");
+    EXPECT_TRUE(result->activeSelf());
+    engine::GameObject* pieces = game.widget("ResultItemTrans");
+    ASSERT_NE(pieces, nullptr);
+    EXPECT_EQ(pieces->transform().children().size(), 10u) << "the ten pieces of the last draw";
+}
+
 TEST(BattleReload, AHeroThatFallsReloadsTheBattleBehindTheLoadingScreenAtItsStage) {
     Stores stores;
     stores.secure.setInt(ProgressKeys::StageLevel, 23);

@@ -1,8 +1,9 @@
-#include "engine/log.h"
 #include <gtest/gtest.h>
 
+#include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/ui/widget_factory.h"
+#include "game_data/store_scene.h"
 #include "screens/FloatText.h"
 #include "screens/TopUI.h"
 
@@ -53,6 +54,31 @@ TEST(TopUI, EnemyHitPointsRoundHalvesToEvenAndNeverShowBelowZero) {
         EXPECT_FLOAT_EQ(topBar.bar->maxValue(), test.max);
         EXPECT_FLOAT_EQ(topBar.bar->value(), test.barValue);
     }
+}
+
+TEST(TopUI, RefreshShowsGoldGemsAndLevelInFull) {
+    StoreScene world;
+    PlayDataManager& store = world.addSetUpStore();
+    auto& scene = world.runtime.scene();
+    auto& canvas = engine::ui::makeCanvas(scene);
+    auto text = [&](const char* name) {
+        return &engine::ui::makeText(scene, canvas.transform(), engine::ui::WidgetDef::stretched(name), "");
+    };
+    auto& top = canvas.addComponent<TopUI>();
+    top.GoldText = engine::Handle<engine::ui::Text>(text("Gold"));
+    top.GemText = engine::Handle<engine::ui::Text>(text("Gem"));
+    top.LevelText = engine::Handle<engine::ui::Text>(text("Level"));
+    world.runtime.stepSeconds(1.0 / 60);
+    EXPECT_EQ(top.GoldText->text(), "0") << "drawn once when the bar starts";
+    EXPECT_EQ(top.LevelText->text(), "Lv.1");
+
+    store.AddGold(10'000'000'000);
+    store.AddGem(37);
+    store.AddExp(100);
+    top.OnRefresh();
+    EXPECT_EQ(top.GoldText->text(), "10000000000");
+    EXPECT_EQ(top.GemText->text(), "37");
+    EXPECT_EQ(top.LevelText->text(), "Lv.2");
 }
 
 TEST(TopUI, SecondBarLogsAndKeepsTheFirst) {
