@@ -101,6 +101,27 @@ TEST(CombiWindow, CombineButtonOnlyForFourPiecesBelowSixStars) {
     }
 }
 
+// A six-star piece has nothing to combine into; the window must not keep the
+// pieces of the star it showed before.
+TEST(CombiWindow, SixStarPieceShowsNoPiecesLeftFromAnEarlierStar) {
+    EquipmentScene world;
+    world.setCells(1, {3, 4, 3, 5, 16});
+    world.click(*world.screens.openEquipButton);
+    const auto cells = world.listPieces(1);
+    ASSERT_EQ(EquipmentScene::valuesOf(cells), (std::vector<int>{16, 5, 4, 3, 3}));
+    world.click(*cells[1]);
+    world.click(*world.screens.openCombiButton);
+    ASSERT_EQ(world.combiShown(), (std::vector<int>{5, 4, 3, 3}));
+    world.click(*world.screens.closeCombiButton);
+    world.click(*world.screens.closeDetailButton);
+
+    world.click(*cells[0]);
+    ASSERT_EQ(world.screens.settingWindow->m_selectData, 16);
+    world.click(*world.screens.openCombiButton);
+    EXPECT_TRUE(world.combiShown().empty());
+    EXPECT_FALSE(world.screens.combineButton->gameObject().activeSelf());
+}
+
 TEST(CombiWindow, CombineButtonFollowsWhatIsLeft) {
     EquipmentScene world;
     world.fillCells(0, 1, 9);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "game_data/recording_play_api.h"
 #include "items/BallStripTestScene.h"
 
 namespace {
@@ -48,6 +49,28 @@ TEST(ItemInven, DragMergesEqualLevelsAndSwapsTheRest) {
         EXPECT_FALSE(world.mouseShown());
         EXPECT_EQ(world.inven().Firstselect, -1);
         EXPECT_EQ(world.inven().m_SelectSlot, -1);
+    }
+}
+
+// The best-ball leaderboard hears every slot written, but a merge only raises
+// its target, so the merged level is not posted; the emptied source is.
+TEST(ItemInven, MergePostsNoNewLevelToTheBestBallBoard) {
+    using Report = RecordingPlayAPI::Report;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> levels;
+        std::vector<Report> reports;
+    };
+    const Case cases[] = {
+        {"merge", {{0, 3}, {1, 3}}, {{"ReportMaxBallScore", 0}}},
+        {"swap", {{0, 3}, {1, 5}}, {{"ReportMaxBallScore", 3}, {"ReportMaxBallScore", 5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BallStripScene world(c.levels);
+        auto& online = world.scene().createObject("GooglePlayAPI").addComponent<RecordingPlayAPI>();
+        world.drag(0, 1);
+        EXPECT_EQ(online.reports, c.reports);
     }
 }
 
@@ -113,6 +136,8 @@ TEST(ItemInven, ReleaseOffEverySlotDropsOnTheLastSlotEntered) {
 TEST(ItemInven, PressesThatStartNoDragAreIgnored) {
     BallStripScene world({{0, 3}});
     world.press(world.slotPoint(4));
+    // The press still sounds; it only starts no drag.
+    EXPECT_EQ(world.lastSound(), "BUTTON1");
     EXPECT_EQ(world.inven().Firstselect, -1);
     EXPECT_FALSE(world.mouseShown());
     world.moveTo(world.slotPoint(0));

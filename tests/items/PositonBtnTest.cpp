@@ -169,6 +169,20 @@ TEST(PositonBtn, BuyButtonSellsFivePotionsForTwentyGems) {
     }
 }
 
+// Only the two potions are sold: a pack of any other index would take the
+// gems and put five potions where no button can use them.
+TEST(PositonBtn, PackOfNoPotionIsNotSold) {
+    for (int index : {2, -1}) {
+        SCOPED_TRACE(index);
+        UpgradeScene world;
+        world.prefs.setInt("Gem", 40);
+        world.build();
+        world.potions().BuyPotion(index);
+        EXPECT_EQ(world.store->GetGem(), 40);
+        EXPECT_FALSE(world.prefs.hasKey(CountKey(index)));
+    }
+}
+
 // The fill is worked out against the duration in force, so a longer potion bought mid-run shows at once.
 TEST(PositonBtn, DurationUpgradeBoughtWhileRunningTakesEffectAtOnce) {
     UpgradeScene world;
