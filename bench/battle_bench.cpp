@@ -1,16 +1,18 @@
 // One hour of game time in the battle scene at 60 frames per second, headless,
-// on a fresh player's progress. The "realtime_ratio" counter is game time over
-// wall time: how many times faster than real time the battle runs.
+// on a fresh player's progress, left alone and with the automatic player. The
+// "realtime_ratio" counter is game time over wall time: how many times faster
+// than real time the battle runs.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "autoplay/AutoplayTally.h"
 #include "battle/BattleRecord.h"
 #include "engine/runtime.h"
 #include "platform/preference_database.h"
 #include "scenes/scene_catalog.h"
-
-#include <benchmark/benchmark.h>
-
-#include <filesystem>
-#include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -21,7 +23,7 @@ std::filesystem::path FreshFolder(int run) {
     return folder;
 }
 
-void BM_BattleHour(benchmark::State& state) {
+void RunBattleHours(benchmark::State& state, bool autoplay) {
     constexpr double kGameSeconds = 3600.0;
     int run = 0;
     for (auto _ : state) {
@@ -30,7 +32,9 @@ void BM_BattleHour(benchmark::State& state) {
         {
             auto stores = platform::PreferenceDatabase::open(folder);
             BattleRecord record;
-            scenes::Services services{stores->secure(), stores->engine(), &record};
+            AutoplayTally tally;
+            scenes::Services services{stores->secure(), stores->engine(), &record,
+                                      autoplay ? &tally : nullptr};
             engine::Runtime runtime(1);
             scenes::registerScenes(runtime, services);
             runtime.loadScene(scenes::kBattleScene);
@@ -44,10 +48,15 @@ void BM_BattleHour(benchmark::State& state) {
         std::filesystem::remove_all(folder);
         state.ResumeTiming();
     }
-    state.counters["realtime_ratio"] =
-        benchmark::Counter(kGameSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["realtime_ratio"] = benchmark::Counter(
+        kGameSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+void BM_BattleHour(benchmark::State& state) { RunBattleHours(state, false); }
 BENCHMARK(BM_BattleHour)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BM_AutoplayHour(benchmark::State& state) { RunBattleHours(state, true); }
+BENCHMARK(BM_AutoplayHour)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
 
