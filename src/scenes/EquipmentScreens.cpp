@@ -261,11 +261,14 @@ void AddShop(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& 
         built.drawTen[slot] = &ten;
     }
 
-    // Brings back the last draw's pieces after the result panel was closed.
+    // Brings back the last draw's pieces after the result panel was closed;
+    // before any draw, or after one that found no room, there is nothing to show.
     auto& lastResult = TableButton(scene, panel.transform(),
                                    Box("ResultButton", {240.0f, 30.0f}, {200.0f, 80.0f}), 26, kResultText);
-    lastResult.onClick.add(shop, [] {
-        if (auto* opener = ResultWindow::current.get()) {
+    lastResult.onClick.add(shop, [&shop] {
+        const engine::GameObject* pieces = shop.ResultItemTrans.get();
+        auto* opener = ResultWindow::current.get();
+        if (opener != nullptr && pieces != nullptr && !pieces->transform().children().empty()) {
             opener->ResultOpen();
         }
     });

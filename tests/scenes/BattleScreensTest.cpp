@@ -206,6 +206,8 @@ TEST_F(BattleWindows, TheShopsResultButtonBringsBackTheLastDraw) {
     ASSERT_NE(result, nullptr);
     WaitUncovered();
     tapButton("EquipShopBtn");
+    tapButton("ResultButton");
+    EXPECT_FALSE(result->activeSelf()) << "before any draw there is nothing to show";
     tapButton("DrawTen1");
     ASSERT_TRUE(result->activeSelf()) << "a draw shows its pieces";
     EXPECT_TRUE(Sounding("POP"));
