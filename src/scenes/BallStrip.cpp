@@ -20,8 +20,8 @@
 #include "items/InvenSlot.h"
 #include "items/ItemInven.h"
 #include "items/ItemWindow.h"
+#include "scenes/Labels.h"
 #include "scenes/WidgetPlacing.h"
-#include "text/LanguaageSettext.h"
 
 namespace scenes {
 
@@ -141,11 +141,8 @@ void AddStoragePanels(engine::Scene& scene, engine::Transform& canvas, BallStrip
 
 ui::Button& MenuButton(engine::Scene& scene, engine::Transform& canvas, std::string name, glm::vec2 corner,
                        int textIndex) {
-    auto& button =
-        ui::makeButton(scene, canvas, Box(std::move(name), corner, kMenuButtonSize), kButtonColour);
-    auto& label = Label(scene, button.transform(), WidgetDef::stretched("Label"), "", 20);
-    label.gameObject().addComponent<LanguaageSettext>().index = textIndex;
-    return button;
+    return MakeLabelledButton(scene, canvas, Box(std::move(name), corner, kMenuButtonSize), textIndex, 20,
+                              kButtonColour);
 }
 
 void AddOpenButton(engine::Scene& scene, engine::Transform& canvas, ItemInven& inven,
@@ -193,8 +190,7 @@ void AddShop(engine::Scene& scene, engine::Transform& canvas, ItemInven& inven, 
     window.InvenWindow = engine::Handle<ItemInven>(inven);
     window.BuyBtnTemplate = BuyButtonTemplate();
 
-    auto& title = Label(scene, panel.transform(), Box("Title", {20.0f, 900.0f}, {520.0f, 60.0f}), "", 36);
-    title.gameObject().addComponent<LanguaageSettext>().index = kItemText;
+    MakeLabel(scene, panel.transform(), Box("Title", {20.0f, 900.0f}, {520.0f, 60.0f}), kItemText, 36);
     auto& close = ui::makeButton(scene, panel.transform(), Box("CloseBtn", {560.0f, 900.0f}, {60.0f, 60.0f}),
                                  kButtonColour);
     Label(scene, close.transform(), WidgetDef::stretched("Label"), "X", 30);

@@ -93,19 +93,6 @@ ui::Text& Label(engine::Scene& scene, engine::Transform& parent, const WidgetDef
     return label;
 }
 
-// A label that takes its words from the text table when it wakes.
-ui::Text& TableLabel(engine::Scene& scene, engine::Transform& parent, const WidgetDef& def, int fontSize,
-                     int textIndex) {
-    return MakeLabel(scene, parent, def, textIndex, fontSize);
-}
-
-ui::Button& TableButton(engine::Scene& scene, engine::Transform& parent, const WidgetDef& def, int fontSize,
-                        int textIndex) {
-    auto& button = ui::makeButton(scene, parent, def, kButtonColour);
-    TableLabel(scene, button.transform(), WidgetDef::stretched("Label"), fontSize, textIndex);
-    return button;
-}
-
 ui::Button& CloseButton(engine::Scene& scene, engine::Transform& window, glm::vec2 windowSize) {
     const glm::vec2 corner = windowSize - kCloseSize - glm::vec2(10.0f);
     auto& button = ui::makeButton(scene, window, Box("CloseBtn", corner, kCloseSize), kButtonColour);
@@ -170,7 +157,8 @@ engine::TemplateRef PieceTemplate(std::string name, glm::vec2 size, bool tappabl
 
 ui::Button& MenuButton(engine::Scene& scene, engine::Transform& canvas, std::string name, glm::vec2 corner,
                        int textIndex) {
-    return TableButton(scene, canvas, Box(std::move(name), corner, kMenuButtonSize), 20, textIndex);
+    return MakeLabelledButton(scene, canvas, Box(std::move(name), corner, kMenuButtonSize), textIndex, 20,
+                              kButtonColour);
 }
 
 void AddLists(engine::Scene& scene, ui::Image& panel, EquipWindow& window, EquipmentWidgets& built) {
@@ -182,9 +170,9 @@ void AddLists(engine::Scene& scene, ui::Image& panel, EquipWindow& window, Equip
     grid.columns = 2;
     for (int type = 0; type < kEquipTypes; ++type) {
         const float left = kListLeft + kListStep * static_cast<float>(type);
-        TableLabel(scene, panel.transform(),
-                   Box("TypeName" + std::to_string(type), {left, 630.0f}, {160.0f, 40.0f}), 24,
-                   kTypeNameText + type);
+        MakeLabel(scene, panel.transform(),
+                  Box("TypeName" + std::to_string(type), {left, 630.0f}, {160.0f, 40.0f}),
+                  kTypeNameText + type, 24);
         const WidgetDef area = Box("EquipList" + std::to_string(type), {left, 20.0f}, kListSize);
         // Made first, so it is drawn under the cells.
         ui::makeImage(scene, panel.transform(), area, nullptr, kListColour).setRaycastTarget(false);
@@ -204,7 +192,7 @@ void AddLists(engine::Scene& scene, ui::Image& panel, EquipWindow& window, Equip
 void AddEquipScreen(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& built) {
     auto& panel = Window(scene, canvas, "EquipWindow", kWindowCorner, kWindowSize);
     auto& window = panel.gameObject().addComponent<EquipWindow>();
-    TableLabel(scene, panel.transform(), Box("Title", {20.0f, 950.0f}, {560.0f, 60.0f}), 36, kEquipText);
+    MakeLabel(scene, panel.transform(), Box("Title", {20.0f, 950.0f}, {560.0f, 60.0f}), kEquipText, 36);
     auto& close = CloseButton(scene, panel.transform(), kWindowSize);
     close.onClick.add(window, [&window] { window.gameObject().hide(); });
 
@@ -231,28 +219,28 @@ void AddShop(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& 
     auto& panel = Window(scene, canvas, "EquipShop", kWindowCorner, kWindowSize);
     auto& shop = panel.gameObject().addComponent<EquipShop>();
     shop.ResultItemTemplate = built.resultCell;
-    TableLabel(scene, panel.transform(), Box("Title", {20.0f, 950.0f}, {560.0f, 60.0f}), 36, kShopText);
+    MakeLabel(scene, panel.transform(), Box("Title", {20.0f, 950.0f}, {560.0f, 60.0f}), kShopText, 36);
     auto& close = CloseButton(scene, panel.transform(), kWindowSize);
     close.onClick.add(shop, [&shop] { shop.gameObject().hide(); });
 
     for (int type = 0; type < kEquipTypes; ++type) {
         const float bottom = 740.0f - 200.0f * static_cast<float>(type);
         const auto slot = static_cast<std::size_t>(type);
-        TableLabel(scene, panel.transform(),
-                   Box("TypeName" + std::to_string(type), {20.0f, bottom}, {170.0f, 160.0f}), 28,
-                   kTypeNameText + type);
-        auto& one =
-            TableButton(scene, panel.transform(),
-                        Box("DrawOne" + std::to_string(type), {210.0f, bottom + 40.0f}, {210.0f, 120.0f}), 24,
-                        kDrawOneText + type);
+        MakeLabel(scene, panel.transform(),
+                  Box("TypeName" + std::to_string(type), {20.0f, bottom}, {170.0f, 160.0f}),
+                  kTypeNameText + type, 28);
+        auto& one = MakeLabelledButton(
+            scene, panel.transform(),
+            Box("DrawOne" + std::to_string(type), {210.0f, bottom + 40.0f}, {210.0f, 120.0f}),
+            kDrawOneText + type, 24, kButtonColour);
         Label(scene, panel.transform(),
               Box("OnePrice" + std::to_string(type), {210.0f, bottom}, {210.0f, 36.0f}), 22,
               std::to_string(EquipShop::kOnePrice));
         one.onClick.add(shop, [&shop, type] { shop.OnClickOne(type); });
-        auto& ten =
-            TableButton(scene, panel.transform(),
-                        Box("DrawTen" + std::to_string(type), {450.0f, bottom + 40.0f}, {210.0f, 120.0f}), 24,
-                        kDrawTenText + type);
+        auto& ten = MakeLabelledButton(
+            scene, panel.transform(),
+            Box("DrawTen" + std::to_string(type), {450.0f, bottom + 40.0f}, {210.0f, 120.0f}),
+            kDrawTenText + type, 24, kButtonColour);
         Label(scene, panel.transform(),
               Box("TenPrice" + std::to_string(type), {450.0f, bottom}, {210.0f, 36.0f}), 22,
               std::to_string(EquipShop::kTenPrice));
@@ -263,8 +251,9 @@ void AddShop(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& 
 
     // Brings back the last draw's pieces after the result panel was closed;
     // before any draw, or after one that found no room, there is nothing to show.
-    auto& lastResult = TableButton(scene, panel.transform(),
-                                   Box("ResultButton", {240.0f, 30.0f}, {200.0f, 80.0f}), 26, kResultText);
+    auto& lastResult =
+        MakeLabelledButton(scene, panel.transform(), Box("ResultButton", {240.0f, 30.0f}, {200.0f, 80.0f}),
+                           kResultText, 26, kButtonColour);
     lastResult.onClick.add(shop, [&shop] {
         const engine::GameObject* pieces = shop.ResultItemTrans.get();
         auto* opener = ResultWindow::current.get();
@@ -290,11 +279,13 @@ void AddDetailWindow(engine::Scene& scene, engine::Transform& canvas, EquipmentW
         HandleTo(Label(scene, panel.transform(), Box("ContentsText", {20.0f, 200.0f}, {460.0f, 70.0f}), 28));
     auto& close = CloseButton(scene, panel.transform(), kDetailSize);
     close.onClick.add(details, [&details] { details.gameObject().hide(); });
-    auto& equip = TableButton(scene, panel.transform(), Box("EquipBtn", {30.0f, 50.0f}, {200.0f, 90.0f}), 28,
-                              kEquipText);
+    auto& equip =
+        MakeLabelledButton(scene, panel.transform(), Box("EquipBtn", {30.0f, 50.0f}, {200.0f, 90.0f}),
+                           kEquipText, 28, kButtonColour);
     equip.onClick.add(details, [&details] { details.OnEquipClick(); });
-    auto& combine = TableButton(scene, panel.transform(),
-                                Box("CombWindowBtn", {270.0f, 50.0f}, {200.0f, 90.0f}), 28, kCombinationText);
+    auto& combine =
+        MakeLabelledButton(scene, panel.transform(), Box("CombWindowBtn", {270.0f, 50.0f}, {200.0f, 90.0f}),
+                           kCombinationText, 28, kButtonColour);
     combine.onClick.add(details, [&details] { details.OnCombWindowClick(); });
 
     panel.gameObject().hide();
@@ -308,9 +299,8 @@ void AddDetailWindow(engine::Scene& scene, engine::Transform& canvas, EquipmentW
 void AddCombiWindow(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& built) {
     auto& panel = Window(scene, canvas, "CombiWindow", kCombiCorner, kCombiSize);
     auto& combination = panel.gameObject().addComponent<CombiWindow>();
-    TableLabel(scene, panel.transform(), Box("Title", {20.0f, 630.0f}, {500.0f, 60.0f}), 36,
-               kCombinationText);
-    TableLabel(scene, panel.transform(), Box("Hint", {20.0f, 530.0f}, {560.0f, 80.0f}), 24, kCombineHintText);
+    MakeLabel(scene, panel.transform(), Box("Title", {20.0f, 630.0f}, {500.0f, 60.0f}), kCombinationText, 36);
+    MakeLabel(scene, panel.transform(), Box("Hint", {20.0f, 530.0f}, {560.0f, 80.0f}), kCombineHintText, 24);
     auto& close = CloseButton(scene, panel.transform(), kCombiSize);
     close.onClick.add(combination, [&combination] { combination.gameObject().hide(); });
     for (int i = 0; i < kCombiPieces; ++i) {
@@ -321,8 +311,9 @@ void AddCombiWindow(engine::Scene& scene, engine::Transform& canvas, EquipmentWi
         combination.CombiItemList.emplace_back(piece);
         built.combiPieces.push_back(&piece);
     }
-    auto& combine = TableButton(scene, panel.transform(), Box("CombBtn", {200.0f, 80.0f}, {200.0f, 100.0f}),
-                                30, kCombinationText);
+    auto& combine =
+        MakeLabelledButton(scene, panel.transform(), Box("CombBtn", {200.0f, 80.0f}, {200.0f, 100.0f}),
+                           kCombinationText, 30, kButtonColour);
     combine.onClick.add(combination, [&combination] { combination.OnCombiClick(); });
     combine.gameObject().hide();
     combination.CombBtn = HandleTo(combine);
@@ -340,7 +331,7 @@ void AddCombiWindow(engine::Scene& scene, engine::Transform& canvas, EquipmentWi
 void AddResultPanel(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& built) {
     auto& panel = Window(scene, canvas, "ResultWindow", kResultCorner, kResultSize);
     panel.gameObject().addComponent<ObjPlay>().soundtype = SOUNDNAME::POP;
-    TableLabel(scene, panel.transform(), Box("Title", {20.0f, 730.0f}, {500.0f, 60.0f}), 36, kResultText);
+    MakeLabel(scene, panel.transform(), Box("Title", {20.0f, 730.0f}, {500.0f, 60.0f}), kResultText, 36);
     auto& close = CloseButton(scene, panel.transform(), kResultSize);
     auto& items =
         ui::makeWidget(scene, panel.transform(), Box("ResultItemTrans", {20.0f, 130.0f}, {560.0f, 580.0f}));

@@ -42,19 +42,6 @@ const glm::vec4 kRowColour{0.25f, 0.25f, 0.32f, 1.0f};
 const glm::vec4 kButtonColour{0.35f, 0.45f, 0.65f, 1.0f};
 const glm::vec4 kPanelColour{0.0f, 0.0f, 0.0f, 0.25f};
 
-// A label that takes its words from the text table when it wakes.
-ui::Text& TableLabel(engine::Scene& scene, engine::Transform& parent, const WidgetDef& def, int fontSize,
-                     int textIndex) {
-    return MakeLabel(scene, parent, def, textIndex, fontSize);
-}
-
-ui::Button& LabelledButton(engine::Scene& scene, engine::Transform& parent, WidgetDef def, int fontSize,
-                           int textIndex) {
-    auto& button = ui::makeButton(scene, parent, def, kButtonColour);
-    TableLabel(scene, button.transform(), WidgetDef::stretched("Label"), fontSize, textIndex);
-    return button;
-}
-
 // One upgrade row: its picture on the left, title and description, level and price on the right.
 // Everything in it lets the pointer through to the row's button.
 void BuildUpgradeRow(engine::GameObject& root) {
@@ -107,7 +94,7 @@ void BuildUpgradeWindow(engine::Scene& scene, engine::Transform& canvas, Upgrade
     auto& upgrades = window.addComponent<UpgradeWindow>();
     upgrades.UpgradeItemTemplate = engine::makeTemplate("UpGradeItem", BuildUpgradeRow);
 
-    TableLabel(scene, window.transform(), Box("Title", {20, 950}, {480, 60}), 36, kUpgradeTitleText);
+    MakeLabel(scene, window.transform(), Box("Title", {20, 950}, {480, 60}), kUpgradeTitleText, 36);
     auto& close =
         ui::makeButton(scene, window.transform(), Box("CloseButton", {600, 950}, {60, 60}), kButtonColour);
     ui::makeText(scene, close.transform(), WidgetDef::stretched("Label"), "X", 30)
@@ -116,9 +103,10 @@ void BuildUpgradeWindow(engine::Scene& scene, engine::Transform& canvas, Upgrade
 
     const int tabTexts[] = {kBallTabText, kBuffTabText};
     for (int tab = 0; tab < 2; ++tab) {
-        auto& button = LabelledButton(
-            scene, window.transform(),
-            Box("Tab" + std::to_string(tab), {20.0f + 330.0f * tab, 880}, {310, 60}), 26, tabTexts[tab]);
+        auto& button =
+            MakeLabelledButton(scene, window.transform(),
+                               Box("Tab" + std::to_string(tab), {20.0f + 330.0f * tab, 880}, {310, 60}),
+                               tabTexts[tab], 26, kButtonColour);
         button.onClick.add(upgrades, [&upgrades, tab] { upgrades.OnActiveWindow(tab); });
         built.tabs[static_cast<std::size_t>(tab)] = &button;
     }
@@ -131,8 +119,8 @@ void BuildUpgradeWindow(engine::Scene& scene, engine::Transform& canvas, Upgrade
 }
 
 void AddOpenButton(engine::Scene& scene, engine::Transform& canvas, UpgradeAndPotionWidgets& built) {
-    built.openUpgrade =
-        &LabelledButton(scene, canvas, Box("UpgradeButton", {640, 130}, {70, 70}), 16, kUpgradeButtonText);
+    built.openUpgrade = &MakeLabelledButton(scene, canvas, Box("UpgradeButton", {640, 130}, {70, 70}),
+                                            kUpgradeButtonText, 16, kButtonColour);
 }
 
 struct PotionWidgets {
@@ -148,7 +136,7 @@ PotionWidgets AddPotion(engine::Scene& scene, PositonBtn& potions, int index, fl
     engine::Transform& panel = potions.transform();
     const std::string name = index == PositonBtn::kCriPotion ? "Cri" : "Double";
     const auto which = static_cast<std::size_t>(index);
-    TableLabel(scene, panel, Box(name + "Name", {4, bottom + 78}, {192, 20}), 14, kPotionNameText[which]);
+    MakeLabel(scene, panel, Box(name + "Name", {4, bottom + 78}, {192, 20}), kPotionNameText[which], 14);
 
     PotionWidgets made;
     made.button = &ui::makeButton(scene, panel, Box(name + "Btn", {4, bottom + 20}, {56, 56}),
@@ -163,8 +151,8 @@ PotionWidgets AddPotion(engine::Scene& scene, PositonBtn& potions, int index, fl
                        ui::TextAlignment::MiddleCenter)));
 
     auto& buy = ui::makeButton(scene, panel, Box(name + "Buy", {100, bottom + 20}, {96, 56}), kButtonColour);
-    TableLabel(scene, buy.transform(), Box("PackText", {0, 28}, {96, 28}), 11, kPotionPackText[which]);
-    TableLabel(scene, buy.transform(), Box("PriceText", {0, 0}, {96, 28}), 13, kPackPriceText);
+    MakeLabel(scene, buy.transform(), Box("PackText", {0, 28}, {96, 28}), kPotionPackText[which], 11);
+    MakeLabel(scene, buy.transform(), Box("PriceText", {0, 0}, {96, 28}), kPackPriceText, 13);
     buy.onClick.add(potions, [&potions, index] { potions.BuyPotion(index); });
     built.buyPotion[which] = &buy;
 
