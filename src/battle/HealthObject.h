@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "game_data/BattleRules.h"
 
 // Hit points of one fighter: the hero (tag "Player") or an enemy (any other
 // tag). Every hit in the battle goes through OnDamage.
@@ -28,9 +29,6 @@ class HealthObject : public engine::Component {
 
   private:
     bool IsHero() const;
-    // The player's hit with the Weapon and damage-upgrade bonuses.
-    static float BoostedDamage(float Damage);
-    bool RollCritical();
-    static float CriticalDamage(float dmg);
+    bool RollCritical(const PlayerBonuses& bonuses);
     void PayRewards();
 };

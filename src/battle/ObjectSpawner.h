@@ -12,6 +12,16 @@
 
 // The stage loop: keeps exactly one enemy in the arena, counts its fall as a
 // cleared stage, and hands out new balls on hits.
+//
+// A kill happens in two halves, up to a second apart. The felling hit
+// (HealthObject::OnDamage) pays at once: gold and gems, the reward summary, the
+// top bar, and the enemy object destroyed. This loop counts it at its next step:
+// it looks once a second, finds the enemy gone, and only then sounds the
+// victory, advances the stage, redraws the stage panel and asks for a fresh
+// arena. The loop learns of a fall only by the enemy's absence, so the hit needs
+// to know nothing of stages, and the one-second pace also spaces the transition
+// and the next enemy; a boss whose clock runs out between the two halves keeps
+// its pay but loses the stage (FailedBoss).
 class ObjectSpawner : public engine::Component {
   public:
     static inline engine::SingleInstance<ObjectSpawner> current;

@@ -5,6 +5,7 @@
 
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "game_data/BattleRules.h"
 #include "game_data/ClampedMath.h"
 #include "game_data/ImageManager.h"
 #include "game_data/PlayDataManager.h"
@@ -123,11 +124,8 @@ int GameDataManager::GetUpgradePrice(int type, int index) {
 }
 
 int GameDataManager::GetBallDamage(int index, bool level) {
-    std::int64_t u = UpgradeLevelOf(kBallKind, index);
-    if (level) {
-        u += 1;
-    }
-    return ToInt32Clamped(AddClamped(index, MulClamped(MulClamped(2, index), u)));
+    const std::int64_t u = UpgradeLevelOf(kBallKind, index);
+    return BattleRules::BallDamage(index, level ? u + 1 : u);
 }
 
 void GameDataManager::GetUpgradeItem(int type, int index, UpGradeItem& item) {

@@ -14,7 +14,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game_data/PlayDataManager.h"
-#include "game_data/ProgressKeys.h"
 #include "scenes/StartScene.h"
 #include "scenes/StartSceneFixture.h"
 #include "screens/LoadingImage.h"
@@ -224,7 +223,7 @@ TEST_F(BattleWindows, TheShopsResultButtonBringsBackTheLastDraw) {
 
 TEST(BattleReload, AHeroThatFallsReloadsTheBattleBehindTheLoadingScreenAtItsStage) {
     Stores stores;
-    stores.secure.setInt(ProgressKeys::StageLevel, 23);
+    stores.secure.setInt("StageLelvel", 23);
     Game game(stores);
     ASSERT_TRUE(EnterBattle(game));
     engine::GameObject* hero = game.runtime.scene().findFirstWithTag("Player");
