@@ -4,7 +4,6 @@
 
 #include "audio/ObjSoundPlayer.h"
 #include "battle/FPSDisplay.h"
-#include "battle/ObjectSpawner.h"
 #include "engine/game_object.h"
 #include "engine/math.h"
 #include "engine/random.h"
@@ -91,9 +90,7 @@ bool HealthObject::OnDamage(float Damage) {
     SetDpsStopped(false);
     // The roll is made on every hit, the hero's included, even when no spawner listens.
     if (random().rangeInclusive(0, 99) <= kBallDropLastRoll) {
-        if (auto* spawner = ObjectSpawner::current.get()) {
-            spawner->OnAddBall();
-        }
+        BallDropRolled.invoke();
     }
     const bool hero = IsHero();
     // The player's equipment and upgrades strengthen the player's hits only: an
@@ -164,9 +161,7 @@ void HealthObject::PayRewards() {
         data->AddGold(static_cast<std::int64_t>(gold) + bonus);
         data->AddGem(gems);
     }
-    if (auto* spawner = ObjectSpawner::current.get()) {
-        spawner->SetLoadingText(gems, gold, bonus);
-    }
+    Rewarded.invoke(gems, gold, bonus);
     if (auto* top = TopUI::current.get()) {
         top->OnRefresh();
     }

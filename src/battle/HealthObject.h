@@ -3,6 +3,7 @@
 #include "battle/BattleRecord.h"
 #include "engine/animation/animator.h"
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/handle.h"
 #include "game_data/BattleRules.h"
 
@@ -16,6 +17,10 @@ class HealthObject : public engine::Component {
     float MaxHp = 10.0f;
     engine::Handle<engine::Animator> anim;
     bool m_Die = false;
+    // The 21 % ball roll came up on a hit; the stage loop drops the ball.
+    engine::Event<> BallDropRolled;
+    // A fallen enemy paid (gems, gold, bonus gold); the stage loop shows the summary.
+    engine::Event<int, int, int> Rewarded;
     // The hero's falls are told to it, when the scene has one.
     BattleRecord* Record = nullptr;
 

@@ -10,7 +10,6 @@
 #include "engine/scene.h"
 #include "game_data/BattleRules.h"
 #include "game_data/PlayDataManager.h"
-#include "items/ItemInven.h"
 #include "text/LanguageMgr.h"
 
 namespace {
@@ -101,6 +100,7 @@ void ObjectSpawner::Spawn() {
         scene().instantiate(*chosen, transform().position(), engine::yawRotation(kSpawnYaw));
     if (auto* health = enemy.getComponent<HealthObject>()) {
         health->InitHp(CalcHp(StageLevel()));
+        Listen(*health);
     }
     if (auto* panel = StageUIInfo::current.get()) {
         const float size = panel->GetMonSize();
@@ -112,17 +112,13 @@ void ObjectSpawner::Spawn() {
 int ObjectSpawner::CalcHp(int level) { return BattleRules::EnemyHp(level); }
 
 void ObjectSpawner::OnAddBall() {
-    // The draw is made even without an inventory, so the random sequence of a
+    // The draw is made even when nothing listens, so the random sequence of a
     // battle does not depend on which screens the scene holds.
-    auto* inventory = ItemInven::current.get();
     const BallDropBand band = BattleRules::BallDropAt(StageLevel());
-    for (int level = 1; level <= band.RemoveUpTo && inventory != nullptr; ++level) {
-        inventory->DeleteItem(level);
+    for (int level = 1; level <= band.RemoveUpTo; ++level) {
+        BallsRemoved.invoke(level);
     }
-    const int level = random().rangeExclusive(band.Lowest, band.HighestExclusive);
-    if (inventory != nullptr) {
-        inventory->AddItem(level);
-    }
+    BallDropped.invoke(random().rangeExclusive(band.Lowest, band.HighestExclusive));
 }
 
 void ObjectSpawner::SetLoadingText(int gem, int gold, int Addgold) {
@@ -152,6 +148,19 @@ void ObjectSpawner::FailedBoss() {
         data->DownStageLevel();
     }
     RefreshStagePanel();
+}
+
+void ObjectSpawner::OnBossTimeOut() {
+    if (SpawnedEnemiesFallen()) {
+        return;
+    }
+    FailedBoss();
+}
+
+void ObjectSpawner::Listen(HealthObject& fighter) {
+    fighter.BallDropRolled.add(*this, [this] { OnAddBall(); });
+    fighter.Rewarded.add(*this,
+                         [this](int gem, int gold, int Addgold) { SetLoadingText(gem, gold, Addgold); });
 }
 
 bool ObjectSpawner::SpawnedEnemiesFallen() const {

@@ -221,7 +221,7 @@ BallStripWidgets BuildBallStrip(engine::Scene& scene, engine::Transform& canvas,
     // The inventory refreshes as it wakes, so it must wake with its slots and player set.
     scene.beginConstruction();
     auto& inven = scene.createObject("ItemInven", &canvas).addComponent<ItemInven>();
-    inven.player = engine::Handle<Playermovement>(hero);
+    inven.BallsSwapped.add(hero, [&hero](int source, int target) { hero.ChangeTime(source, target); });
     AddAttackSlots(scene, canvas, built);
     AddStoragePanels(scene, canvas, built);
     for (InvenSlot* slot : built.slots) {

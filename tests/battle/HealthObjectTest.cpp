@@ -182,8 +182,9 @@ class HealthObjectBallDrop : public testing::TestWithParam<BallDropCase> {};
 TEST_P(HealthObjectBallDrop, RollsUpToTwentyDropABallOnEveryFighter) {
     const BallDropCase& c = GetParam();
     HealthScene battle(150);
-    battle.scene().createObject("ObjectSpawner").addComponent<ObjectSpawner>();
+    auto& spawner = battle.scene().createObject("ObjectSpawner").addComponent<ObjectSpawner>();
     HealthObject& fighter = battle.fighter(c.tag, 1000);
+    spawner.Listen(fighter);
     const bool hero = std::string(c.tag) == "Player";
     // At stage 150 a drop draws its ball level from 1 to 2, between the ball roll and the critical roll.
     const auto draws = [&](engine::Random& r) {
