@@ -226,6 +226,8 @@ BallStripWidgets BuildBallStrip(engine::Scene& scene, engine::Transform& canvas,
     AddStoragePanels(scene, canvas, built);
     for (InvenSlot* slot : built.slots) {
         inven.slotlist.emplace_back(slot);
+        slot->Pressed.add(inven, [&inven](int index) { inven.SelectSlot(index); });
+        slot->Entered.add(inven, [&inven](int index) { inven.SelectSlotEnter(index); });
     }
     for (engine::GameObject* panel : built.storagePanels) {
         inven.InvenSlotList.emplace_back(panel);
