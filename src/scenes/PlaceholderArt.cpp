@@ -64,7 +64,8 @@ void AddSounds(engine::Resources& resources) {
 
 void AddEquipmentIcons(engine::Resources& resources) {
     for (int type = 0; type < 4; ++type) {
-        for (int value = 1; value <= 17; ++value) {
+        // Value 0 is the empty slot of the type, which shows its own picture rather than the missing one.
+        for (int value = 0; value <= 17; ++value) {
             std::string path = "EquipIcon/" + std::to_string(type) + "/" + std::to_string(value);
             resources.add<engine::Picture>(
                 path,

@@ -132,7 +132,6 @@ const std::vector<std::vector<int>> kRhythms = {
     {2, 2, 2, 2}, {1, 1, 2, 2, 2}, {3, 1, 2, 2}, {2, 1, 1, 4}, {1, 1, 1, 1, 2, 2}, {2, 2, 1, 1, 2},
 };
 const std::vector<std::vector<int>> kPhraseEnds = {{4, 4}, {2, 2, 4}, {6, 2}};
-const std::vector<int> kRunUp = {1, 1, 1, 1, 1, 1, 1, 1};
 const std::vector<std::vector<int>> kSparse = {{4, 4}, {6, 2}, {8}};
 
 std::vector<int> ChordTones(const Chord& chord) {
@@ -168,7 +167,27 @@ int NextPitch(int previous, const Chord& chord, bool strong, Dice& dice) {
     return best;
 }
 
-void Melody(Song& song, const Section& section, int start, bool lastSection) {
+// `steps` notes of the scale up (or down) from a note of the scale.
+int ScaleStep(int pitch, int steps) {
+    while (steps != 0) {
+        const int way = steps > 0 ? 1 : -1;
+        pitch += way;
+        while (!InScale(pitch)) pitch += way;
+        steps -= way;
+    }
+    return pitch;
+}
+
+// The loop's last bar runs down the scale to the note below the tune's first, which it then steps up to.
+void RunBackToTheStart(Song& song, const Section& section, int barTick, int firstPitch) {
+    constexpr std::array<int, 8> kSteps = {4, 3, 2, 1, 0, -1, -2, -1};
+    for (std::size_t i = 0; i < kSteps.size(); ++i) {
+        song.note(kLead, ScaleStep(firstPitch, kSteps[i]) + section.octave,
+                  barTick + static_cast<int>(i) * kEighth, kEighth * 9 / 10, i % 2 == 0 ? 88 : 74);
+    }
+}
+
+void Melody(Song& song, const Section& section, int start, bool lastSection, int& firstPitch) {
     Dice dice{static_cast<std::uint32_t>(section.melodySeed)};
     Dice ending{static_cast<std::uint32_t>(section.endingSeed)};
     int pitch = 72;
@@ -176,13 +195,17 @@ void Melody(Song& song, const Section& section, int start, bool lastSection) {
         Dice& roll = bar < 6 ? dice : ending;
         const Chord& chord = section.chords[static_cast<std::size_t>(bar)];
         const bool phraseEnd = bar == 3 || bar == 7;
-        const auto& rhythm = lastSection && bar == 7 ? kRunUp
-                             : section.sparse        ? kSparse[static_cast<std::size_t>(roll.below(3))]
-                             : phraseEnd             ? kPhraseEnds[static_cast<std::size_t>(roll.below(3))]
-                                                     : kRhythms[static_cast<std::size_t>(roll.below(6))];
+        if (lastSection && bar == 7) {
+            RunBackToTheStart(song, section, start + bar * kBar, firstPitch);
+            continue;
+        }
+        const auto& rhythm = section.sparse ? kSparse[static_cast<std::size_t>(roll.below(3))]
+                             : phraseEnd    ? kPhraseEnds[static_cast<std::size_t>(roll.below(3))]
+                                            : kRhythms[static_cast<std::size_t>(roll.below(6))];
         int at = 0;
         for (int length : rhythm) {
             pitch = NextPitch(pitch, chord, at % 4 == 0, roll);
+            if (firstPitch == 0) firstPitch = pitch + section.octave;
             const int tick = start + bar * kBar + at * kEighth;
             song.note(kLead, pitch + section.octave, tick, length * kEighth * 9 / 10, at % 4 == 0 ? 92 : 78);
             at += length;
@@ -226,10 +249,11 @@ std::string BattleMusic() {
     song.program(kChords, kPizzicato, 0);
     song.program(kBassLine, kBass, 0);
     int start = 0;
+    int firstPitch = 0;
     for (std::size_t i = 0; i < kForm.size(); ++i) {
         const Section& section = kForm[i];
         song.program(kLead, section.instrument, start);
-        Melody(song, section, start, i + 1 == kForm.size());
+        Melody(song, section, start, i + 1 == kForm.size(), firstPitch);
         Accompaniment(song, section, start);
         start += 8 * kBar;
     }
