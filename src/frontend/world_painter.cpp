@@ -51,33 +51,56 @@ struct WorldPainter::Projection {
         return {pixels.x, pixels.y};
     }
 
-    // The triangle cut at the near plane: none, one or two triangles in front of it.
+    // The triangle cut to the view: at the near plane, so nothing behind the camera comes out mirrored,
+    // and a little outside the screen's edges, so no corner lands at pixel coordinates the renderer cannot
+    // take. Emits the pieces left as a fan of triangles.
     template <class Emit>
     void clipped(const std::array<glm::vec3, 3>& corners, const std::array<SDL_FPoint, 3>& uvs,
                  Emit emit) const {
-        glm::vec3 kept[4];
-        SDL_FPoint keptUv[4];
-        int count = 0;
-        for (int at = 0; at < 3; ++at) {
-            const int next = (at + 1) % 3;
-            const glm::vec3& a = corners[at];
-            const glm::vec3& b = corners[next];
-            const bool aIn = a.z >= nearClip;
-            const bool bIn = b.z >= nearClip;
-            if (aIn) {
-                kept[count] = a;
-                keptUv[count++] = uvs[at];
+        constexpr int kMost = 9;
+        struct Corner {
+            glm::vec3 at;
+            SDL_FPoint uv;
+        };
+        Corner polygon[kMost];
+        Corner cut[kMost];
+        int count = 3;
+        for (std::size_t at = 0; at < 3; ++at) {
+            polygon[at] = {corners[at], uvs[at]};
+        }
+        const float wide = halfHeight * engine::Camera::kAspect * 1.1f;
+        const float tall = halfHeight * 1.1f;
+        // Each plane keeps the points where a·p + d ≥ 0.
+        const glm::vec4 planes[5] = {{0.0f, 0.0f, 1.0f, -nearClip},
+                                     {1.0f, 0.0f, wide, 0.0f},
+                                     {-1.0f, 0.0f, wide, 0.0f},
+                                     {0.0f, 1.0f, tall, 0.0f},
+                                     {0.0f, -1.0f, tall, 0.0f}};
+        for (const glm::vec4& plane : planes) {
+            int kept = 0;
+            for (int at = 0; at < count && kept + 2 <= kMost; ++at) {
+                const Corner& a = polygon[at];
+                const Corner& b = polygon[(at + 1) % count];
+                const float da = glm::dot(glm::vec3(plane), a.at) + plane.w;
+                const float db = glm::dot(glm::vec3(plane), b.at) + plane.w;
+                if (da >= 0.0f) {
+                    cut[kept++] = a;
+                }
+                if ((da >= 0.0f) != (db >= 0.0f)) {
+                    const float t = da / (da - db);
+                    cut[kept++] = {a.at + (b.at - a.at) * t,
+                                   {a.uv.x + (b.uv.x - a.uv.x) * t, a.uv.y + (b.uv.y - a.uv.y) * t}};
+                }
             }
-            if (aIn != bIn) {
-                const float t = (nearClip - a.z) / (b.z - a.z);
-                kept[count] = a + (b - a) * t;
-                keptUv[count++] = {uvs[at].x + (uvs[next].x - uvs[at].x) * t,
-                                   uvs[at].y + (uvs[next].y - uvs[at].y) * t};
+            count = kept;
+            std::copy(cut, cut + count, polygon);
+            if (count < 3) {
+                return;
             }
         }
         for (int fan = 1; fan + 1 < count; ++fan) {
-            emit(std::array<glm::vec3, 3>{kept[0], kept[fan], kept[fan + 1]},
-                 std::array<SDL_FPoint, 3>{keptUv[0], keptUv[fan], keptUv[fan + 1]});
+            emit(std::array<glm::vec3, 3>{polygon[0].at, polygon[fan].at, polygon[fan + 1].at},
+                 std::array<SDL_FPoint, 3>{polygon[0].uv, polygon[fan].uv, polygon[fan + 1].uv});
         }
     }
 };
