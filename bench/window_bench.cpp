@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "autoplay/AutoPlayer.h"
 #include "autoplay/AutoplayTally.h"
 #include "battle/BattleRecord.h"
 #include "engine/runtime.h"
@@ -41,9 +42,12 @@ std::filesystem::path FreshFolder(const char* what) {
 struct DrawnGame {
     explicit DrawnGame(const char* what, bool autoplay = false)
         : stores(platform::PreferenceDatabase::open(FreshFolder(what))),
-          services{stores->secure(), stores->engine(), &record, autoplay ? &tally : nullptr},
+          services{stores->secure(), stores->engine(), &record},
           runtime(1),
           screen(frontend::Screen::offscreen(540, 960)) {
+        if (autoplay) {
+            services.joinBattle = autoplay::JoinEveryBattle(tally);
+        }
         scenes::registerScenes(runtime, services);
         session = std::make_unique<frontend::WindowSession>(
             runtime, *screen,

@@ -5,6 +5,7 @@
 #include "app/headless_run.h"
 #include "app/resource_folder.h"
 #include "app/window_run.h"
+#include "autoplay/AutoPlayer.h"
 #include "autoplay/AutoplayTally.h"
 #include "battle/BattleRecord.h"
 #include "engine/log.h"
@@ -46,8 +47,10 @@ int main(int argc, char** argv) {
     }
     BattleRecord record;
     AutoplayTally tally;
-    scenes::Services services{stores->secure(), stores->engine(), &record,
-                              options.autoplay ? &tally : nullptr};
+    scenes::Services services{stores->secure(), stores->engine(), &record};
+    if (options.autoplay) {
+        services.joinBattle = autoplay::JoinEveryBattle(tally);
+    }
     scenes::registerScenes(runtime, services);
 
     const app::WindowRunSetup setup{app::findResourceFolder(argc > 0 ? argv[0] : nullptr)};
@@ -61,5 +64,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "catball: there is no display to open the window on; running the headless battle.\n");
     }
-    return app::runHeadless(runtime, stores->secure(), record, services.autoplay, options, stdout);
+    return app::runHeadless(runtime, stores->secure(), record, options.autoplay ? &tally : nullptr, options,
+                            stdout);
 }
