@@ -14,6 +14,9 @@ struct Options {
     int framesPerSecond = 60;
     std::optional<std::string> dataDir;
     std::optional<std::string> language;
+    // Draws this many frames of 1/60 s offscreen and writes the last as a PNG.
+    std::optional<std::string> screenshot;
+    int frames = 600;
 };
 
 // Parses the command line. Returns the exit code to stop with (0 after --help,

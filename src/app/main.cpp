@@ -3,6 +3,9 @@
 
 #include "app/command_line.h"
 #include "app/headless_run.h"
+#include "app/resource_folder.h"
+#include "app/window_run.h"
+#include "autoplay/AutoPlayer.h"
 #include "autoplay/AutoplayTally.h"
 #include "battle/BattleRecord.h"
 #include "engine/log.h"
@@ -44,12 +47,23 @@ int main(int argc, char** argv) {
     }
     BattleRecord record;
     AutoplayTally tally;
-    scenes::Services services{stores->secure(), stores->engine(), &record, options.autoplay ? &tally : nullptr};
+    scenes::Services services{stores->secure(), stores->engine(), &record};
+    if (options.autoplay) {
+        services.joinBattle = autoplay::JoinEveryBattle(tally);
+    }
     scenes::registerScenes(runtime, services);
 
-    if (!options.headless) {
-        std::fprintf(stderr,
-                     "catball: the game window is not built yet; running the headless battle instead.\n");
+    const app::WindowRunSetup setup{app::findResourceFolder(argc > 0 ? argv[0] : nullptr)};
+    if (options.screenshot) {
+        return app::runScreenshot(runtime, setup, options);
     }
-    return app::runHeadless(runtime, stores->secure(), record, services.autoplay, options, stdout);
+    if (!options.headless) {
+        if (auto exitCode = app::runWindow(runtime, setup)) {
+            return *exitCode;
+        }
+        std::fprintf(stderr,
+                     "catball: there is no display to open the window on; running the headless battle.\n");
+    }
+    return app::runHeadless(runtime, stores->secure(), record, options.autoplay ? &tally : nullptr, options,
+                            stdout);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "audio/SOUNDNAME.h"
+#include "autoplay/AutoPlayer.h"
 #include "autoplay/AutoplayTally.h"
 #include "battle/BattleRecord.h"
 #include "engine/audio/audio_clip.h"
@@ -28,7 +29,7 @@ struct Game {
     MemoryEnginePreferences settings;
     BattleRecord record;
     AutoplayTally tally;
-    scenes::Services services{secure, settings, &record, &tally};
+    scenes::Services services{secure, settings, &record, autoplay::JoinEveryBattle(tally)};
     engine::Runtime runtime{3};
     std::set<std::string> pictures;
     std::set<std::string> clips;

@@ -1,0 +1,79 @@
+#include "app/window_run.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "engine/audio/audio_system.h"
+#include "engine/runtime.h"
+#include "frontend/picture_textures.h"
+#include "frontend/screen.h"
+#include "frontend/sdl_audio_backend.h"
+#include "frontend/sdl_context.h"
+#include "frontend/window_session.h"
+#include "scenes/StartScene.h"
+#include "scenes/scene_catalog.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+
+}  // namespace
+
+std::optional<int> runWindow(engine::Runtime& runtime, const WindowRunSetup& setup) {
+    std::optional<frontend::SdlContext> sdl;
+    try {
+        sdl.emplace(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS);
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+    if (!frontend::SdlContext::hasDisplay()) {
+        return std::nullopt;
+    }
+    try {
+        auto screen = frontend::Screen::window("Catball", kWindowWidth, kWindowHeight);
+        frontend::WindowSession session(
+            runtime, *screen,
+            std::make_unique<frontend::FilePictureTextures>(screen->renderer(), setup.resources));
+        std::unique_ptr<frontend::SdlAudioBackend> audio = frontend::SdlAudioBackend::open();
+        frontend::SdlAudioBackend* mixer = audio.get();
+        if (audio) {
+            runtime.audio().setBackend(std::move(audio));
+            session.setAudio(mixer);
+        }
+        runtime.loadScene(scenes::kStartScene);
+        session.run();
+        // The runtime outlives the mixer's backend: hand it back a silent one before SDL closes.
+        runtime.audio().setBackend(nullptr);
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "catball: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
+
+int runScreenshot(engine::Runtime& runtime, const WindowRunSetup& setup, const Options& options) {
+    try {
+        frontend::SdlContext sdl(0);
+        auto screen = frontend::Screen::offscreen(kWindowWidth, kWindowHeight);
+        frontend::WindowSession session(
+            runtime, *screen,
+            std::make_unique<frontend::FilePictureTextures>(screen->renderer(), setup.resources));
+        runtime.loadScene(scenes::kStartScene);
+        scenes::PressPlay(runtime.scene());
+        for (int frame = 0; frame < options.frames; ++frame) {
+            session.frame(1.0 / 60.0);
+        }
+        screen->savePng(*options.screenshot);
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "catball: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace app
