@@ -11,7 +11,7 @@
 #include <map>
 
 #include "frontend/assets/asset_catalog.h"
-#include "frontend/assets/svg_pictures.h"
+#include "frontend/assets/svg_raster.h"
 
 namespace {
 
@@ -69,28 +69,27 @@ bool DrawnWithClearEdges(SDL_Surface* surface, const std::string& name) {
 }
 
 TEST(GeneratedAssets, EveryPictureRasterisesAtItsSize) {
-    assets::SvgPictures pictures{assets::AssetCatalog(assets::AssetCatalog::sourceFolder())};
-    const fs::path root = pictures.catalog().root() / "pictures";
+    const assets::AssetCatalog catalog(assets::AssetCatalog::sourceFolder());
+    const fs::path root = catalog.root() / "pictures";
     int count = 0;
     const auto start = std::chrono::steady_clock::now();
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         if (!entry.is_regular_file()) continue;
-        std::string name = fs::relative(entry.path(), root).replace_extension().string();
+        const std::string name = fs::relative(entry.path(), root).replace_extension().string();
         SCOPED_TRACE(name);
-        SDL_Surface* surface = pictures.surfaceFor(name);
-        ASSERT_NE(surface, nullptr) << IMG_GetError();
+        ASSERT_EQ(catalog.pictureFile(name), entry.path());
         const auto size = assets::AssetCatalog::rasterSize(name);
+        SDL_Surface* surface = assets::RasteriseSvg(entry.path(), size.width, size.height);
+        ASSERT_NE(surface, nullptr) << IMG_GetError();
         EXPECT_EQ(surface->w, size.width);
         EXPECT_EQ(surface->h, size.height);
         EXPECT_TRUE(DrawnWithClearEdges(surface, name));
-        // The second ask is the cached one.
-        EXPECT_EQ(pictures.surfaceFor(name), surface);
+        SDL_FreeSurface(surface);
         ++count;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("[ figures  ] %d pictures rasterised in %.2f s, %.2f ms each\n", count, seconds,
                 1000.0 * seconds / count);
-    EXPECT_EQ(pictures.surfaceFor("No/Such/Picture"), nullptr);
 }
 
 }  // namespace

@@ -6,13 +6,13 @@
 #include <iterator>
 #include <set>
 
+#include "assets/midi_reader.h"
 #include "audio/SOUNDNAME.h"
 #include "engine/resources.h"
 #include "frontend/assets/asset_catalog.h"
 #include "frontend/assets/sound_assets.h"
 #include "frontend/assets/wav_clip.h"
 #include "scenes/PlaceholderArt.h"
-#include "assets/midi_reader.h"
 
 namespace {
 
