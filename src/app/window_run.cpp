@@ -11,6 +11,7 @@
 #include "engine/runtime.h"
 #include "frontend/assets/asset_catalog.h"
 #include "frontend/assets/sound_assets.h"
+#include "frontend/midi_music.h"
 #include "frontend/picture_textures.h"
 #include "frontend/screen.h"
 #include "frontend/sdl_audio_backend.h"
@@ -65,6 +66,8 @@ std::optional<int> runWindow(engine::Runtime& runtime, const WindowRunSetup& set
         std::unique_ptr<frontend::SdlAudioBackend> audio = frontend::SdlAudioBackend::open();
         frontend::SdlAudioBackend* mixer = audio.get();
         if (audio) {
+            audio->playMusicWith(
+                std::make_unique<frontend::MidiMusic>(assets::AssetCatalog(setup.resources)));
             runtime.audio().setBackend(std::move(audio));
             session.setAudio(mixer);
         }
