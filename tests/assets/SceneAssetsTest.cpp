@@ -9,7 +9,9 @@
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/AutoplayTally.h"
 #include "battle/BattleRecord.h"
+#include "engine/animated_look.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/look.h"
 #include "engine/audio/audio_source.h"
 #include "engine/runtime.h"
 #include "engine/skybox.h"
@@ -42,6 +44,14 @@ struct Game {
         }
         for (auto* source : runtime.scene().findComponents<engine::AudioSource>(true)) {
             if (source->clip()) clips.insert(source->clip()->name());
+        }
+        for (auto* look : runtime.scene().findComponents<engine::Look>(true)) {
+            if (look->picture) pictures.insert(look->picture->name());
+        }
+        for (auto* frames : runtime.scene().findComponents<engine::AnimatedLook>(true)) {
+            for (const auto& state : frames->states) {
+                for (const auto& frame : state.frames) pictures.insert(frame->name());
+            }
         }
         for (auto* sky : runtime.scene().findComponents<engine::Skybox>(true)) {
             if (sky->material) pictures.insert(assets::AssetCatalog::skyPicture(sky->material->name));
@@ -81,7 +91,10 @@ TEST(SceneAssets, EveryPictureAndClipBothScenesUseHasItsFile) {
     const assets::AssetCatalog catalog(assets::AssetCatalog::sourceFolder());
     EXPECT_FALSE(game.pictures.contains(images.NullImage->name()))
         << "a picture fell back to the missing one";
-    EXPECT_GT(game.pictures.size(), 100u);
+    // Every skin's and every enemy kind's frames, among the rest.
+    for (const char* fighter : {"Cat/0/Idle/0", "Cat/17/Attack/1", "Enemy/Golem/Hit/0", "Enemy/Bat/Run/1"}) {
+        EXPECT_TRUE(game.pictures.contains(fighter)) << fighter;
+    }
     for (const std::string& name : game.pictures) {
         EXPECT_TRUE(catalog.pictureFile(name)) << name;
     }
