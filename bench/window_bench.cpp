@@ -89,7 +89,7 @@ void BM_DrawnBattleFrame(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["drawing_share"] = drawing / static_cast<double>(state.iterations()) / kFrame;
 }
-BENCHMARK(BM_DrawnBattleFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_DrawnBattleFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 void BM_StartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
@@ -100,7 +100,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     state.counters["share_of_a_second"] = benchmark::Counter(
         static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_TenMinutesDrawnPeakMemory(benchmark::State& state) {
     for (auto _ : state) {

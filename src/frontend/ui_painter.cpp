@@ -159,8 +159,11 @@ void UiPainter::paintImage(const engine::ui::Image& image, const engine::ui::Dra
     }
     const SDL_FRect target = view.toPixelFRect(shown);
     if (texture == nullptr) {
+        // An opaque rectangle is filled, not blended: several times faster with the software renderer.
+        SDL_SetRenderDrawBlendMode(&renderer_, bytes.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(&renderer_, bytes.r, bytes.g, bytes.b, bytes.a);
         SDL_RenderFillRectF(&renderer_, &target);
+        SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
         return;
     }
     SDL_SetTextureColorMod(texture, bytes.r, bytes.g, bytes.b);

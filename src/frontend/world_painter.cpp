@@ -168,6 +168,7 @@ SDL_Texture* WorldPainter::skyTexture(const engine::SkyMaterial& material) {
     }
     if (texture != nullptr) {
         SDL_UpdateTexture(texture, nullptr, pixels.data(), 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     }
     skies_[&material] = {nullptr, texture};
     return texture;
@@ -182,9 +183,6 @@ void WorldPainter::paintSky(const engine::Camera& camera, const CanvasView& view
         skies_[&material].first = sky->material;
     }
     const SDL_Rect canvas = view.canvasRect();
-    const SDL_Color horizon = toColour(material.horizon);
-    SDL_SetRenderDrawColor(&renderer_, horizon.r, horizon.g, horizon.b, 255);
-    SDL_RenderFillRect(&renderer_, &canvas);
     // The horizon is where a point far ahead at the camera's height lands.
     glm::vec3 ahead = camera.transform().rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
     ahead.y = 0.0f;
@@ -199,6 +197,16 @@ void WorldPainter::paintSky(const engine::Camera& camera, const CanvasView& view
                          std::max(0.0f, horizonY - static_cast<float>(canvas.y))};
     if (texture != nullptr && band.h > 0.0f) {
         SDL_RenderCopyF(&renderer_, texture, nullptr, &band);
+    }
+    // Below the horizon, beyond the arena's edge: the haze of the horizon. Only that part is filled.
+    const SDL_Color horizon = toColour(material.horizon);
+    const SDL_FRect below{band.x, band.y + band.h, band.w,
+                          static_cast<float>(canvas.y + canvas.h) - (band.y + band.h)};
+    if (below.h > 0.0f) {
+        SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(&renderer_, horizon.r, horizon.g, horizon.b, 255);
+        SDL_RenderFillRectF(&renderer_, &below);
+        SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
     }
 }
 
@@ -376,17 +384,26 @@ void WorldPainter::addParticles(const engine::WorldDrawItem& item, const Project
 }
 
 void WorldPainter::drawInBatches(const std::vector<Triangle>& triangles) {
+    auto opaque = [](const Triangle& triangle) {
+        return triangle.texture == nullptr && triangle.corners[0].color.a == 255 &&
+               triangle.corners[1].color.a == 255 && triangle.corners[2].color.a == 255;
+    };
     std::size_t start = 0;
     while (start < triangles.size()) {
         SDL_Texture* texture = triangles[start].texture;
+        const bool solid = opaque(triangles[start]);
         batch_.clear();
         std::size_t end = start;
-        for (; end < triangles.size() && triangles[end].texture == texture; ++end) {
+        for (; end < triangles.size() && triangles[end].texture == texture && opaque(triangles[end]) == solid;
+             ++end) {
             batch_.insert(batch_.end(), std::begin(triangles[end].corners), std::end(triangles[end].corners));
         }
+        // Opaque faces are copied, not blended: the software renderer then fills them several times faster.
+        SDL_SetRenderDrawBlendMode(&renderer_, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(&renderer_, texture, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
         start = end;
     }
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace frontend
