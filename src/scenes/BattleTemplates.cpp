@@ -164,6 +164,8 @@ engine::TemplateRef HitEffect() {
         root.addComponent<ParticleScales>();
         // Its flat particles are drawn facing the player whichever way the camera has turned.
         root.addComponent<BillBoard>();
+        // The burst of the hit, centred where the ball lands.
+        AddBillboard(root, engine::Picture::sized("Fx/Hit", 128, 128), glm::vec2(0.7f), {0.0f, -0.35f, 0.0f});
     });
     return effect;
 }
