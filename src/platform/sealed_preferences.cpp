@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include "engine/log.h"
+#include "platform/store_error.h"
 #include "platform/value_seal.h"
 
 namespace platform {
@@ -30,7 +31,8 @@ uint64_t fromLittleEndian(const std::array<unsigned char, N>& bytes) {
 }  // namespace
 
 SealedPreferences::SealedPreferences(SqliteConnection& connection, const SecretKey& key)
-    : key_(key),
+    : connection_(connection),
+      key_(key),
       upsert_(connection,
               "INSERT INTO secure(key, value) VALUES (?1, ?2) "
               "ON CONFLICT(key) DO UPDATE SET value = excluded.value"),
@@ -48,6 +50,7 @@ void SealedPreferences::loadSealedValues(SqliteConnection& connection) {
             sealed.assign(blob.begin(), blob.end());
         }
     }
+    committed_ = sealed_;
 }
 
 int32_t SealedPreferences::getInt(std::string_view key, int32_t fallback) {
@@ -73,11 +76,45 @@ void SealedPreferences::setLong(std::string_view key, int64_t value) {
 bool SealedPreferences::hasKey(std::string_view key) { return sealed_.find(key) != sealed_.end(); }
 
 void SealedPreferences::deleteAll() {
-    {
+    sealed_.clear();
+    changed_.clear();
+    clearAll_ = true;
+}
+
+void SealedPreferences::commit() {
+    if (!hasChanges()) return;
+    try {
+        connection_.execute("BEGIN IMMEDIATE");
+        writeChanges();
+        connection_.execute("COMMIT");
+    } catch (const StoreError&) {
+        std::string reason = sqlite3_errmsg(connection_.handle());
+        if (!sqlite3_get_autocommit(connection_.handle())) {
+            sqlite3_exec(connection_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        sealed_ = committed_;
+        changed_.clear();
+        clearAll_ = false;
+        throw StoreError(connection_.path().string() + ": cannot save progress: " + reason);
+    }
+    if (clearAll_) committed_.clear();
+    for (const auto& key : changed_) committed_[key] = sealed_.at(key);
+    changed_.clear();
+    clearAll_ = false;
+}
+
+void SealedPreferences::writeChanges() {
+    if (clearAll_) {
         StatementScope scope(deleteAll_);
         deleteAll_.step();
     }
-    sealed_.clear();
+    for (const auto& key : changed_) {
+        const auto& sealed = sealed_.at(key);
+        StatementScope scope(upsert_);
+        upsert_.bindText(1, key);
+        upsert_.bindBlob(2, sealed);
+        upsert_.step();
+    }
 }
 
 bool SealedPreferences::holds(std::string_view key, std::span<const unsigned char> plain) {
@@ -101,23 +138,15 @@ bool SealedPreferences::read(std::string_view key, std::span<unsigned char> plai
 
 void SealedPreferences::write(std::string_view key, std::span<const unsigned char> plain) {
     assert(plain.size() <= kLargestPlain);
-    // The game writes through on every change, and some changes change nothing
-    // (a list sorted that was in order already): those cost no commit.
+    // Some changes change nothing (a list sorted that was in order already):
+    // those cost no write.
     if (holds(key, plain)) {
         return;
     }
-    std::array<unsigned char, kLargestPlain + kSealOverhead> buffer{};
-    auto sealed = std::span(buffer).first(plain.size() + kSealOverhead);
-    sealValue(key_, key, plain, sealed);
-    {
-        StatementScope scope(upsert_);
-        upsert_.bindText(1, key);
-        upsert_.bindBlob(2, sealed);
-        upsert_.step();
-    }
-    // Only a committed value enters the copy: a failed write leaves both as they were.
     auto& held = sealed_[std::string(key)];
-    held.assign(sealed.begin(), sealed.end());
+    held.resize(plain.size() + kSealOverhead);
+    sealValue(key_, key, plain, held);
+    changed_.insert(std::string(key));
 }
 
 }  // namespace platform
