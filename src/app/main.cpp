@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "app/headless_run.h"
+#include "app/profile_command.h"
 #include "app/progress_saver.h"
 #include "autoplay/AutoplayTally.h"
 #include "battle/BattleRecord.h"
@@ -29,6 +30,9 @@ int main(int argc, char** argv) {
     app::Options options;
     if (auto exitCode = app::parseCommandLine(argc, argv, options)) {
         return *exitCode;
+    }
+    if (options.command != app::Command::Play) {
+        return app::runProfileCommand(options, stdout);
     }
 
     std::unique_ptr<platform::PreferenceDatabase> stores;
