@@ -21,6 +21,8 @@ struct Options {
     int framesPerSecond = 60;
     std::optional<std::string> dataDir;
     std::optional<std::string> language;
+    // Tests only: a file that gets the digest of every state committed.
+    std::optional<std::string> commitLog;
 };
 
 // The longest run the command line takes: a year of game time.

@@ -71,6 +71,10 @@ int runHeadless(engine::Runtime& runtime, platform::SecurePreferences& progress,
     std::fprintf(stderr, "catball: %.1f s of game time in %.3f s (%.0f times real time)\n",
                  engine::ticksToSeconds(elapsed), wall,
                  wall > 0 ? engine::ticksToSeconds(elapsed) / wall : 0.0);
+    // What a long run must not pile up.
+    auto& scene = runtime.scene();
+    std::fprintf(stderr, "catball: live objects %zu, routines %zu, delayed calls %zu\n", scene.objectCount(),
+                 scene.scheduler().routineCount(), scene.scheduler().timerCount());
     return 0;
 }
 

@@ -43,6 +43,16 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> commitLog(nullptr, std::fclose);
+    if (options.commitLog) {
+        commitLog.reset(std::fopen(options.commitLog->c_str(), "a"));
+        if (!commitLog) {
+            std::fprintf(stderr, "catball: %s: cannot open the commit log\n", options.commitLog->c_str());
+            return 1;
+        }
+        stores->sealed().logCommitsTo(commitLog.get());
+    }
+
     engine::Runtime runtime(options.seed);
     if (options.language) {
         runtime.device().setLanguage(*options.language);

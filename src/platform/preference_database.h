@@ -30,6 +30,7 @@ class PreferenceDatabase {
     PreferenceDatabase& operator=(const PreferenceDatabase&) = delete;
 
     SecurePreferences& secure() { return secure_; }
+    SealedPreferences& sealed() { return secure_; }
     EnginePreferences& engine() { return engine_; }
     const std::filesystem::path& folder() const { return folder_; }
 

@@ -1,5 +1,7 @@
 #include "platform/sealed_preferences.h"
 
+#include <sodium.h>
+
 #include <algorithm>
 #include <array>
 #include <cassert>
@@ -86,6 +88,10 @@ void SealedPreferences::commit() {
     try {
         connection_.execute("BEGIN IMMEDIATE");
         writeChanges();
+        if (commitLog_ != nullptr) {
+            std::fprintf(commitLog_, "%s\n", stateDigest().c_str());
+            std::fflush(commitLog_);
+        }
         connection_.execute("COMMIT");
     } catch (const StoreError&) {
         std::string reason = sqlite3_errmsg(connection_.handle());
@@ -115,6 +121,27 @@ void SealedPreferences::writeChanges() {
         upsert_.bindBlob(2, sealed);
         upsert_.step();
     }
+}
+
+std::string SealedPreferences::stateDigest() {
+    crypto_generichash_state state;
+    crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES);
+    std::array<unsigned char, kLargestPlain> plain{};
+    for (const auto& [key, sealed] : sealed_) {
+        const std::size_t width = sealed.size() >= kSealOverhead ? sealed.size() - kSealOverhead : 0;
+        const auto opened = std::span(plain).first(std::min(width, kLargestPlain));
+        const bool opens = width <= kLargestPlain && openSealedValue(key_, key, sealed, opened);
+        const unsigned char header[2] = {static_cast<unsigned char>(width),
+                                         static_cast<unsigned char>(opens)};
+        crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(key.data()), key.size() + 1);
+        crypto_generichash_update(&state, header, sizeof header);
+        if (opens) crypto_generichash_update(&state, opened.data(), opened.size());
+    }
+    unsigned char hash[crypto_generichash_BYTES];
+    crypto_generichash_final(&state, hash, sizeof hash);
+    char hex[2 * sizeof hash + 1];
+    sodium_bin2hex(hex, sizeof hex, hash, sizeof hash);
+    return hex;
 }
 
 bool SealedPreferences::holds(std::string_view key, std::span<const unsigned char> plain) {

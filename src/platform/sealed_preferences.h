@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <set>
@@ -43,6 +44,15 @@ class SealedPreferences : public SecurePreferences {
     void commit() override;
     bool hasChanges() const { return clearAll_ || !changed_.empty(); }
 
+    // A digest of every value as reads see it (key, width and value, not the
+    // sealed bytes, which differ with each nonce): equal digests mean equal
+    // progress. For tests that compare a reopened store with a run's states.
+    std::string stateDigest();
+    // Tests only: before each commit is made, writes the digest of the state it
+    // commits as one line to the file, so that a run killed at any moment can
+    // be checked to have kept one of them.
+    void logCommitsTo(std::FILE* file) { commitLog_ = file; }
+
   private:
     using SealedValues = std::map<std::string, std::vector<unsigned char>, std::less<>>;
 
@@ -62,6 +72,7 @@ class SealedPreferences : public SecurePreferences {
     SealedValues committed_;
     std::set<std::string, std::less<>> changed_;
     bool clearAll_ = false;
+    std::FILE* commitLog_ = nullptr;
     SqliteStatement upsert_;
     SqliteStatement deleteAll_;
 };
