@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace engine {
 class Runtime;
 }
@@ -16,6 +18,8 @@ namespace scenes {
 inline constexpr const char* kBattleScene = "1.InGame";
 
 // What the game's scenes are given from outside: the player's stores and the online services.
+struct BattleAssets;
+
 struct Services {
     platform::SecurePreferences& secure;
     platform::EnginePreferences& engine;
@@ -23,6 +27,8 @@ struct Services {
     BattleRecord* record = nullptr;
     // Set to let the automatic player play the battle, and count what it does.
     AutoplayTally* autoplay = nullptr;
+    // Several runtimes of one process may share one; without it each runtime makes its own.
+    std::shared_ptr<const BattleAssets> assets = nullptr;
 };
 
 // Makes every scene of the game known to the runtime by name.
