@@ -404,7 +404,9 @@ void Scene::teardown() {
     updates_.clear();
     engineFrameSteps_.clear();
     lateUpdates_.clear();
-    // Children first, so no object outlives the parent its transform points at.
+    // Newest first, the reverse of creation, as objects are mostly made after what
+    // they lean on; each object cuts its own transform links as it goes, so no
+    // order leaves a transform pointing at a removed parent.
     while (!objects_.empty()) {
         objects_.pop_back();
     }
