@@ -404,9 +404,7 @@ void Scene::teardown() {
     updates_.clear();
     engineFrameSteps_.clear();
     lateUpdates_.clear();
-    // Newest first, the reverse of creation, as objects are mostly made after what
-    // they lean on; each object cuts its own transform links as it goes, so no
-    // order leaves a transform pointing at a removed parent.
+    // In reverse creation order: an object made under a parent goes before that parent.
     while (!objects_.empty()) {
         objects_.pop_back();
     }

@@ -1,32 +1,34 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace engine {
 class Runtime;
-}
+class Scene;
+}  // namespace engine
 namespace platform {
 class SecurePreferences;
 class EnginePreferences;
 }  // namespace platform
 
 struct BattleRecord;
-struct AutoplayTally;
 
 namespace scenes {
 
 inline constexpr const char* kBattleScene = "1.InGame";
 
-// What the game's scenes are given from outside: the player's stores and the online services.
 struct BattleAssets;
 
+// What the game's scenes are given from outside: the player's stores and the online services.
 struct Services {
     platform::SecurePreferences& secure;
     platform::EnginePreferences& engine;
     // Counts the battles' outcomes when someone wants them (the headless runner).
     BattleRecord* record = nullptr;
-    // Set to let the automatic player play the battle, and count what it does.
-    AutoplayTally* autoplay = nullptr;
+    // Joins every battle scene once it is built: the automatic player, which
+    // sits on a floor above the scenes, as a person does.
+    std::function<void(engine::Scene&)> joinBattle = nullptr;
     // Several runtimes of one process may share one; without it each runtime makes its own.
     std::shared_ptr<const BattleAssets> assets = nullptr;
 };

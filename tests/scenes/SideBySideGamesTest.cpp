@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "autoplay/AutoPlayer.h"
 #include "autoplay/AutoplayTally.h"
 #include "battle/BattleRecord.h"
 #include "engine/runtime.h"
@@ -46,7 +47,8 @@ struct Game {
     int framesThisMinute = 0;
 
     Game(const Setup& setup, std::shared_ptr<const scenes::BattleAssets> assets)
-        : services{secure, settings, &record, setup.autoplay ? &tally : nullptr, std::move(assets)},
+        : services{secure, settings, &record, setup.autoplay ? autoplay::JoinEveryBattle(tally) : nullptr,
+                   std::move(assets)},
           runtime(setup.seed) {
         secure.setInt(ProgressKeys::StageLevel, setup.startStage);
         scenes::registerScenes(runtime, services);
