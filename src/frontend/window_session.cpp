@@ -68,6 +68,9 @@ void WindowSession::frame(double realSeconds) {
     const double seconds = std::clamp(realSeconds, 0.0, kLongestFrame);
     runtime_.step(engine::secondsToTicks(seconds));
     screen_.present();
+    if (afterFrame_ && !afterFrame_()) {
+        closed_ = true;
+    }
 }
 
 void WindowSession::run() {

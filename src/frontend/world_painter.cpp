@@ -348,7 +348,8 @@ void WorldPainter::addParticles(const engine::WorldDrawItem& item, const Project
     const engine::ParticleEffect& effect = *item.particles;
     const float life = std::max(effect.startLifetime(), 1e-3f);
     const float age = effect.isPlaying() ? std::fmod(effect.time(), life) / life : 1.0f;
-    const glm::vec4 tint = effect.startColor();
+    // Effects carry no colour of their own yet: puffs are white, as dust and sparkle read on any ground.
+    const glm::vec4 tint{1.0f};
     const float size = effect.startSize() * effect.particleScale().x;
     const glm::vec3 right = projection.fromView * glm::vec3(1.0f, 0.0f, 0.0f);
     const glm::vec3 up = projection.fromView * glm::vec3(0.0f, 1.0f, 0.0f);
