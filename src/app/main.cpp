@@ -3,6 +3,8 @@
 
 #include "app/command_line.h"
 #include "app/headless_run.h"
+#include "app/profile_command.h"
+#include "app/progress_saver.h"
 #include "app/resource_folder.h"
 #include "app/window_run.h"
 #include "autoplay/AutoPlayer.h"
@@ -32,6 +34,9 @@ int main(int argc, char** argv) {
     if (auto exitCode = app::parseCommandLine(argc, argv, options)) {
         return *exitCode;
     }
+    if (options.command != app::Command::Play) {
+        return app::runProfileCommand(options, stdout);
+    }
 
     std::unique_ptr<platform::PreferenceDatabase> stores;
     try {
@@ -39,6 +44,16 @@ int main(int argc, char** argv) {
     } catch (const platform::StoreError& error) {
         std::fprintf(stderr, "catball: %s\n", error.what());
         return 1;
+    }
+
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> commitLog(nullptr, std::fclose);
+    if (options.commitLog) {
+        commitLog.reset(std::fopen(options.commitLog->c_str(), "a"));
+        if (!commitLog) {
+            std::fprintf(stderr, "catball: %s: cannot open the commit log\n", options.commitLog->c_str());
+            return 1;
+        }
+        stores->sealed().logCommitsTo(commitLog.get());
     }
 
     engine::Runtime runtime(options.seed);
@@ -54,16 +69,22 @@ int main(int argc, char** argv) {
     scenes::registerScenes(runtime, services);
 
     const app::WindowRunSetup setup{app::findResourceFolder(argc > 0 ? argv[0] : nullptr)};
-    if (options.screenshot) {
-        return app::runScreenshot(runtime, setup, options);
-    }
-    if (!options.headless) {
-        if (auto exitCode = app::runWindow(runtime, setup)) {
-            return *exitCode;
+    try {
+        if (options.screenshot) {
+            return app::runScreenshot(runtime, stores->secure(), setup, options);
         }
-        std::fprintf(stderr,
-                     "catball: there is no display to open the window on; running the headless battle.\n");
+        if (!options.headless) {
+            if (auto exitCode = app::runWindow(runtime, stores->secure(), setup)) {
+                return *exitCode;
+            }
+            std::fprintf(
+                stderr, "catball: there is no display to open the window on; running the headless battle.\n");
+        }
+        return app::runHeadless(runtime, stores->secure(), record, options.autoplay ? &tally : nullptr,
+                                options, stdout);
+    } catch (const platform::StoreError& error) {
+        // A settings write (the plain table) that the disk refused.
+        std::fprintf(stderr, "catball: %s\n", app::describeSaveFailure(error.what()).c_str());
+        return 1;
     }
-    return app::runHeadless(runtime, stores->secure(), record, options.autoplay ? &tally : nullptr, options,
-                            stdout);
 }

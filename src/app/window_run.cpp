@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "app/progress_saver.h"
 #include "audio/SOUNDNAME.h"
 #include "engine/audio/audio_system.h"
 #include "engine/log.h"
@@ -47,9 +48,12 @@ void AddAudibleClips(engine::Runtime& runtime, const WindowRunSetup& setup) {
     }
 }
 
+void tellOnStderr(const std::string& line) { std::fprintf(stderr, "catball: %s\n", line.c_str()); }
+
 }  // namespace
 
-std::optional<int> runWindow(engine::Runtime& runtime, const WindowRunSetup& setup) {
+std::optional<int> runWindow(engine::Runtime& runtime, platform::SecurePreferences& progress,
+                             const WindowRunSetup& setup) {
     std::optional<frontend::SdlContext> sdl;
     try {
         sdl.emplace(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS);
@@ -59,38 +63,53 @@ std::optional<int> runWindow(engine::Runtime& runtime, const WindowRunSetup& set
     if (!frontend::SdlContext::hasDisplay()) {
         return std::nullopt;
     }
+    // The runtime outlives the mixer: it gets a silent backend back before SDL closes, however this ends.
+    struct SilenceOnExit {
+        engine::Runtime& runtime;
+        ~SilenceOnExit() { runtime.audio().setBackend(nullptr); }
+    } silence{runtime};
     try {
         auto screen = frontend::Screen::window("Catball", kWindowWidth, kWindowHeight);
         frontend::WindowSession session(runtime, *screen, Pictures(*screen, setup));
         AddAudibleClips(runtime, setup);
-        std::unique_ptr<frontend::SdlAudioBackend> audio = frontend::SdlAudioBackend::open();
-        frontend::SdlAudioBackend* mixer = audio.get();
-        if (audio) {
+        if (std::unique_ptr<frontend::SdlAudioBackend> audio = frontend::SdlAudioBackend::open()) {
             audio->playMusicWith(
                 std::make_unique<frontend::MidiMusic>(assets::AssetCatalog(setup.resources)));
+            session.setAudio(audio.get());
             runtime.audio().setBackend(std::move(audio));
-            session.setAudio(mixer);
         }
+        ProgressSaver saver(progress, tellOnStderr);
+        session.setAfterFrame([&saver] { return saver.saveFrame(); });
         runtime.loadScene(scenes::kStartScene);
+        if (!saver.saveFrame()) {
+            return 1;
+        }
         session.run();
-        // The runtime outlives the mixer's backend: hand it back a silent one before SDL closes.
-        runtime.audio().setBackend(nullptr);
+        return saver.failed() ? 1 : 0;
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "catball: %s\n", error.what());
         return 1;
     }
-    return 0;
 }
 
-int runScreenshot(engine::Runtime& runtime, const WindowRunSetup& setup, const Options& options) {
+int runScreenshot(engine::Runtime& runtime, platform::SecurePreferences& progress,
+                  const WindowRunSetup& setup, const Options& options) {
     try {
         frontend::SdlContext sdl(0);
         auto screen = frontend::Screen::offscreen(kWindowWidth, kWindowHeight);
         frontend::WindowSession session(runtime, *screen, Pictures(*screen, setup));
+        ProgressSaver saver(progress, tellOnStderr);
+        session.setAfterFrame([&saver] { return saver.saveFrame(); });
         runtime.loadScene(scenes::kStartScene);
         scenes::PressPlay(runtime.scene());
-        for (int frame = 0; frame < options.frames; ++frame) {
+        if (!saver.saveFrame()) {
+            return 1;
+        }
+        for (int frame = 0; frame < options.frames && session.running(); ++frame) {
             session.frame(1.0 / 60.0);
+        }
+        if (saver.failed()) {
+            return 1;
         }
         screen->savePng(*options.screenshot);
     } catch (const std::runtime_error& error) {

@@ -42,7 +42,6 @@ class Input {
     // In arrival order; empty in a frame the pointer did nothing.
     const std::vector<PointerStep>& pointerStepsThisFrame() const { return steps_; }
     glm::vec2 scrollThisFrame() const { return scroll_; }
-    bool keyHeld(Key key) const { return keysHeld_[index(key)]; }
     bool keyPressedThisFrame(Key key) const { return keysPressed_[index(key)]; }
 
     // Called by the frame loop around each frame.

@@ -26,8 +26,8 @@ class Look final : public Component {
     // From the object's place to the middle of the bottom edge, in world units.
     glm::vec3 offset{0.0f};
 
-    void onEnable() override { scene().enrol(typeid(Look), *this); }
-    void onDisable() override { scene().withdraw(typeid(Look), *this); }
+    void onEnable() override { scene().enrol(*this); }
+    void onDisable() override { scene().withdraw(*this); }
 };
 
 }  // namespace engine

@@ -20,8 +20,8 @@ class Shape final : public Component {
     glm::vec4 colour{1.0f};
 
     // Enrolled so the window finds the solids without walking the whole scene each frame.
-    void onEnable() override { scene().enrol(typeid(Shape), *this); }
-    void onDisable() override { scene().withdraw(typeid(Shape), *this); }
+    void onEnable() override { scene().enrol(*this); }
+    void onDisable() override { scene().withdraw(*this); }
 };
 
 }  // namespace engine

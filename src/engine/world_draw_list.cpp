@@ -31,14 +31,14 @@ WorldDrawItem placed(WorldDrawItem item, const GameObject& object) {
 
 std::vector<WorldDrawItem> buildWorldDrawList(const Scene& scene) {
     std::vector<WorldDrawItem> items;
-    for (const Component* enrolled : scene.enrolled(typeid(Shape))) {
+    for (const Component* enrolled : scene.enrolled<Shape>()) {
         if (!drawsAsBillboard(enrolled->gameObject())) {
             WorldDrawItem item;
             item.shape = static_cast<const Shape*>(enrolled);
             items.push_back(placed(item, enrolled->gameObject()));
         }
     }
-    for (const Component* enrolled : scene.enrolled(typeid(Look))) {
+    for (const Component* enrolled : scene.enrolled<Look>()) {
         const auto* look = static_cast<const Look*>(enrolled);
         if (look->form == Look::Form::Billboard) {
             WorldDrawItem item;
@@ -47,7 +47,7 @@ std::vector<WorldDrawItem> buildWorldDrawList(const Scene& scene) {
             items.push_back(placed(item, enrolled->gameObject()));
         }
     }
-    for (const Component* enrolled : scene.enrolled(typeid(ParticleEffect))) {
+    for (const Component* enrolled : scene.enrolled<ParticleEffect>()) {
         const auto* effect = static_cast<const ParticleEffect*>(enrolled);
         if (effect->isAlive()) {
             WorldDrawItem item;

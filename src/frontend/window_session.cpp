@@ -68,12 +68,18 @@ void WindowSession::frame(double realSeconds) {
     const double seconds = std::clamp(realSeconds, 0.0, kLongestFrame);
     runtime_.step(engine::secondsToTicks(seconds));
     screen_.present();
+    if (afterFrame_ && !afterFrame_()) {
+        closed_ = true;
+    }
 }
 
 void WindowSession::run() {
     const Uint64 perSecond = SDL_GetPerformanceFrequency();
     const Uint64 framePeriod = static_cast<Uint64>(static_cast<double>(perSecond) / kFrameRate);
+    const bool vsync = screen_.vsyncPaces();
     Uint64 last = SDL_GetPerformanceCounter();
+    // Frames are due on a fixed beat; a frame that came late does not push the later ones back.
+    Uint64 due = last + framePeriod;
     while (running()) {
         SDL_Event event;
         if (inBackground()) {
@@ -82,6 +88,7 @@ void WindowSession::run() {
                 handle(event);
             }
             last = SDL_GetPerformanceCounter();
+            due = last + framePeriod;
             continue;
         }
         while (SDL_PollEvent(&event) != 0) {
@@ -90,12 +97,19 @@ void WindowSession::run() {
         const Uint64 now = SDL_GetPerformanceCounter();
         frame(static_cast<double>(now - last) / static_cast<double>(perSecond));
         last = now;
-        if (!screen_.vsyncPaces()) {
-            const Uint64 spent = SDL_GetPerformanceCounter() - now;
-            if (spent < framePeriod) {
-                SDL_Delay(static_cast<Uint32>((framePeriod - spent) * 1000 / perSecond));
-            }
+        if (vsync) {
+            continue;
         }
+        const Uint64 after = SDL_GetPerformanceCounter();
+        if (after + framePeriod < due) {
+            due = after + framePeriod;
+        } else if (after > due + framePeriod) {
+            due = after;
+        }
+        if (due > after) {
+            SDL_Delay(static_cast<Uint32>((due - after) * 1000 / perSecond));
+        }
+        due += framePeriod;
     }
 }
 

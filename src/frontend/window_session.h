@@ -30,6 +30,8 @@ class WindowSession {
 
     // Given the mixer's backend, the session holds its sound while the game is away; may be null.
     void setAudio(SdlAudioBackend* audio) { audio_ = audio; }
+    // Called after every frame the game played (the progress is stored there); false ends the session.
+    void setAfterFrame(std::function<bool()> afterFrame) { afterFrame_ = std::move(afterFrame); }
 
     void handle(const SDL_Event& event);
     // One frame of `realSeconds` (clamped) unless the game is in the background; draws and presents it.
@@ -51,6 +53,7 @@ class WindowSession {
     ScenePainter painter_;
     InputTranslator translator_;
     SdlAudioBackend* audio_ = nullptr;
+    std::function<bool()> afterFrame_;
     bool minimised_ = false;
     bool hidden_ = false;
     bool closed_ = false;

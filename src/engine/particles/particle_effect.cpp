@@ -37,7 +37,7 @@ bool isPositiveSeconds(float seconds) { return std::isfinite(seconds) && seconds
 }  // namespace
 
 void ParticleEffect::onEnable() {
-    scene().enrol(typeid(ParticleEffect), *this);
+    scene().enrol(*this);
     // Each effect below has its own setting and hears of the activation itself.
     if (playOnAwake_) {
         play(false);
@@ -45,7 +45,7 @@ void ParticleEffect::onEnable() {
 }
 
 void ParticleEffect::onDisable() {
-    scene().withdraw(typeid(ParticleEffect), *this);
+    scene().withdraw(*this);
     stopSelf();
     clearSelf();
 }
