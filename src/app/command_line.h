@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "app/balance_command.h"
+
 namespace app {
 
 struct Options {
@@ -14,6 +16,7 @@ struct Options {
     int framesPerSecond = 60;
     std::optional<std::string> dataDir;
     std::optional<std::string> language;
+    BalanceOptions balance;
 };
 
 // Parses the command line. Returns the exit code to stop with (0 after --help,

@@ -29,6 +29,9 @@ int main(int argc, char** argv) {
     if (auto exitCode = app::parseCommandLine(argc, argv, options)) {
         return *exitCode;
     }
+    if (options.balance.chosen) {
+        return app::RunBalance(options.balance);
+    }
 
     std::unique_ptr<platform::PreferenceDatabase> stores;
     try {
@@ -44,7 +47,8 @@ int main(int argc, char** argv) {
     }
     BattleRecord record;
     AutoplayTally tally;
-    scenes::Services services{stores->secure(), stores->engine(), &record, options.autoplay ? &tally : nullptr};
+    scenes::Services services{stores->secure(), stores->engine(), &record,
+                              options.autoplay ? &tally : nullptr};
     scenes::registerScenes(runtime, services);
 
     if (!options.headless) {
