@@ -1,5 +1,6 @@
 #include "app/balance_game.h"
 
+#include "autoplay/AutoPlayer.h"
 #include "autoplay/AutoplayTally.h"
 #include "battle/BattleRecord.h"
 #include "engine/runtime.h"
@@ -45,7 +46,8 @@ SeedRun PlaySeed(std::uint64_t seed, int minutes, const std::filesystem::path& f
         engine::Runtime runtime(seed);
         BattleRecord record;
         AutoplayTally tally;
-        scenes::Services services{stores->secure(), stores->engine(), &record, &tally};
+        scenes::Services services{stores->secure(), stores->engine(), &record,
+                                  autoplay::JoinEveryBattle(tally)};
         scenes::registerScenes(runtime, services);
         runtime.loadScene(scenes::kStartScene);
         scenes::PressPlay(runtime.scene());
