@@ -40,6 +40,7 @@
 #include "scenes/BattleTemplates.h"
 #include "scenes/EquipmentScreens.h"
 #include "scenes/ExitWindow.h"
+#include "scenes/Palette.h"
 #include "scenes/PlaceholderArt.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/StartScene.h"
@@ -102,7 +103,7 @@ Screen AddScreen(engine::Scene& scene) {
         HandleTo(Label(scene, root, Box("Gem", {440, 1200}, {260, 60}), 30, ui::TextAlignment::MiddleLeft));
     ui::SliderDef hpBar{Box("EnemyHp", {110, 1150}, {500, 30})};
     hpBar.interactable = false;
-    hpBar.fillColour = {0.85f, 0.2f, 0.2f, 1.0f};
+    hpBar.fillColour = palette::kEnemyHp;
     top.HpSlider = HandleTo(ui::makeSlider(scene, root, hpBar));
     top.HpText = HandleTo(Label(scene, root, Box("EnemyHpText", {110, 1150}, {500, 30}), 22));
 
@@ -130,7 +131,7 @@ StageUIInfo& AddStagePanel(engine::Scene& scene, const Screen& screen) {
 
 engine::GameObject& AddTutorial(engine::Scene& scene, const Screen& screen) {
     auto& window = ui::makeImage(scene, screen.canvas->transform(), Box("TutoWindow", {60, 420}, {600, 400}),
-                                 nullptr, {0.0f, 0.0f, 0.0f, 0.75f});
+                                 nullptr, palette::kTutorial);
     auto& text = Label(scene, window.transform(), WidgetDef::stretched("TutoText"), 30);
     text.setText("Drag a ball onto another of the same level to merge them.");
     window.gameObject().addComponent<ObjPlay>().soundtype = SOUNDNAME::POP;
@@ -144,7 +145,7 @@ engine::GameObject& AddTutorial(engine::Scene& scene, const Screen& screen) {
 MapLoader& AddMapLoader(engine::Scene& scene, const Screen& screen, engine::Skybox& sky) {
     auto& root = screen.canvas->transform();
     auto& overlay =
-        ui::makeImage(scene, root, WidgetDef::stretched("OpenAnim"), nullptr, {0.05f, 0.05f, 0.1f, 0.85f});
+        ui::makeImage(scene, root, WidgetDef::stretched("OpenAnim"), nullptr, palette::kTransition);
     auto& headline = Label(scene, overlay.transform(), Box("LoadingText", {60, 760}, {600, 120}), 64);
     auto& gold = Label(scene, overlay.transform(), Box("RewardGold", {160, 620}, {400, 70}), 40);
     auto& gem = Label(scene, overlay.transform(), Box("RewardGem", {160, 540}, {400, 70}), 40);
@@ -258,7 +259,7 @@ engine::Skybox& AddCamera(engine::Scene& scene, const Screen& screen, engine::Ga
 
     // Dragging anywhere over the arena turns and raises the camera.
     auto& panel = ui::makeImage(scene, screen.canvas->transform(), Box("CamRotPanel", {0, 400}, {720, 560}),
-                                nullptr, {0.0f, 0.0f, 0.0f, 0.0f});
+                                nullptr, palette::kInvisible);
     panel.gameObject().addComponent<CamRotUI>();
     return sky;
 }
