@@ -5,7 +5,6 @@
 #include "audio/BGMPlayer.h"
 #include "audio/ObjPlay.h"
 #include "audio/ObjSoundPlayer.h"
-#include "autoplay/AutoPlayer.h"
 #include "battle/AttackObject.h"
 #include "battle/CamFollow.h"
 #include "battle/CamRotUI.h"
@@ -303,8 +302,8 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     }
     loading.loader->OpenWindow = exitWindow.window;
 
-    if (services.autoplay != nullptr) {
-        scene.createObject("AutoPlayer").addComponent<AutoPlayer>().Tally = services.autoplay;
+    if (services.joinBattle) {
+        services.joinBattle(scene);
     }
 }
 
