@@ -37,7 +37,6 @@ class Scheduler {
     void clear();
 
     std::size_t routineCount() const;
-    std::size_t timerCount() const;
 
   private:
     struct RoutineEntry {
