@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/game_object.h"
+#include "engine/look.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/scene.h"
@@ -78,6 +79,17 @@ void AddShape(engine::GameObject& object, engine::Shape::Kind kind, glm::vec3 si
     shape.offset = offset;
 }
 
+}  // namespace
+
+void AddBillboard(engine::GameObject& object, glm::vec4 colour, glm::vec2 size, glm::vec3 offset) {
+    auto& look = object.addComponent<engine::Look>();
+    look.colour = colour;
+    look.size = size;
+    look.offset = offset;
+}
+
+namespace {
+
 engine::TemplateRef Enemy(const tunables::EnemyKind& kind) {
     auto controller = EnemyController(kind);
     return engine::makeTemplate(kind.name, [kind, controller](engine::GameObject& root) {
@@ -92,6 +104,7 @@ engine::TemplateRef Enemy(const tunables::EnemyKind& kind) {
         model.addComponent<AttackObject>();
         AddShape(model, engine::Shape::Kind::Capsule, {0.8f, 1.0f, 0.8f}, glm::vec4(kind.colour, 1.0f),
                  {0, 0.5f, 0});
+        AddBillboard(model, glm::vec4(kind.colour, 1.0f), {0.9f, 1.1f});
     });
 }
 
@@ -122,6 +135,9 @@ engine::TemplateRef MissileFamily::Missile(int level) const {
                 root.addComponent<ThrowMissile>().HitEffect = impact;
                 AddShape(root, engine::Shape::Kind::Sphere, glm::vec3(0.3f),
                          picture->plainColour().value_or(glm::vec4(1.0f)));
+                // Centred on the ball's place, as its sphere is.
+                AddBillboard(root, picture->plainColour().value_or(glm::vec4(1.0f)), glm::vec2(0.35f),
+                             {0.0f, -0.175f, 0.0f});
             });
     }
     return missile;
