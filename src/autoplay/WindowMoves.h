@@ -30,8 +30,8 @@ engine::GameObject* ChildNamed(engine::GameObject& window, std::string_view name
 
 // Whether any of the windows the back key closes is open, other than `except`.
 // Every window of the battle screen is one of them, so when none is, nothing
-// but the stage transition, the loading screen or the first run's tutorial
-// can lie over the screen; asking costs nothing, where a look at the screen
+// but the loading screen or the first run's tutorial can lie over the strip
+// and the menu (the stage transition covers only the arena); asking costs nothing, where a look at the screen
 // costs a walk over every widget.
 bool WindowOpenBesides(const engine::GameObject* except);
 

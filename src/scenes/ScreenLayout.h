@@ -18,6 +18,10 @@ struct WidgetBox {
     glm::vec2 Centre() const { return corner + size * 0.5f; }
 };
 
+// The arena's view, between the ball strip and the top bar: the drags that turn
+// the camera and the stage transition's overlay cover it and nothing more.
+inline constexpr WidgetBox kArena{{0.0f, 400.0f}, {720.0f, 560.0f}};
+
 // The bottom menu, in the row y 130-200 under the ball strip.
 inline constexpr glm::vec2 kMenuButtonSize{80.0f, 70.0f};
 inline constexpr WidgetBox kOpenInventoryButton{{280.0f, 130.0f}, kMenuButtonSize};

@@ -12,12 +12,17 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/button.h"
+#include "engine/ui/draw_list.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game_data/PlayDataManager.h"
 #include "game_data/ProgressKeys.h"
+#include "items/ItemInven.h"
+#include "scenes/ScreenLayout.h"
 #include "scenes/StartScene.h"
 #include "scenes/StartSceneFixture.h"
 #include "screens/LoadingImage.h"
+#include "screens/MapLoader.h"
 #include "text/LanguaageSettext.h"
 #include "text/TextTable.h"
 
@@ -130,7 +135,7 @@ struct BattleWindows : ::testing::Test {
         exitWindow = game.widget("ExitWindow");
         ASSERT_NE(exitWindow, nullptr);
     }
-    // The stage transition covers the whole screen for a moment after every fallen enemy.
+    // The stage transition is up for a moment after every fallen enemy.
     void WaitUncovered() {
         engine::GameObject* overlay = game.widget("OpenAnim");
         ASSERT_NE(overlay, nullptr);
@@ -220,6 +225,46 @@ TEST_F(BattleWindows, TheShopsResultButtonBringsBackTheLastDraw) {
     engine::GameObject* pieces = game.widget("ResultItemTrans");
     ASSERT_NE(pieces, nullptr);
     EXPECT_EQ(pieces->transform().children().size(), 10u) << "the ten pieces of the last draw";
+}
+
+// After every kill the transition covers the arena for 2.5 s; the strip and
+// the bottom menu stay the player's: balls merge and windows open meanwhile.
+TEST_F(BattleWindows, TheStageTransitionCoversOnlyTheArena) {
+    game.runFor(6.5);  // the tutorial has gone by itself
+    WaitUncovered();
+    PlayDataManager::current->SetItemBallInven(6, 5);
+    PlayDataManager::current->SetItemBallInven(7, 5);
+    ItemInven::current->OnRefresh();
+    auto* transition = game.find<MapLoader>("MapLoader");
+    ASSERT_NE(transition, nullptr);
+    transition->OnRefresh();
+    engine::GameObject* overlay = game.widget("OpenAnim");
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(overlay->activeInHierarchy());
+
+    const engine::GameObject* overArena =
+        engine::ui::hitTest(game.runtime.scene(), scenes::layout::kArena.Centre());
+    ASSERT_NE(overArena, nullptr);
+    EXPECT_TRUE(overArena == overlay || overArena->transform().parent() == &overlay->transform())
+        << "the arena is covered, by " << overArena->name();
+
+    auto* from = game.find<engine::ui::RectTransform>("AttackSlot6");
+    auto* to = game.find<engine::ui::RectTransform>("AttackSlot7");
+    ASSERT_NE(from, nullptr);
+    ASSERT_NE(to, nullptr);
+    game.runtime.input().pressPointer(from->rect().center());
+    game.frame();
+    game.runtime.input().movePointer(to->rect().center());
+    game.frame();
+    game.runtime.input().releasePointer(to->rect().center());
+    game.frame();
+    EXPECT_EQ(PlayDataManager::current->GetItemBallInven(7), 6) << "the two balls merged";
+
+    engine::GameObject* upgrades = game.widget("UpgradeWindow");
+    ASSERT_NE(upgrades, nullptr);
+    tapButton("UpgradeButton");
+    EXPECT_TRUE(upgrades->activeSelf()) << "the bottom menu answers";
+    EXPECT_TRUE(overlay->activeInHierarchy()) << "all while the transition is still up";
 }
 
 TEST(BattleReload, AHeroThatFallsReloadsTheBattleBehindTheLoadingScreenAtItsStage) {
