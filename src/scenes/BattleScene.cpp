@@ -289,6 +289,9 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     for (engine::GameObject* window : equipment.windows) {
         loading.loader->CloseWindow.emplace_back(window);
     }
+    for (engine::GameObject* panel : strip.storagePanels) {
+        loading.loader->CloseWindow.emplace_back(panel);
+    }
     loading.loader->OpenWindow = exitWindow.window;
 
     if (services.autoplay != nullptr) {

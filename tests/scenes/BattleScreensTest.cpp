@@ -204,6 +204,34 @@ TEST_F(BattleWindows, TheBackKeyClosesEachWindowTheMenuOpensThenOffersToLeave) {
     EXPECT_FALSE(game.runtime.device().quitRequested());
 }
 
+TEST_F(BattleWindows, TheBackKeyClosesTheStoragePanelsInsteadOfOfferingToLeave) {
+    game.runFor(6.5);  // the tutorial has gone by itself
+    engine::GameObject* first = game.widget("InvenSlotList0");
+    engine::GameObject* second = game.widget("InvenSlotList1");
+    engine::GameObject* mask = game.widget("OpenBtnMask");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(mask, nullptr);
+    tapButton("OpenInvenBtn");
+    tapButton("OpenInvenBtn");
+    ASSERT_TRUE(first->activeSelf() && second->activeSelf());
+
+    game.backKey();
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_FALSE(second->activeSelf());
+    EXPECT_FALSE(mask->activeSelf());
+    EXPECT_FALSE(exitWindow->activeSelf());
+
+    tapButton("OpenInvenBtn");
+    EXPECT_TRUE(first->activeSelf()) << "the open button starts again from the first panel";
+    EXPECT_FALSE(second->activeSelf());
+    game.backKey();
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_FALSE(exitWindow->activeSelf());
+    game.backKey();
+    EXPECT_TRUE(exitWindow->activeSelf()) << "with the panels closed the back key offers to leave";
+}
+
 TEST_F(BattleWindows, TheShopsResultButtonBringsBackTheLastDraw) {
     PlayDataManager::current->AddGem(1000);
     game.runFor(6.5);
