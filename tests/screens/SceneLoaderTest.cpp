@@ -145,4 +145,16 @@ TEST(LoadingImage, MainTextPulsesWithRunningTime) {
     EXPECT_NEAR(screen.MainText->colour().a, 1.0f, 0.02f);
 }
 
+// With no start scene to go back to, the screen comes down and the player can load again.
+TEST(SceneLoader, ALoadOfAMissingSceneWithNoStartSceneLeavesThePlayerWhereTheyWere) {
+    Flow flow;
+    flow.loader().OnPlay("Nowhere");
+    flow.runtime.run(2.1, 60);
+    EXPECT_EQ(flow.runtime.scene().name(), "start");
+    EXPECT_FALSE(flow.screen().gameObject().activeSelf());
+    flow.loader().OnPlay("Other");
+    flow.runtime.run(2.1, 60);
+    EXPECT_NE(flow.runtime.scene().findObject("Elsewhere"), nullptr);
+}
+
 }  // namespace
