@@ -232,6 +232,15 @@ TEST_F(BattleWindows, TheBackKeyClosesTheStoragePanelsInsteadOfOfferingToLeave) 
     EXPECT_TRUE(exitWindow->activeSelf()) << "with the panels closed the back key offers to leave";
 }
 
+TEST_F(BattleWindows, TheUpgradeWindowOpensWithItsSound) {
+    game.runFor(6.5);  // the tutorial has gone by itself
+    EXPECT_FALSE(Sounding("BUTTON1"));
+    engine::GameObject& button = tapButton("UpgradeButton");
+    ASSERT_EQ(button.name(), "UpgradeButton");
+    ASSERT_TRUE(game.widget("UpgradeWindow")->activeSelf());
+    EXPECT_TRUE(Sounding("BUTTON1"));
+}
+
 TEST_F(BattleWindows, TheShopsResultButtonBringsBackTheLastDraw) {
     PlayDataManager::current->AddGem(1000);
     game.runFor(6.5);
