@@ -52,6 +52,7 @@
 #include "screens/SceneLoader.h"
 #include "screens/TopUI.h"
 #include "text/LanguageMgr.h"
+#include "text/ScreenPhrases.h"
 
 namespace scenes {
 
@@ -131,7 +132,7 @@ engine::GameObject& AddTutorial(engine::Scene& scene, const Screen& screen) {
     auto& window = ui::makeImage(scene, screen.canvas->transform(), Box("TutoWindow", {60, 420}, {600, 400}),
                                  nullptr, palette::kTutorial);
     auto& text = Label(scene, window.transform(), WidgetDef::stretched("TutoText"), 30);
-    text.setText("Drag a ball onto another of the same level to merge them.");
+    text.setText(PhraseFor(scene.runtime().device(), ScreenPhrase::Tutorial));
     window.gameObject().addComponent<ObjPlay>().soundtype = SOUNDNAME::POP;
     window.gameObject().hide();
     for (auto* data : scene.findComponents<PlayDataManager>(true)) {

@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "game_data/PlayDataManager.h"
+#include "text/ScreenPhrases.h"
 
 void SceneLoader::awake() { current.claim(*this, "SceneLoader NotSingle"); }
 
@@ -46,7 +47,7 @@ void SceneLoader::OnReconnectBtn() {
     }
     OnPlay("1.InGame");
     if (auto* screen = loaing.get()) {
-        screen->SetMainText("서버와 연결이 불안정합니다.");
+        screen->SetMainText(PhraseFor(runtime().device(), ScreenPhrase::Reconnect));
     }
     Endreconnect = true;
 }

@@ -24,6 +24,7 @@
 #include "screens/LoadingImage.h"
 #include "screens/MapLoader.h"
 #include "text/LanguaageSettext.h"
+#include "text/ScreenPhrases.h"
 #include "text/TextTable.h"
 
 namespace {
@@ -66,6 +67,33 @@ TEST(BattleScreens, EveryFixedLabelShowsItsRowInTheDevicesLanguage) {
             EXPECT_EQ(text->text(), RowIn(language, label->index)) << label->gameObject().name();
         }
     }
+}
+
+TEST(BattleScreens, TheLoadingScreenAndTheTutorialSpeakTheDevicesLanguage) {
+    std::set<std::string> tutorials;
+    for (const char* language : {"en", "ko", "ja"}) {
+        SCOPED_TRACE(language);
+        const TextLanguage column = TextLanguageOf(language);
+        Stores stores;
+        Game game(stores, language);
+        ASSERT_TRUE(game.open());
+        ASSERT_TRUE(scenes::PressPlay(game.runtime.scene()));
+        auto* loading = game.find<LoadingImage>("LoadingScreen");
+        ASSERT_NE(loading, nullptr);
+        EXPECT_EQ(loading->MainText->text(), PhraseOf(column, ScreenPhrase::LoadingMain));
+        const std::string tip = loading->TipText->text();
+        EXPECT_TRUE(
+            tip == PhraseOf(column, ScreenPhrase::Tip1) || tip == PhraseOf(column, ScreenPhrase::Tip2) ||
+            tip == PhraseOf(column, ScreenPhrase::Tip3) || tip == PhraseOf(column, ScreenPhrase::Tip4))
+            << tip;
+
+        ASSERT_TRUE(EnterBattle(game));
+        auto* tutorial = game.find<engine::ui::Text>("TutoText");
+        ASSERT_NE(tutorial, nullptr);
+        EXPECT_EQ(tutorial->text(), PhraseOf(column, ScreenPhrase::Tutorial));
+        tutorials.insert(tutorial->text());
+    }
+    EXPECT_EQ(tutorials.size(), 3u) << "one tutorial line per language, not one for all";
 }
 
 TEST(BattleScreens, TheLabelsOfBothScenesCarryEveryRowThatCodeLeavesToThem) {

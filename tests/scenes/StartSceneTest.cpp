@@ -11,6 +11,7 @@
 #include "scenes/StartSceneFixture.h"
 #include "screens/LoadingImage.h"
 #include "screens/SceneLoader.h"
+#include "text/ScreenPhrases.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST(StartScene, PlayShowsTheLoadingScreenWaitsTwoSecondsThenTheBattleBegins) {
     ASSERT_TRUE(scenes::PressPlay(game.runtime.scene()));
     const double pressed = game.now();
     EXPECT_TRUE(screen->gameObject().activeSelf());
-    EXPECT_EQ(screen->MainText->text(), "메롱롱");
+    EXPECT_EQ(screen->MainText->text(), PhraseOf(TextLanguage::English, ScreenPhrase::LoadingMain));
     EXPECT_EQ(screen->TipText->text().rfind("Tip. ", 0), 0u) << screen->TipText->text();
     EXPECT_EQ(screen->LoadText->text(), "0%");
 

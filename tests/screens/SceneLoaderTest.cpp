@@ -42,6 +42,8 @@ void BuildLoaderScene(engine::Scene& scene) {
 struct Flow {
     engine::Runtime runtime;
     Flow() {
+        // The game's original words are the Korean ones.
+        runtime.device().setLanguage("ko");
         runtime.registerScene("start", BuildLoaderScene);
         runtime.registerScene("1.InGame", [](engine::Scene& scene) { scene.createObject("Arena"); });
         runtime.registerScene("Other", [](engine::Scene& scene) { scene.createObject("Elsewhere"); });
