@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "app/headless_run.h"
+#include "autoplay/AutoPlayer.h"
 #include "autoplay/AutoplayTally.h"
 #include "battle/BattleRecord.h"
 #include "engine/log.h"
@@ -44,12 +45,16 @@ int main(int argc, char** argv) {
     }
     BattleRecord record;
     AutoplayTally tally;
-    scenes::Services services{stores->secure(), stores->engine(), &record, options.autoplay ? &tally : nullptr};
+    scenes::Services services{stores->secure(), stores->engine(), &record};
+    if (options.autoplay) {
+        services.joinBattle = autoplay::JoinEveryBattle(tally);
+    }
     scenes::registerScenes(runtime, services);
 
     if (!options.headless) {
         std::fprintf(stderr,
                      "catball: the game window is not built yet; running the headless battle instead.\n");
     }
-    return app::runHeadless(runtime, stores->secure(), record, services.autoplay, options, stdout);
+    return app::runHeadless(runtime, stores->secure(), record, options.autoplay ? &tally : nullptr, options,
+                            stdout);
 }

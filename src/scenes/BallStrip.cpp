@@ -205,11 +205,13 @@ BallStripWidgets BuildBallStrip(engine::Scene& scene, engine::Transform& canvas,
     // The inventory refreshes as it wakes, so it must wake with its slots and player set.
     scene.beginConstruction();
     auto& inven = scene.createObject("ItemInven", &canvas).addComponent<ItemInven>();
-    inven.player = engine::Handle<Playermovement>(hero);
+    inven.BallsSwapped.add(hero, [&hero](int source, int target) { hero.ChangeTime(source, target); });
     AddAttackSlots(scene, canvas, built);
     AddStoragePanels(scene, canvas, built);
     for (InvenSlot* slot : built.slots) {
         inven.slotlist.emplace_back(slot);
+        slot->Pressed.add(inven, [&inven](int index) { inven.SelectSlot(index); });
+        slot->Entered.add(inven, [&inven](int index) { inven.SelectSlotEnter(index); });
     }
     for (engine::GameObject* panel : built.storagePanels) {
         inven.InvenSlotList.emplace_back(panel);

@@ -5,7 +5,6 @@
 #include "audio/BGMPlayer.h"
 #include "audio/ObjPlay.h"
 #include "audio/ObjSoundPlayer.h"
-#include "autoplay/AutoPlayer.h"
 #include "battle/AttackObject.h"
 #include "battle/CamFollow.h"
 #include "battle/CamRotUI.h"
@@ -34,6 +33,8 @@
 #include "game_data/GameDataManager.h"
 #include "game_data/ImageManager.h"
 #include "game_data/PlayDataManager.h"
+#include "items/ItemInven.h"
+#include "items/PositonBtn.h"
 #include "scenes/BallStrip.h"
 #include "scenes/BattleTemplates.h"
 #include "scenes/EquipmentScreens.h"
@@ -121,11 +122,12 @@ Screen AddScreen(engine::Scene& scene) {
     return screen;
 }
 
-void AddStagePanel(engine::Scene& scene, const Screen& screen) {
+StageUIInfo& AddStagePanel(engine::Scene& scene, const Screen& screen) {
     auto& panel = scene.createObject("StageUIInfo", &screen.canvas->transform()).addComponent<StageUIInfo>();
     panel.StageUIText = HandleTo(*screen.stageText);
     panel.BossProgressText = HandleTo(*screen.bossProgressText);
     panel.BossTimeText = HandleTo(*screen.bossTimeText);
+    return panel;
 }
 
 engine::GameObject& AddTutorial(engine::Scene& scene, const Screen& screen) {
@@ -223,13 +225,37 @@ Playermovement& AddHero(engine::Scene& scene, const Screen& screen, BattleRecord
     return movement;
 }
 
-void AddSpawner(engine::Scene& scene, MapLoader& loader, BattleRecord* record) {
+ObjectSpawner& AddSpawner(engine::Scene& scene, MapLoader& loader, BattleRecord* record) {
     auto& object = scene.createObject("ObjectSpawner");
     object.transform().setPosition(tunables::kSpawnerPosition);
     auto& spawner = object.addComponent<ObjectSpawner>();
     spawner.EnemyTemplates = templates::Enemies();
     spawner.loadmap = HandleTo(loader);
     spawner.Record = record;
+    return spawner;
+}
+
+// Components that must tell each other something, connected here so that none
+// of them includes the other.
+struct BattleParts {
+    ObjectSpawner& spawner;
+    StageUIInfo& panel;
+    HealthObject& hero;
+    ItemInven& inven;
+    MapLoader& loader;
+    PositonBtn& potions;
+};
+
+void ConnectBattle(const BattleParts& parts) {
+    ObjectSpawner& spawner = parts.spawner;
+    spawner.Listen(parts.hero);
+    parts.panel.BossTimeOut.add(spawner, [&spawner] { spawner.OnBossTimeOut(); });
+    ItemInven& inven = parts.inven;
+    spawner.BallsRemoved.add(inven, [&inven](int level) { inven.DeleteItem(level); });
+    spawner.BallDropped.add(inven, [&inven](int level) { inven.AddItem(level); });
+    PositonBtn& potions = parts.potions;
+    parts.loader.TransitionStarted.add(potions, [&potions] { potions.SetStop(true); });
+    parts.loader.TransitionEnded.add(potions, [&potions] { potions.SetStop(false); });
 }
 
 engine::Skybox& AddCamera(engine::Scene& scene, const Screen& screen, engine::GameObject& hero) {
@@ -266,7 +292,7 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     AddManagers(scene, services);
     Screen screen = AddScreen(scene);
     AddRules(scene, screen);
-    AddStagePanel(scene, screen);
+    StageUIInfo& panel = AddStagePanel(scene, screen);
     engine::GameObject& tutorial = AddTutorial(scene, screen);
     auto& movement = AddHero(scene, screen, services.record);
     auto& sky = AddCamera(scene, screen, movement.gameObject());
@@ -275,10 +301,12 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     auto strip = BuildBallStrip(scene, screen.canvas->transform(), movement);
     movement.TimeImage = strip.attackGauges;
     auto& loader = AddMapLoader(scene, transition, sky);
-    AddSpawner(scene, loader, services.record);
+    ObjectSpawner& spawner = AddSpawner(scene, loader, services.record);
     // The windows last, so an open window lies over the strip and the arena and takes their taps.
     auto upgrades = BuildUpgradeAndPotions(scene, screen.canvas->transform());
     auto equipment = BuildEquipmentScreens(scene, screen.canvas->transform());
+    ConnectBattle({spawner, panel, *movement.gameObject().getComponent<HealthObject>(), *strip.inven, loader,
+                   *upgrades.potions});
 
     auto settings = BuildSettingsPanel(scene, *screen.canvas, services);
     auto exitWindow = BuildExitWindow(scene, *screen.canvas);
@@ -295,8 +323,8 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     }
     loading.loader->OpenWindow = exitWindow.window;
 
-    if (services.autoplay != nullptr) {
-        scene.createObject("AutoPlayer").addComponent<AutoPlayer>().Tally = services.autoplay;
+    if (services.joinBattle) {
+        services.joinBattle(scene);
     }
 }
 

@@ -137,6 +137,11 @@ engine::TemplateRef PieceTemplate(std::string name, glm::vec2 size, bool tappabl
         auto& button = root.addComponent<ui::Button>();
         button.setTargetGraphic(root.getComponent<ui::Image>());
         button.onClick.add(piece, [&piece] { piece.OnClick(); });
+        piece.Chosen.add(piece, [](int type, int data) {
+            if (auto* details = EquipSettingWindow::current.get()) {
+                details->OnActiveClick(type, data);
+            }
+        });
     });
 }
 

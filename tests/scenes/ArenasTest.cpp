@@ -236,7 +236,7 @@ TEST(Arenas, ThereIsNoArenaOutsideZeroToSixteen) {
 TEST(Arenas, EveryArenaComesUpInTheStageTransitions) {
     MemoryPreferences secure;
     MemoryEnginePreferences settings;
-    scenes::Services services{secure, settings};
+    scenes::Services services{secure, settings, nullptr, {}};
     engine::Runtime runtime(1);
     scenes::registerScenes(runtime, services);
     auto& loader = runtime.scene().createObject("MapLoader").addComponent<MapLoader>();
