@@ -5,9 +5,8 @@
 
 // Where the battle screen's bottom menu sits and what the widgets a player
 // looks for are called. The scene builders place and name them from here and
-// the automatic player finds them from here, so the two cannot drift apart.
-// Careful: it includes nothing of the game, so that the automatic player,
-// which the battle scene adds, may read it without an include circle.
+// the automatic player, a floor above the scenes, finds them from here, so the
+// two cannot drift apart. It includes nothing of the game: plain boxes and names.
 namespace scenes::layout {
 
 // A box by its lower-left corner in the 720 x 1280 canvas.
