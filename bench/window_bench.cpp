@@ -19,9 +19,11 @@
 #include "autoplay/AutoplayTally.h"
 #include "battle/BattleRecord.h"
 #include "engine/runtime.h"
+#include "frontend/assets/asset_catalog.h"
 #include "frontend/picture_textures.h"
 #include "frontend/screen.h"
 #include "frontend/sdl_context.h"
+#include "frontend/svg_picture_textures.h"
 #include "frontend/window_session.h"
 #include "platform/preference_database.h"
 #include "scenes/StartScene.h"
@@ -49,9 +51,12 @@ struct DrawnGame {
             services.joinBattle = autoplay::JoinEveryBattle(tally);
         }
         scenes::registerScenes(runtime, services);
+        // With all the art, rasterised as the window does it: on first use, then kept.
         session = std::make_unique<frontend::WindowSession>(
             runtime, *screen,
-            std::make_unique<frontend::FilePictureTextures>(screen->renderer(), "/nonexistent"));
+            std::make_unique<frontend::SvgPictureTextures>(
+                screen->renderer(), assets::AssetCatalog(assets::AssetCatalog::sourceFolder()),
+                std::make_unique<frontend::FilePictureTextures>(screen->renderer(), "/nonexistent")));
         runtime.loadScene(scenes::kStartScene);
     }
     void playIntoBattle(double seconds) {
