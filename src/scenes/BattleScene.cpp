@@ -199,8 +199,9 @@ Playermovement& AddHero(engine::Scene& scene, const Screen& screen, BattleRecord
         look.kind = engine::Shape::Kind::Capsule;
         look.size = {0.7f, 0.9f, 0.7f};
         look.offset = {0.0f, 0.45f, 0.0f};
-        look.colour = glm::vec4(art::BallPicture(skin + 7)->plainColour().value_or(glm::vec4(1.0f)));
-        templates::AddBillboard(model, look.colour, {0.8f, 0.95f});
+        look.colour = art::BallColour(skin + 7);
+        templates::AddFighterBillboard(model, "Cat/" + std::to_string(skin), {"Idle", "Run", "Attack"},
+                                       {1.0f, 1.0f});
         model.hide();
         skins.obj.emplace_back(model);
     }
