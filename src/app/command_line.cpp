@@ -97,6 +97,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
         ->capture_default_str()
         ->needs(screenshot);
 
+    AddBalanceCommand(cli, options.balance);
+
     // Hidden: for the crash test, which kills the game at random moments and
     // checks that the store kept one of these states.
     cli.add_option("--log-commits", options.commitLog, "")->group("");

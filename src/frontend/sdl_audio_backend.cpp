@@ -25,6 +25,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open() {
 SdlAudioBackend::~SdlAudioBackend() {
     Mix_HaltChannel(-1);
     playing_.clear();
+    music_.reset();
     Mix_CloseAudio();
 }
 
@@ -54,6 +55,9 @@ const SdlAudioBackend::Converted* SdlAudioBackend::convert(
 void SdlAudioBackend::start(engine::SourceId source, std::shared_ptr<const engine::AudioClip> clip,
                             const engine::SoundParams& params, double offsetSeconds) {
     stop(source);
+    if (clip && !clip->hasSamples() && music_ && music_->start(source, *clip, params)) {
+        return;
+    }
     if (!clip || !clip->hasSamples()) {
         return;
     }
@@ -78,6 +82,9 @@ void SdlAudioBackend::start(engine::SourceId source, std::shared_ptr<const engin
 }
 
 void SdlAudioBackend::stop(engine::SourceId source) {
+    if (music_ && music_->stop(source)) {
+        return;
+    }
     auto found = playing_.find(source);
     if (found == playing_.end()) {
         return;
@@ -90,6 +97,9 @@ void SdlAudioBackend::stop(engine::SourceId source) {
 }
 
 void SdlAudioBackend::update(engine::SourceId source, const engine::SoundParams& params) {
+    if (music_ && music_->update(source, params)) {
+        return;
+    }
     auto found = playing_.find(source);
     if (found != playing_.end() && Mix_GetChunk(found->second.channel) == found->second.chunk.get()) {
         Mix_Volume(found->second.channel,

@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_clip.h"
+#include "frontend/midi_music.h"
 
 namespace frontend {
 
@@ -32,6 +33,8 @@ class SdlAudioBackend final : public engine::AudioBackend {
     void setListener(const std::optional<engine::ListenerPose>&) override {}
 
     void holdForBackground(bool held);
+    // Music clips (silent in the scenes, MIDI among the assets) play through `music` from now on.
+    void playMusicWith(std::unique_ptr<MidiMusic> music) { music_ = std::move(music); }
 
   private:
     struct Converted {
@@ -52,6 +55,7 @@ class SdlAudioBackend final : public engine::AudioBackend {
     int channels_;
     std::map<const engine::AudioClip*, Converted> converted_;
     std::map<engine::SourceId, Playing> playing_;
+    std::unique_ptr<MidiMusic> music_;
     bool gamePaused_ = false;
     bool background_ = false;
 };

@@ -6,9 +6,11 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "engine/object_template.h"
+#include "engine/picture.h"
 
 namespace engine {
 class GameObject;
@@ -41,10 +43,13 @@ engine::TemplateRef DamageNumber();
 
 std::shared_ptr<const engine::AnimatorController> CatController();
 
-// How the window draws a fighter or a ball: a token facing the camera, standing on the object's place
+// How the window draws a fighter or a ball: its picture facing the camera, standing on the object's place
 // moved by `offset`. Its Shape stays for anything that reads the solid.
-void AddBillboard(engine::GameObject& object, glm::vec4 colour, glm::vec2 size,
+void AddBillboard(engine::GameObject& object, engine::PictureRef picture, glm::vec2 size,
                   glm::vec3 offset = glm::vec3(0.0f));
+// A fighter's billboard, its frames turning with its animation states.
+void AddFighterBillboard(engine::GameObject& object, const std::string& fighter,
+                         const std::vector<std::string>& states, glm::vec2 size);
 
 // Scenery bodies sit on this layer; the camera's trigger listens to it alone.
 inline constexpr int kSceneryLayer = 1;
