@@ -29,6 +29,8 @@ namespace {
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
 
+void tellOnStderr(const std::string& line) { std::fprintf(stderr, "catball: %s\n", line.c_str()); }
+
 // The drawn art first; pictures without art, or made in code, as the plain file provider has them.
 std::unique_ptr<frontend::PictureTextures> Pictures(frontend::Screen& screen, const WindowRunSetup& setup) {
     return std::make_unique<frontend::SvgPictureTextures>(
@@ -47,8 +49,6 @@ void AddAudibleClips(engine::Runtime& runtime, const WindowRunSetup& setup) {
         engine::log().warn("No sound file for {} in {}; it stays silent", missing, setup.resources.string());
     }
 }
-
-void tellOnStderr(const std::string& line) { std::fprintf(stderr, "catball: %s\n", line.c_str()); }
 
 }  // namespace
 
