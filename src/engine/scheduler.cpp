@@ -192,4 +192,9 @@ std::size_t Scheduler::routineCount() const {
                                                   [](const RoutineEntry& entry) { return entry.coroutine; }));
 }
 
+std::size_t Scheduler::timerCount() const {
+    return static_cast<std::size_t>(std::count_if(timers_.begin(), timers_.end(),
+                                                  [](const TimerEntry& timer) { return !timer.cancelled; }));
+}
+
 }  // namespace engine

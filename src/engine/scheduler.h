@@ -37,6 +37,7 @@ class Scheduler {
     void clear();
 
     std::size_t routineCount() const;
+    std::size_t timerCount() const;
 
   private:
     struct RoutineEntry {
