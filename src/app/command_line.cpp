@@ -86,6 +86,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     cli.add_option("--lang", options.language, "Language of the texts instead of the device's")
         ->check(CLI::IsMember({"ko", "ja", "en"}));
 
+    AddBalanceCommand(cli, options.balance);
+
     // Hidden: for the crash test, which kills the game at random moments and
     // checks that the store kept one of these states.
     cli.add_option("--log-commits", options.commitLog, "")->group("");

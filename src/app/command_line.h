@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "app/balance_command.h"
+
 namespace app {
 
 // What the program was asked to do.
@@ -21,6 +23,7 @@ struct Options {
     int framesPerSecond = 60;
     std::optional<std::string> dataDir;
     std::optional<std::string> language;
+    BalanceOptions balance;
     // Tests only: a file that gets the digest of every state committed.
     std::optional<std::string> commitLog;
 };
