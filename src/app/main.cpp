@@ -5,6 +5,7 @@
 #include "app/headless_run.h"
 #include "app/profile_command.h"
 #include "app/progress_saver.h"
+#include "autoplay/AutoPlayer.h"
 #include "autoplay/AutoplayTally.h"
 #include "battle/BattleRecord.h"
 #include "engine/log.h"
@@ -59,8 +60,10 @@ int main(int argc, char** argv) {
     }
     BattleRecord record;
     AutoplayTally tally;
-    scenes::Services services{stores->secure(), stores->engine(), &record,
-                              options.autoplay ? &tally : nullptr};
+    scenes::Services services{stores->secure(), stores->engine(), &record};
+    if (options.autoplay) {
+        services.joinBattle = autoplay::JoinEveryBattle(tally);
+    }
     scenes::registerScenes(runtime, services);
 
     if (!options.headless) {
@@ -68,7 +71,8 @@ int main(int argc, char** argv) {
                      "catball: the game window is not built yet; running the headless battle instead.\n");
     }
     try {
-        return app::runHeadless(runtime, stores->secure(), record, services.autoplay, options, stdout);
+        return app::runHeadless(runtime, stores->secure(), record, options.autoplay ? &tally : nullptr,
+                                options, stdout);
     } catch (const platform::StoreError& error) {
         // A settings write (the plain table) that the disk refused.
         std::fprintf(stderr, "catball: %s\n", app::describeSaveFailure(error.what()).c_str());

@@ -75,10 +75,24 @@ void Runtime::advanceBackgroundLoad() {
     finished->done_ = true;
 }
 
+void Runtime::postToNextFrame(std::function<void()> call) { posted_.push_back(std::move(call)); }
+
+void Runtime::runPosted() {
+    if (posted_.empty()) {
+        return;
+    }
+    auto due = std::move(posted_);
+    posted_.clear();
+    for (auto& call : due) {
+        call();
+    }
+}
+
 void Runtime::step(Ticks unscaledDelta) {
     inFrame_ = true;
     clock_.beginFrame(unscaledDelta);
     input_.beginFrame();
+    runPosted();
     Scene& scene = *scene_;
     scene.runPendingStarts();
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/device.h"
 #include "engine/game_clock.h"
@@ -62,6 +63,12 @@ class Runtime {
     // One frame of the given real duration, in the fixed order: input, physics
     // steps, updates, routines and delayed calls, movement, late updates, drawing, destruction.
     void step(Ticks unscaledDelta);
+    // Runs `call` at the start of the next frame, before input is routed: how a
+    // service outside the scenes hands a completion to the main thread without
+    // calling back into the caller that is still running. A call posted from a
+    // posted call waits for the frame after. A call that must not outlive a
+    // component holds it by handle and checks it.
+    void postToNextFrame(std::function<void()> call);
     void stepSeconds(double seconds) { step(secondsToTicks(seconds)); }
     // Runs frames of a fixed duration until `seconds` of real time have passed.
     void run(double seconds, int framesPerSecond = 60);
@@ -69,6 +76,7 @@ class Runtime {
   private:
     void switchTo(const std::string& name);
     void advanceBackgroundLoad();
+    void runPosted();
 
     GameClock clock_;
     Random random_;
@@ -83,6 +91,7 @@ class Runtime {
     std::string pendingScene_;
     bool scenePending_ = false;
     std::shared_ptr<SceneLoad> backgroundLoad_;
+    std::vector<std::function<void()>> posted_;
     Ticks fixedAccumulator_ = 0;
     bool inFrame_ = false;
 };

@@ -189,3 +189,37 @@ TEST(FrameLoop, BackgroundLoadReportsProgressThenSwaps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FrameLoop, PostedCallsRunAtTheStartOfTheNextFrameInOrder) {
+    engine::Runtime runtime;
+    std::vector<std::string> log;
+    runtime.postToNextFrame([&] { log.push_back("first"); });
+    runtime.postToNextFrame([&] {
+        log.push_back("second");
+        runtime.postToNextFrame([&] { log.push_back("posted from a posted call"); });
+    });
+    EXPECT_TRUE(log.empty()) << "nothing runs inside the call that posts";
+
+    runtime.stepSeconds(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+    runtime.stepSeconds(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second", "posted from a posted call"}));
+}
+
+TEST(FrameLoop, APostedCallHoldingAComponentByHandleSeesItGoneAfterASceneLoad) {
+    engine::Runtime runtime;
+    runtime.registerScene("next", [](engine::Scene&) {});
+    auto& target = runtime.scene().createObject("waiting").addComponent<Recorder>();
+    engine::Handle<Recorder> handle(&target);
+    bool delivered = false;
+    runtime.postToNextFrame([&, handle] {
+        if (handle.exists()) delivered = true;
+    });
+    runtime.loadScene("next");
+    runtime.stepSeconds(kFrame);
+    EXPECT_FALSE(delivered);
+}
+
+}  // namespace
