@@ -71,8 +71,8 @@ int main(int argc, char** argv) {
                      "catball: the game window is not built yet; running the headless battle instead.\n");
     }
     try {
-        return app::runHeadless(runtime, stores->secure(), record, options.autoplay ? &tally : nullptr,
-                                options, stdout);
+        return app::runHeadless(runtime, stores->secure(), record, options.autoplay ? &tally : nullptr, options,
+                                stdout);
     } catch (const platform::StoreError& error) {
         // A settings write (the plain table) that the disk refused.
         std::fprintf(stderr, "catball: %s\n", app::describeSaveFailure(error.what()).c_str());

@@ -190,7 +190,10 @@ Playermovement& AddHero(engine::Scene& scene, const Screen& screen, BattleRecord
 
     auto& movement = hero.addComponent<Playermovement>();
     movement.catmodel = HandleTo(skins);
-    movement.MissileTemplateForLevel = templates::Missile;
+    if (auto missiles =
+            scene.runtime().resources().find<templates::MissileFamily>(templates::kMissilesPath)) {
+        movement.MissileTemplateForLevel = [missiles](int level) { return missiles->Missile(level); };
+    }
     for (const char* name : {"DoublePotionFx", "CriticalPotionFx"}) {
         auto& effect = scene.createObject(name, &hero.transform()).addComponent<engine::ParticleEffect>();
         effect.setPlayOnAwake(false);
