@@ -40,10 +40,12 @@
 #include "scenes/ExitWindow.h"
 #include "scenes/PlaceholderArt.h"
 #include "scenes/SettingsPanel.h"
+#include "scenes/SkinAndAds.h"
 #include "scenes/StartScene.h"
 #include "scenes/Tunables.h"
 #include "scenes/UpgradeAndPotions.h"
 #include "scenes/WidgetPlacing.h"
+#include "scenes/WorldCats.h"
 #include "scenes/scene_catalog.h"
 #include "screens/LoadingImage.h"
 #include "screens/MapLoader.h"
@@ -251,7 +253,11 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     AddStagePanel(scene, screen);
     engine::GameObject& tutorial = AddTutorial(scene, screen);
     auto& movement = AddHero(scene, screen, services.record);
+    engine::GameObject& skinCamera = AddSkinCamera(scene, movement);
     auto& sky = AddCamera(scene, screen, movement.gameObject());
+    // After the camera's drag panel and before the strip, so the cats' widgets lie over
+    // the arena and under the strip's panels and every window.
+    auto world = BuildWorldCats(scene, screen.canvas->transform());
     // After the camera's drag panel, so the strip and its panels lie above the arena.
     auto strip = BuildBallStrip(scene, screen.canvas->transform(), movement);
     movement.TimeImage = strip.attackGauges;
@@ -260,14 +266,18 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     // The windows last, so an open window lies over the strip and the arena and takes their taps.
     auto upgrades = BuildUpgradeAndPotions(scene, screen.canvas->transform());
     auto equipment = BuildEquipmentScreens(scene, screen.canvas->transform());
+    auto skinAndAds = BuildSkinAndAds(scene, screen.canvas->transform(), movement, skinCamera,
+                                      *world.worldView, services.ads);
 
     auto settings = BuildSettingsPanel(scene, *screen.canvas, services);
     auto exitWindow = BuildExitWindow(scene, *screen.canvas);
     auto loading = BuildLoadingScreen(scene, *screen.canvas);
     loading.loader->CloseWindow = {engine::Handle<engine::GameObject>(strip.shopWindow),
                                    engine::Handle<engine::GameObject>(upgrades.upgradeWindow),
-                                   settings.window, exitWindow.window,
-                                   engine::Handle<engine::GameObject>(tutorial)};
+                                   settings.window,
+                                   exitWindow.window,
+                                   engine::Handle<engine::GameObject>(tutorial),
+                                   engine::Handle<engine::GameObject>(skinAndAds.skinWindow)};
     for (engine::GameObject* window : equipment.windows) {
         loading.loader->CloseWindow.emplace_back(window);
     }

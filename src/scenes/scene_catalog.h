@@ -6,6 +6,7 @@ class Runtime;
 namespace platform {
 class SecurePreferences;
 class EnginePreferences;
+class Advertising;
 }  // namespace platform
 
 struct BattleRecord;
@@ -23,6 +24,8 @@ struct Services {
     BattleRecord* record = nullptr;
     // Set to let the automatic player play the battle, and count what it does.
     AutoplayTally* autoplay = nullptr;
+    // The rewarded-video network; without one the gem shop's video never shows.
+    platform::Advertising* ads = nullptr;
 };
 
 // Makes every scene of the game known to the runtime by name.
