@@ -9,8 +9,9 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     cli.set_version_flag("--version", "catball 0.1.0");
     cli.add_flag("--headless", options.headless,
                  "Run the battle without a window, as fast as the machine allows, and print its progress");
-    cli.add_flag("--autoplay", options.autoplay,
-                 "Let a simple automatic player merge, upgrade, draw and drink potions while the battle runs");
+    cli.add_flag(
+        "--autoplay", options.autoplay,
+        "Let a simple automatic player merge, upgrade, draw and drink potions while the battle runs");
     cli.add_option("--seconds", options.seconds, "Game time to simulate when headless")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
@@ -24,6 +25,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
                    "$XDG_DATA_HOME/catball, else ~/.local/share/catball)");
     cli.add_option("--lang", options.language, "Language of the texts instead of the device's")
         ->check(CLI::IsMember({"ko", "ja", "en"}));
+    cli.add_flag("--no-ads", options.noAds, "Never offer the rewarded video");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

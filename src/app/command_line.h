@@ -14,6 +14,8 @@ struct Options {
     int framesPerSecond = 60;
     std::optional<std::string> dataDir;
     std::optional<std::string> language;
+    // The rewarded video is never ready.
+    bool noAds = false;
 };
 
 // Parses the command line. Returns the exit code to stop with (0 after --help,

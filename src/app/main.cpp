@@ -9,6 +9,7 @@
 #include "engine/runtime.h"
 #include "platform/data_folder.h"
 #include "platform/file_log.h"
+#include "platform/local_advertising.h"
 #include "platform/preference_database.h"
 #include "platform/store_error.h"
 #include "scenes/scene_catalog.h"
@@ -44,7 +45,12 @@ int main(int argc, char** argv) {
     }
     BattleRecord record;
     AutoplayTally tally;
-    scenes::Services services{stores->secure(), stores->engine(), &record, options.autoplay ? &tally : nullptr};
+    platform::LocalAdvertising::Settings adSettings;
+    adSettings.enabled = !options.noAds;
+    platform::LocalAdvertising ads(runtime, adSettings);
+    scenes::Services services{stores->secure(), stores->engine(), &record,
+                              options.autoplay ? &tally : nullptr};
+    services.ads = &ads;
     scenes::registerScenes(runtime, services);
 
     if (!options.headless) {

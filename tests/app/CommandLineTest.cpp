@@ -1,4 +1,4 @@
-// The command line's language choice, the one option that changes what the player reads.
+// The command line's language choice, the one option that changes what the player reads, and the ads switch.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,6 +34,14 @@ TEST(CommandLine, LangTakesTheThreeLanguagesOfTheTextsAndRefusesOthers) {
     ASSERT_TRUE(exitCode.has_value());
     EXPECT_NE(*exitCode, 0);
     EXPECT_NE(said.find("--lang"), std::string::npos) << said;
+}
+
+TEST(CommandLine, NoAdsTurnsTheRewardedVideoOff) {
+    app::Options options;
+    EXPECT_EQ(Parse({"--headless"}, options), std::nullopt);
+    EXPECT_FALSE(options.noAds);
+    EXPECT_EQ(Parse({"--headless", "--no-ads"}, options), std::nullopt);
+    EXPECT_TRUE(options.noAds);
 }
 
 }  // namespace
