@@ -6,7 +6,14 @@
 
 namespace app {
 
+// What the program was asked to do.
+enum class Command {
+    Play,
+    ProfileRepair,  // catball profile repair
+};
+
 struct Options {
+    Command command = Command::Play;
     bool headless = false;
     bool autoplay = false;
     double seconds = 60.0;
@@ -16,10 +23,17 @@ struct Options {
     std::optional<std::string> language;
     // The rewarded video is never ready.
     bool noAds = false;
+    // Tests only: a file that gets the digest of every state committed.
+    std::optional<std::string> commitLog;
 };
 
+// The longest run the command line takes: a year of game time.
+inline constexpr double kLongestRunSeconds = 365.0 * 24 * 60 * 60;
+inline constexpr int kFewestFramesPerSecond = 1;
+inline constexpr int kMostFramesPerSecond = 1000;
+
 // Parses the command line. Returns the exit code to stop with (0 after --help,
-// non-zero after a bad option, with the reason printed) or nothing to go on.
+// non-zero after a bad option, with a short reason printed) or nothing to go on.
 std::optional<int> parseCommandLine(int argc, char** argv, Options& options);
 
 }  // namespace app

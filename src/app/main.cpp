@@ -3,6 +3,9 @@
 
 #include "app/command_line.h"
 #include "app/headless_run.h"
+#include "app/profile_command.h"
+#include "app/progress_saver.h"
+#include "autoplay/AutoPlayer.h"
 #include "autoplay/AutoplayTally.h"
 #include "battle/BattleRecord.h"
 #include "engine/log.h"
@@ -30,6 +33,9 @@ int main(int argc, char** argv) {
     if (auto exitCode = app::parseCommandLine(argc, argv, options)) {
         return *exitCode;
     }
+    if (options.command != app::Command::Play) {
+        return app::runProfileCommand(options, stdout);
+    }
 
     std::unique_ptr<platform::PreferenceDatabase> stores;
     try {
@@ -37,6 +43,16 @@ int main(int argc, char** argv) {
     } catch (const platform::StoreError& error) {
         std::fprintf(stderr, "catball: %s\n", error.what());
         return 1;
+    }
+
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> commitLog(nullptr, std::fclose);
+    if (options.commitLog) {
+        commitLog.reset(std::fopen(options.commitLog->c_str(), "a"));
+        if (!commitLog) {
+            std::fprintf(stderr, "catball: %s: cannot open the commit log\n", options.commitLog->c_str());
+            return 1;
+        }
+        stores->sealed().logCommitsTo(commitLog.get());
     }
 
     engine::Runtime runtime(options.seed);
@@ -48,8 +64,10 @@ int main(int argc, char** argv) {
     platform::LocalAdvertising::Settings adSettings;
     adSettings.enabled = !options.noAds;
     platform::LocalAdvertising ads(runtime, adSettings);
-    scenes::Services services{stores->secure(), stores->engine(), &record,
-                              options.autoplay ? &tally : nullptr};
+    scenes::Services services{stores->secure(), stores->engine(), &record};
+    if (options.autoplay) {
+        services.joinBattle = autoplay::JoinEveryBattle(tally);
+    }
     services.ads = &ads;
     scenes::registerScenes(runtime, services);
 
@@ -57,5 +75,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "catball: the game window is not built yet; running the headless battle instead.\n");
     }
-    return app::runHeadless(runtime, stores->secure(), record, services.autoplay, options, stdout);
+    try {
+        return app::runHeadless(runtime, stores->secure(), record, options.autoplay ? &tally : nullptr,
+                                options, stdout);
+    } catch (const platform::StoreError& error) {
+        // A settings write (the plain table) that the disk refused.
+        std::fprintf(stderr, "catball: %s\n", app::describeSaveFailure(error.what()).c_str());
+        return 1;
+    }
 }

@@ -1,5 +1,7 @@
 #include "world/RewardClicker.h"
 
+#include <string>
+
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "game_data/ImageManager.h"
@@ -7,7 +9,6 @@
 #include "items/ItemInven.h"
 #include "screens/TopUI.h"
 #include "world/ScreenFollow.h"
-#include "world/UnitAI.h"
 
 void RewardClicker::lateUpdate() {
     if (const engine::GameObject* anchor = Createpoint.get()) {
@@ -60,10 +61,9 @@ void RewardClicker::OnClick() {
 }
 
 void RewardClicker::Collected(const char* trigger) {
-    if (const engine::GameObject* anchor = Createpoint.get()) {
-        if (UnitAI* cat = anchor->getComponent<UnitAI>()) {
-            cat->SetEvent(trigger);
-        }
+    // The cat may be gone; a message to it then goes nowhere.
+    if (engine::GameObject* anchor = Createpoint.get()) {
+        anchor->sendMessage("SetEvent", std::string(trigger));
     }
     MyDest();
     if (TopUI* top = TopUI::current.get()) {

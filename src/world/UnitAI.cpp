@@ -1,5 +1,7 @@
 #include "world/UnitAI.h"
 
+#include <variant>
+
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "engine/transform.h"
@@ -11,6 +13,12 @@
 void UnitAI::awake() {
     SpawnPos = transform().position();
     m_nav = engine::Handle<engine::NavAgent>(getComponent<engine::NavAgent>());
+    registerMessage("ActiveUnit", [this] { ActiveUnit(); });
+    registerMessage("SetEvent", [this](const engine::MessageArg& trigger) {
+        if (const auto* name = std::get_if<std::string>(&trigger)) {
+            SetEvent(*name);
+        }
+    });
 }
 
 void UnitAI::update() {

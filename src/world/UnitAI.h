@@ -14,6 +14,8 @@ class WorldBuyBtn;
 // One cat of the world. A cat the player owns wanders about where it was
 // placed and now and then shows a reward bubble; one not owned stands still
 // under its price button. Its draws come from the world's own random sequence.
+// Its widgets reach it by the messages "ActiveUnit" and "SetEvent" (with the
+// trigger's name), so that they need not know it.
 class UnitAI : public engine::Component {
   public:
     static constexpr float kFirstWander = 2.0f;

@@ -6,7 +6,6 @@
 #include "game_data/PlayDataManager.h"
 #include "screens/TopUI.h"
 #include "world/ScreenFollow.h"
-#include "world/UnitAI.h"
 
 void WorldBuyBtn::lateUpdate() {
     if (const engine::GameObject* anchor = Createpoint.get()) {
@@ -14,10 +13,10 @@ void WorldBuyBtn::lateUpdate() {
     }
 }
 
-void WorldBuyBtn::OnSetting(int type, int index, UnitAI& data) {
+void WorldBuyBtn::OnSetting(int type, int index, engine::Component& data) {
     m_type = type;
     m_index = index;
-    m_data = engine::Handle<UnitAI>(data);
+    m_data = engine::Handle<engine::Component>(data);
     Createpoint = engine::Handle<engine::GameObject>(data.gameObject());
     if (engine::ui::Text* price = BuyPrice.get()) {
         price->setText(std::to_string(GetOpenPrice()));
@@ -34,7 +33,7 @@ int WorldBuyBtn::GetOpenPrice() const {
 
 void WorldBuyBtn::OnBuy() {
     PlayDataManager* data = PlayDataManager::current.get();
-    UnitAI* cat = m_data.get();
+    engine::Component* cat = m_data.get();
     if (data == nullptr || cat == nullptr || isDestroyRequested()) {
         return;
     }
@@ -47,7 +46,7 @@ void WorldBuyBtn::OnBuy() {
         data->AddGold(-price);
         data->SetCatData(m_index);
     }
-    cat->ActiveUnit();
+    cat->gameObject().sendMessage("ActiveUnit");
     if (TopUI* top = TopUI::current.get()) {
         top->OnRefresh();
     }

@@ -7,8 +7,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
-class UnitAI;
-
 // The price floating over a cat the player does not own yet; tapping it buys the cat.
 class WorldBuyBtn : public engine::Component {
   public:
@@ -21,14 +19,16 @@ class WorldBuyBtn : public engine::Component {
     engine::Handle<engine::ui::Image> BuyImage;
     int m_type = 0;
     int m_index = 0;
-    engine::Handle<UnitAI> m_data;
+    // The cat's UnitAI.
+    engine::Handle<engine::Component> m_data;
     engine::Handle<engine::GameObject> Createpoint;
     // What is drawn and tapped; hidden while the cat is behind the camera.
     engine::Handle<engine::GameObject> Body;
 
     void lateUpdate() override;
 
-    void OnSetting(int type, int index, UnitAI& data);
+    // `data` is the cat's UnitAI.
+    void OnSetting(int type, int index, engine::Component& data);
     int GetOpenPrice() const;
     // Spends the price in gold when the player has it, and starts the cat; without the gold nothing happens.
     void OnBuy();
