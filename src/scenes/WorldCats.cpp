@@ -55,7 +55,8 @@ std::shared_ptr<const engine::AnimatorController> WorldCatController() {
                          {"Get", Clip("Get", 0.8f, false)}};
     controller.transitions = {
         {"Sit", "Idle", {AnimatorCondition::equals("State", 1)}},
-        {engine::kAnyState, "Sit", {AnimatorCondition::equals("State", 0)}},
+        {"Idle", "Sit", {AnimatorCondition::equals("State", 0)}},
+        {"Run", "Sit", {AnimatorCondition::equals("State", 0)}},
         {"Idle", "Run", {AnimatorCondition::isTrue("Run")}},
         {"Run", "Idle", {AnimatorCondition::isFalse("Run")}},
         {"Idle", "Gold", {AnimatorCondition::triggered("Gold")}},

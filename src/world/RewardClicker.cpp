@@ -4,15 +4,20 @@
 
 #include "engine/random.h"
 #include "engine/runtime.h"
+#include "engine/scene.h"
 #include "game_data/ImageManager.h"
 #include "game_data/PlayDataManager.h"
 #include "items/ItemInven.h"
 #include "screens/TopUI.h"
 #include "world/ScreenFollow.h"
 
+void RewardClicker::onEnable() { scene().enrol(typeid(RewardClicker), *this); }
+
+void RewardClicker::onDisable() { scene().withdraw(typeid(RewardClicker), *this); }
+
 void RewardClicker::lateUpdate() {
     if (const engine::GameObject* anchor = Createpoint.get()) {
-        FollowAnchor(*this, *anchor, kLift, Body.get());
+        FollowAnchor(*this, *anchor, kLift, Body.get(), followed_);
     }
 }
 

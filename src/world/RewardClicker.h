@@ -3,6 +3,7 @@
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/ui/image.h"
+#include "world/ScreenFollow.h"
 
 // A reward bubble over a cat: a gold coin to pick up, or a request for one
 // item of a kind from the player's stock. It goes by itself after a while.
@@ -20,6 +21,9 @@ class RewardClicker : public engine::Component {
     // What is drawn and tapped; hidden while the cat is behind the camera.
     engine::Handle<engine::GameObject> Body;
 
+    // Listed with the scene while enabled, so a player looking for them walks no scene.
+    void onEnable() override;
+    void onDisable() override;
     void lateUpdate() override;
 
     void Create(engine::GameObject& createpos);
@@ -27,5 +31,6 @@ class RewardClicker : public engine::Component {
     void OnClick();
 
   private:
+    FollowedView followed_;
     void Collected(const char* trigger);
 };

@@ -3,13 +3,18 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/scene.h"
 #include "game_data/PlayDataManager.h"
 #include "screens/TopUI.h"
 #include "world/ScreenFollow.h"
 
+void WorldBuyBtn::onEnable() { scene().enrol(typeid(WorldBuyBtn), *this); }
+
+void WorldBuyBtn::onDisable() { scene().withdraw(typeid(WorldBuyBtn), *this); }
+
 void WorldBuyBtn::lateUpdate() {
     if (const engine::GameObject* anchor = Createpoint.get()) {
-        FollowAnchor(*this, *anchor, kLift, Body.get());
+        FollowAnchor(*this, *anchor, kLift, Body.get(), followed_);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/handle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "world/ScreenFollow.h"
 
 // The price floating over a cat the player does not own yet; tapping it buys the cat.
 class WorldBuyBtn : public engine::Component {
@@ -25,6 +26,9 @@ class WorldBuyBtn : public engine::Component {
     // What is drawn and tapped; hidden while the cat is behind the camera.
     engine::Handle<engine::GameObject> Body;
 
+    // Listed with the scene while enabled, so a player looking for them walks no scene.
+    void onEnable() override;
+    void onDisable() override;
     void lateUpdate() override;
 
     // `data` is the cat's UnitAI.
@@ -33,4 +37,7 @@ class WorldBuyBtn : public engine::Component {
     // Spends the price in gold when the player has it, and starts the cat; without the gold nothing happens.
     void OnBuy();
     void MyDest();
+
+  private:
+    FollowedView followed_;
 };
