@@ -26,8 +26,11 @@ void UnitAI::update() {
         return;
     }
     const engine::NavAgent* nav = m_nav.get();
-    if (engine::Animator* animator = anim.get()) {
-        animator->setBool("Run", nav != nullptr && nav->remainingDistance() >= kRunningDistance);
+    const bool running = nav != nullptr && nav->remainingDistance() >= kRunningDistance;
+    // Set on a change only: a parameter is found by its name.
+    if (engine::Animator* animator = anim.get(); animator != nullptr && running != running_) {
+        animator->setBool("Run", running);
+        running_ = running;
     }
 }
 

@@ -48,4 +48,6 @@ class UnitAI : public engine::Component {
 
   private:
     void SetState(int state);
+
+    bool running_ = false;
 };
