@@ -86,6 +86,19 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     cli.add_option("--lang", options.language, "Language of the texts instead of the device's")
         ->check(CLI::IsMember({"ko", "ja", "en"}));
     cli.add_flag("--no-ads", options.noAds, "Never offer the rewarded video");
+    auto* screenshot =
+        cli.add_option("--screenshot", options.screenshot,
+                       "Play as the window does, offscreen, and write the last frame to this PNG "
+                       "file")
+            ->check(notEmpty())
+            ->expected(1);
+    cli.add_option("--frames", options.frames,
+                   "Frames of 1/60 s to play before --screenshot takes its picture")
+        ->check(wholeNumber(1, kMostScreenshotFrames, "1 to 1000000"))
+        ->capture_default_str()
+        ->needs(screenshot);
+
+    AddBalanceCommand(cli, options.balance);
 
     // Hidden: for the crash test, which kills the game at random moments and
     // checks that the store kept one of these states.

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "app/balance_command.h"
+
 namespace app {
 
 // What the program was asked to do.
@@ -23,6 +25,10 @@ struct Options {
     std::optional<std::string> language;
     // The rewarded video is never ready.
     bool noAds = false;
+    BalanceOptions balance;
+    // Draws this many frames of 1/60 s offscreen and writes the last as a PNG.
+    std::optional<std::string> screenshot;
+    int frames = 600;
     // Tests only: a file that gets the digest of every state committed.
     std::optional<std::string> commitLog;
 };
@@ -31,6 +37,7 @@ struct Options {
 inline constexpr double kLongestRunSeconds = 365.0 * 24 * 60 * 60;
 inline constexpr int kFewestFramesPerSecond = 1;
 inline constexpr int kMostFramesPerSecond = 1000;
+inline constexpr int kMostScreenshotFrames = 1000000;
 
 // Parses the command line. Returns the exit code to stop with (0 after --help,
 // non-zero after a bad option, with a short reason printed) or nothing to go on.

@@ -33,7 +33,7 @@ const engine::GameObject* Reachable(const engine::Handle<engine::GameObject>& bo
 template <class T, class Wanted>
 std::optional<Move> TapFirst(engine::Scene& scene, ScreenLook& look, Wanted wanted,
                              std::int64_t AutoplayTally::*counter) {
-    for (engine::Component* listed : scene.enrolled(typeid(T))) {
+    for (engine::Component* listed : scene.template enrolled<T>()) {
         auto* widget = static_cast<T*>(listed);
         const engine::GameObject* body = Reachable(widget->Body);
         if (body == nullptr || widget->isDestroyRequested() || !wanted(*widget)) {

@@ -11,9 +11,9 @@
 #include "screens/TopUI.h"
 #include "world/ScreenFollow.h"
 
-void RewardClicker::onEnable() { scene().enrol(typeid(RewardClicker), *this); }
+void RewardClicker::onEnable() { scene().enrol(*this); }
 
-void RewardClicker::onDisable() { scene().withdraw(typeid(RewardClicker), *this); }
+void RewardClicker::onDisable() { scene().withdraw(*this); }
 
 void RewardClicker::lateUpdate() {
     if (const engine::GameObject* anchor = Createpoint.get()) {

@@ -8,9 +8,9 @@
 #include "screens/TopUI.h"
 #include "world/ScreenFollow.h"
 
-void WorldBuyBtn::onEnable() { scene().enrol(typeid(WorldBuyBtn), *this); }
+void WorldBuyBtn::onEnable() { scene().enrol(*this); }
 
-void WorldBuyBtn::onDisable() { scene().withdraw(typeid(WorldBuyBtn), *this); }
+void WorldBuyBtn::onDisable() { scene().withdraw(*this); }
 
 void WorldBuyBtn::lateUpdate() {
     if (const engine::GameObject* anchor = Createpoint.get()) {

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game_data/ProgressKeys.h"
 #include "scenes/Arenas.h"
+#include "scenes/ScreenLayout.h"
 #include "scenes/Tunables.h"
 #include "world/RewardClicker.h"
 #include "world/WorldBuyBtn.h"
@@ -54,7 +55,7 @@ TEST(WorldCats, SevenCatsOfTypeZeroAndTwoOthersStandOnWalkableGroundOffTheLane) 
         // The hero and the enemies walk along x = 0, the hero 0.35 wide.
         EXPECT_GE(std::abs(place.x), 0.6f);
         for (int arena = 0; arena < scenes::arenas::kArenaCount; ++arena) {
-            const auto ground = scenes::arenas::WalkableGround(arena);
+            const auto ground = scenes::arenas::BuildWalkableGround(*scenes::arenas::Layout(arena));
             ASSERT_NE(ground, nullptr);
             const auto nearest = ground->nearestPoint({place.x, 0.0f, place.z});
             ASSERT_TRUE(nearest.has_value()) << arena;
@@ -74,8 +75,11 @@ TEST(WorldCats, EveryCatIsSeenInTheArenaUnderNoPanelWhileTheBattleGoesOn) {
     int looks = 0;
     for (int second = 0; second < 90; ++second) {
         battle.game->runFor(1.0);
-        // The stage transition and the loading screen after a fall cover the whole screen on purpose.
-        if (autoplay::ScreenCovered() || battle.game->sceneName() != scenes::kBattleScene) continue;
+        // The stage transition and the loading screen after a fall cover the arena on purpose.
+        if (autoplay::ScreenCovered() || battle.TransitionShown() ||
+            battle.game->sceneName() != scenes::kBattleScene) {
+            continue;
+        }
         if (engine::GameObject* tutorial = battle.game->widget("TutoWindow")) tutorial->hide();
         battle.game->frame();
         const engine::Camera* camera = engine::Camera::main(battle.scene());

@@ -20,7 +20,8 @@ class RectTransform;
 class ScrollView final : public Component,
                          public BeginDragHandler,
                          public DragHandler,
-                         public EndDragHandler {
+                         public EndDragHandler,
+                         public ScrollHandler {
   public:
     RectTransform* viewport() const;
     void setViewport(RectTransform* viewport);
@@ -35,9 +36,6 @@ class ScrollView final : public Component,
     // 1 shows the top of the content, 0 its bottom.
     float verticalPosition() const;
     void setVerticalPosition(float position);
-    // 0 shows the left of the content, 1 its right.
-    float horizontalPosition() const;
-    void setHorizontalPosition(float position);
     glm::vec2 contentSize() const;
 
     // Moves the content by `delta` (canvas units) along the enabled directions, kept in range.
@@ -47,6 +45,7 @@ class ScrollView final : public Component,
     void onBeginDrag(const PointerEvent& event) override;
     void onDrag(const PointerEvent& event) override;
     void onEndDrag(const PointerEvent& event) override;
+    void onScroll(const PointerEvent& event) override { scrollBy(event.scroll); }
     void onDisable() override { dragging_ = false; }
 
   private:
