@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/widget_factory.h"
 #include "scenes/Labels.h"
+#include "scenes/ScreenLayout.h"
 #include "scenes/WidgetPlacing.h"
 #include "world/SkinShop.h"
 #include "world/VideoAd.h"
@@ -32,7 +33,8 @@ constexpr glm::vec3 kSkinCameraAim{0.0f, 0.45f, 0.0f};
 void AddVideoAd(engine::Scene& scene, engine::Transform& canvas, platform::Advertising* ads,
                 SkinAndAdsBuilt& built) {
     // The holder stays shown: VideoAd hides and shows its button every frame.
-    auto& holder = ui::makeImage(scene, canvas, Box("GemShop", {390, 212}, {320, 76}), nullptr, kClearColour);
+    auto& holder = ui::makeImage(
+        scene, canvas, Box("GemShop", layout::kGemShop.corner, layout::kGemShop.size), nullptr, kClearColour);
     holder.setRaycastTarget(false);
     MakeLabel(scene, holder.transform(), Box("GemShopTitle", {0, 0}, {130, 76}), rows::kGemShop, 20);
     auto& button =
@@ -69,8 +71,9 @@ void AddSkinShop(engine::Scene& scene, engine::Transform& canvas, Playermovement
     // Hidden as a closed shop: the battle view shows, the close-up does not.
     window.gameObject().hide();
 
-    auto& open = MakeLabelledButton(scene, canvas, Box("SkinButton", {280, 212}, {100, 76}), rows::kSkin, 20,
-                                    kButtonColour);
+    auto& open = MakeLabelledButton(scene, canvas,
+                                    Box("SkinButton", layout::kSkinButton.corner, layout::kSkinButton.size),
+                                    rows::kSkin, 20, kButtonColour);
     open.onClick.add(window, [&window] { window.gameObject().show(); });
     built.skinShop = &shop;
     built.skinWindow = &window.gameObject();
