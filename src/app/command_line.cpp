@@ -85,6 +85,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
             ->expected(1);
     cli.add_option("--lang", options.language, "Language of the texts instead of the device's")
         ->check(CLI::IsMember({"ko", "ja", "en"}));
+    cli.add_flag("--no-ads", options.noAds, "Never offer the rewarded video");
     auto* screenshot =
         cli.add_option("--screenshot", options.screenshot,
                        "Play as the window does, offscreen, and write the last frame to this PNG "

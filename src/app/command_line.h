@@ -23,6 +23,8 @@ struct Options {
     int framesPerSecond = 60;
     std::optional<std::string> dataDir;
     std::optional<std::string> language;
+    // The rewarded video is never ready.
+    bool noAds = false;
     BalanceOptions balance;
     // Draws this many frames of 1/60 s offscreen and writes the last as a PNG.
     std::optional<std::string> screenshot;

@@ -14,6 +14,7 @@
 #include "engine/runtime.h"
 #include "platform/data_folder.h"
 #include "platform/file_log.h"
+#include "platform/local_advertising.h"
 #include "platform/preference_database.h"
 #include "platform/store_error.h"
 #include "scenes/scene_catalog.h"
@@ -65,10 +66,14 @@ int main(int argc, char** argv) {
     }
     BattleRecord record;
     AutoplayTally tally;
+    platform::LocalAdvertising::Settings adSettings;
+    adSettings.enabled = !options.noAds;
+    platform::LocalAdvertising ads(runtime, adSettings);
     scenes::Services services{stores->secure(), stores->engine(), &record};
     if (options.autoplay) {
         services.joinBattle = autoplay::JoinEveryBattle(tally);
     }
+    services.ads = &ads;
     scenes::registerScenes(runtime, services);
 
     const app::WindowRunSetup setup{app::findResourceFolder(argc > 0 ? argv[0] : nullptr)};

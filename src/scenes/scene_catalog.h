@@ -10,6 +10,7 @@ class Scene;
 namespace platform {
 class SecurePreferences;
 class EnginePreferences;
+class Advertising;
 }  // namespace platform
 
 struct BattleRecord;
@@ -31,6 +32,8 @@ struct Services {
     std::function<void(engine::Scene&)> joinBattle = nullptr;
     // Several runtimes of one process may share one; without it each runtime makes its own.
     std::shared_ptr<const BattleAssets> assets = nullptr;
+    // The rewarded-video network; without one the gem shop's video never shows.
+    platform::Advertising* ads = nullptr;
 };
 
 // Makes every scene of the game known to the runtime by name.
