@@ -14,6 +14,13 @@ struct Options {
     int framesPerSecond = 60;
     std::optional<std::string> dataDir;
     std::optional<std::string> language;
+    std::optional<std::string> cloudDir;
+    // Declines the automatic sign-in of this start-up.
+    bool signedOut = false;
+    // A `profile` subcommand ("export", "import", "show") works on the stored
+    // progress and never starts the game; `profileFile` is its file.
+    std::string profileCommand;
+    std::string profileFile;
 };
 
 // Parses the command line. Returns the exit code to stop with (0 after --help,

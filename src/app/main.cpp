@@ -3,12 +3,16 @@
 
 #include "app/command_line.h"
 #include "app/headless_run.h"
+#include "app/profile_commands.h"
 #include "autoplay/AutoplayTally.h"
 #include "battle/BattleRecord.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
+#include "online/OnlineSession.h"
+#include "platform/cloud_folder.h"
 #include "platform/data_folder.h"
 #include "platform/file_log.h"
+#include "platform/local_game_services.h"
 #include "platform/preference_database.h"
 #include "platform/store_error.h"
 #include "scenes/scene_catalog.h"
@@ -22,12 +26,29 @@ std::unique_ptr<platform::PreferenceDatabase> openStores(const app::Options& opt
     return database;
 }
 
+// The game plays on without the online services when their folder cannot be used.
+std::unique_ptr<platform::LocalGameServices> openGameServices(const app::Options& options,
+                                                              engine::Runtime& runtime) {
+    try {
+        return std::make_unique<platform::LocalGameServices>(
+            platform::resolveCloudFolder(options.cloudDir),
+            [&runtime](std::function<void()> call) { runtime.postToNextFrame(std::move(call)); },
+            platform::LocalGameServices::Options{.declineAutomaticSignIn = options.signedOut});
+    } catch (const platform::StoreError& error) {
+        std::fprintf(stderr, "catball: playing without the game services: %s\n", error.what());
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     app::Options options;
     if (auto exitCode = app::parseCommandLine(argc, argv, options)) {
         return *exitCode;
+    }
+    if (!options.profileCommand.empty()) {
+        return app::RunProfileCommand(options, stdout, stderr);
     }
 
     std::unique_ptr<platform::PreferenceDatabase> stores;
@@ -44,7 +65,10 @@ int main(int argc, char** argv) {
     }
     BattleRecord record;
     AutoplayTally tally;
-    scenes::Services services{stores->secure(), stores->engine(), &record, options.autoplay ? &tally : nullptr};
+    auto gameServices = openGameServices(options, runtime);
+    OnlineSession online{gameServices.get()};
+    scenes::Services services{stores->secure(), stores->engine(), &record,
+                              options.autoplay ? &tally : nullptr, &online};
     scenes::registerScenes(runtime, services);
 
     if (!options.headless) {

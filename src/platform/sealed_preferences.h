@@ -35,6 +35,7 @@ class SealedPreferences : public SecurePreferences {
     // True when a value is stored under the key, whether or not it opens.
     bool hasKey(std::string_view key) override;
     void deleteAll() override;
+    std::vector<std::string> storedKeys() override;
 
   private:
     void loadSealedValues(SqliteConnection& connection);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -20,6 +22,8 @@ class SecurePreferences {
     virtual void setLong(std::string_view key, int64_t value) = 0;
     virtual bool hasKey(std::string_view key) = 0;
     virtual void deleteAll() = 0;
+    // Every key that holds a value, whether or not the value opens, in order.
+    virtual std::vector<std::string> storedKeys() { return {}; }
 };
 
 }  // namespace platform

@@ -38,6 +38,7 @@
 #include "scenes/BattleTemplates.h"
 #include "scenes/EquipmentScreens.h"
 #include "scenes/ExitWindow.h"
+#include "scenes/OnlineServices.h"
 #include "scenes/PlaceholderArt.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/StartScene.h"
@@ -65,9 +66,11 @@ struct Screen {
     ui::Text* bossTimeText = nullptr;
 };
 
-void AddManagers(engine::Scene& scene, Services& services) {
+GooglePlayAPI& AddManagers(engine::Scene& scene, Services& services) {
     // Texts first: labels made below ask for theirs as they are created.
     scene.createObject("LanguageMgr").addComponent<LanguageMgr>();
+    // Before the progress store, so the first start's balls are reported too.
+    auto& online = AddGooglePlayAPI(scene, services);
     auto& data = scene.createObject("PlayDataManager").addComponent<PlayDataManager>();
     data.Prefs = &services.secure;
 
@@ -83,6 +86,7 @@ void AddManagers(engine::Scene& scene, Services& services) {
     for (int buff = 0; buff <= 6; ++buff) {
         images.UpdateBtnSprite.push_back(art::BuffPicture(buff));
     }
+    return online;
 }
 
 Screen AddScreen(engine::Scene& scene) {
@@ -245,7 +249,7 @@ void AddRules(engine::Scene& scene, const Screen& screen) {
 }  // namespace
 
 void BuildBattleScene(engine::Scene& scene, Services& services) {
-    AddManagers(scene, services);
+    GooglePlayAPI& api = AddManagers(scene, services);
     Screen screen = AddScreen(scene);
     AddRules(scene, screen);
     AddStagePanel(scene, screen);
@@ -260,6 +264,7 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     // The windows last, so an open window lies over the strip and the arena and takes their taps.
     auto upgrades = BuildUpgradeAndPotions(scene, screen.canvas->transform());
     auto equipment = BuildEquipmentScreens(scene, screen.canvas->transform());
+    auto online = BuildOnlineScreens(scene, *screen.canvas, api);
 
     auto settings = BuildSettingsPanel(scene, *screen.canvas, services);
     auto exitWindow = BuildExitWindow(scene, *screen.canvas);
@@ -270,6 +275,9 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
                                    engine::Handle<engine::GameObject>(tutorial)};
     for (engine::GameObject* window : equipment.windows) {
         loading.loader->CloseWindow.emplace_back(window);
+    }
+    for (const auto& window : online.windows) {
+        loading.loader->CloseWindow.push_back(window);
     }
     loading.loader->OpenWindow = exitWindow.window;
 

@@ -10,6 +10,7 @@ class EnginePreferences;
 
 struct BattleRecord;
 struct AutoplayTally;
+struct OnlineSession;
 
 namespace scenes {
 
@@ -23,6 +24,8 @@ struct Services {
     BattleRecord* record = nullptr;
     // Set to let the automatic player play the battle, and count what it does.
     AutoplayTally* autoplay = nullptr;
+    // The game-services client and what the online services keep across scene loads; none offline.
+    OnlineSession* online = nullptr;
 };
 
 // Makes every scene of the game known to the runtime by name.
