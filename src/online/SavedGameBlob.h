@@ -11,9 +11,9 @@ namespace platform {
 class SecurePreferences;
 }
 
-// The saved-game blob: 348 little-endian values of the progress at fixed
-// places, with no header, version or checksum, so the order of the fields is
-// the whole format.
+// The saved-game blob: 347 little-endian values of the progress at fixed
+// places (the gold is 64-bit, the rest 32-bit: 348 words), with no header,
+// version or checksum, so the order of the fields is the whole format.
 
 // One value of the blob and the stored key it comes from; `wide` marks the one
 // 64-bit value, the gold.
