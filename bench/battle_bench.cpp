@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "autoplay/AutoPlayer.h"
 #include "autoplay/AutoplayTally.h"
 #include "battle/BattleRecord.h"
 #include "engine/runtime.h"
@@ -34,7 +35,7 @@ void RunBattleHours(benchmark::State& state, bool autoplay) {
             BattleRecord record;
             AutoplayTally tally;
             scenes::Services services{stores->secure(), stores->engine(), &record,
-                                      autoplay ? &tally : nullptr};
+                                      autoplay ? autoplay::JoinEveryBattle(tally) : nullptr};
             engine::Runtime runtime(1);
             scenes::registerScenes(runtime, services);
             runtime.loadScene(scenes::kBattleScene);

@@ -6,7 +6,17 @@
 
 namespace app {
 
+// What the program was asked to do.
+enum class Command {
+    Play,
+    ProfileRepair,  // catball profile repair
+    ProfileExport,  // catball profile export FILE
+    ProfileImport,  // catball profile import FILE
+    ProfileShow,    // catball profile show
+};
+
 struct Options {
+    Command command = Command::Play;
     bool headless = false;
     bool autoplay = false;
     double seconds = 60.0;
@@ -17,14 +27,19 @@ struct Options {
     std::optional<std::string> cloudDir;
     // Declines the automatic sign-in of this start-up.
     bool signedOut = false;
-    // A `profile` subcommand ("export", "import", "show") works on the stored
-    // progress and never starts the game; `profileFile` is its file.
-    std::string profileCommand;
+    // The saved-game file of profile export and import.
     std::string profileFile;
+    // Tests only: a file that gets the digest of every state committed.
+    std::optional<std::string> commitLog;
 };
 
+// The longest run the command line takes: a year of game time.
+inline constexpr double kLongestRunSeconds = 365.0 * 24 * 60 * 60;
+inline constexpr int kFewestFramesPerSecond = 1;
+inline constexpr int kMostFramesPerSecond = 1000;
+
 // Parses the command line. Returns the exit code to stop with (0 after --help,
-// non-zero after a bad option, with the reason printed) or nothing to go on.
+// non-zero after a bad option, with a short reason printed) or nothing to go on.
 std::optional<int> parseCommandLine(int argc, char** argv, Options& options);
 
 }  // namespace app

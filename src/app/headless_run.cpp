@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cinttypes>
 
+#include "app/progress_saver.h"
 #include "autoplay/AutoplayTally.h"
 #include "battle/BattleRecord.h"
 #include "engine/runtime.h"
@@ -45,14 +46,18 @@ int runHeadless(engine::Runtime& runtime, platform::SecurePreferences& progress,
     const auto started = std::chrono::steady_clock::now();
     // As a player does: the game opens on the start scene, and play loads the battle behind the loading
     // screen.
+    ProgressSaver saver(progress,
+                        [](const std::string& line) { std::fprintf(stderr, "catball: %s\n", line.c_str()); });
     runtime.loadScene(scenes::kStartScene);
     scenes::PressPlay(runtime.scene());
+    if (!saver.saveFrame()) return 1;
     const engine::Ticks frame = engine::kTicksPerSecond / options.framesPerSecond;
     const engine::Ticks total = engine::secondsToTicks(options.seconds);
     engine::Ticks elapsed = 0;
     engine::Ticks nextReport = kReportPeriod;
     while (elapsed + frame <= total) {
         runtime.step(frame);
+        if (!saver.saveFrame()) return 1;
         elapsed += frame;
         if (elapsed >= nextReport) {
             PrintLine(out, "minute", elapsed, progress, record, autoplay);
@@ -66,6 +71,10 @@ int runHeadless(engine::Runtime& runtime, platform::SecurePreferences& progress,
     std::fprintf(stderr, "catball: %.1f s of game time in %.3f s (%.0f times real time)\n",
                  engine::ticksToSeconds(elapsed), wall,
                  wall > 0 ? engine::ticksToSeconds(elapsed) / wall : 0.0);
+    // What a long run must not pile up.
+    auto& scene = runtime.scene();
+    std::fprintf(stderr, "catball: live objects %zu, routines %zu, delayed calls %zu\n", scene.objectCount(),
+                 scene.scheduler().routineCount(), scene.scheduler().timerCount());
     return 0;
 }
 

@@ -3,7 +3,9 @@
 
 #include "app/command_line.h"
 #include "app/headless_run.h"
-#include "app/profile_commands.h"
+#include "app/profile_command.h"
+#include "app/progress_saver.h"
+#include "autoplay/AutoPlayer.h"
 #include "autoplay/AutoplayTally.h"
 #include "battle/BattleRecord.h"
 #include "engine/log.h"
@@ -47,8 +49,8 @@ int main(int argc, char** argv) {
     if (auto exitCode = app::parseCommandLine(argc, argv, options)) {
         return *exitCode;
     }
-    if (!options.profileCommand.empty()) {
-        return app::RunProfileCommand(options, stdout, stderr);
+    if (options.command != app::Command::Play) {
+        return app::runProfileCommand(options, stdout);
     }
 
     std::unique_ptr<platform::PreferenceDatabase> stores;
@@ -59,6 +61,16 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> commitLog(nullptr, std::fclose);
+    if (options.commitLog) {
+        commitLog.reset(std::fopen(options.commitLog->c_str(), "a"));
+        if (!commitLog) {
+            std::fprintf(stderr, "catball: %s: cannot open the commit log\n", options.commitLog->c_str());
+            return 1;
+        }
+        stores->sealed().logCommitsTo(commitLog.get());
+    }
+
     engine::Runtime runtime(options.seed);
     if (options.language) {
         runtime.device().setLanguage(*options.language);
@@ -67,13 +79,23 @@ int main(int argc, char** argv) {
     AutoplayTally tally;
     auto gameServices = openGameServices(options, runtime);
     OnlineSession online{gameServices.get()};
-    scenes::Services services{stores->secure(), stores->engine(), &record,
-                              options.autoplay ? &tally : nullptr, &online};
+    scenes::Services services{stores->secure(), stores->engine(), &record};
+    services.online = &online;
+    if (options.autoplay) {
+        services.joinBattle = autoplay::JoinEveryBattle(tally);
+    }
     scenes::registerScenes(runtime, services);
 
     if (!options.headless) {
         std::fprintf(stderr,
                      "catball: the game window is not built yet; running the headless battle instead.\n");
     }
-    return app::runHeadless(runtime, stores->secure(), record, services.autoplay, options, stdout);
+    try {
+        return app::runHeadless(runtime, stores->secure(), record, options.autoplay ? &tally : nullptr,
+                                options, stdout);
+    } catch (const platform::StoreError& error) {
+        // A settings write (the plain table) that the disk refused.
+        std::fprintf(stderr, "catball: %s\n", app::describeSaveFailure(error.what()).c_str());
+        return 1;
+    }
 }

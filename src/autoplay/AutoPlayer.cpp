@@ -77,3 +77,13 @@ void AutoPlayer::LiftLeftoverTouch() {
         Feed({autoplay::Touch::Kind::Release, input.pointerPosition()});
     }
 }
+
+namespace autoplay {
+
+std::function<void(engine::Scene&)> JoinEveryBattle(AutoplayTally& tally) {
+    return [&tally](engine::Scene& scene) {
+        scene.createObject("AutoPlayer").addComponent<AutoPlayer>().Tally = &tally;
+    };
+}
+
+}  // namespace autoplay

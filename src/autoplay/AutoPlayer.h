@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "autoplay/EquipmentMoves.h"
@@ -9,6 +10,10 @@
 #include "engine/component.h"
 
 struct AutoplayTally;
+
+namespace engine {
+class Scene;
+}
 
 namespace autoplay {
 class ScreenLook;
@@ -41,3 +46,10 @@ class AutoPlayer final : public engine::Component {
     autoplay::BallDamages ballDamages_;
     autoplay::EquipmentDesk equipment_;
 };
+
+namespace autoplay {
+
+// Adds an automatic player counting into `tally` to each battle scene it is given.
+std::function<void(engine::Scene&)> JoinEveryBattle(AutoplayTally& tally);
+
+}  // namespace autoplay

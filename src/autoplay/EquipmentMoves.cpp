@@ -5,7 +5,6 @@
 #include <string>
 
 #include "autoplay/AutoplayTally.h"
-#include "autoplay/MenuLayout.h"
 #include "autoplay/TopBar.h"
 #include "autoplay/WindowMoves.h"
 #include "engine/game_object.h"
@@ -18,6 +17,7 @@
 #include "items/EquipSettingWindow.h"
 #include "items/EquipShop.h"
 #include "items/EquipWindow.h"
+#include "scenes/ScreenLayout.h"
 
 namespace autoplay {
 
@@ -136,11 +136,11 @@ std::optional<Move> EquipmentDesk::Next(ScreenLook& look) {
     if (engine::GameObject* window = detail->EquipObjectWindow.get(); IsOpen(window)) {
         if (equip && equip->type == detail->m_selectType && equip->value == detail->m_selectData) {
             stale_ = true;
-            return TapChild(look, *window, "EquipBtn");
+            return TapChild(look, *window, scenes::layout::kEquipButtonName);
         }
         if (combine && combine->type == detail->m_selectType &&
             combine->star == StarOf(detail->m_selectData)) {
-            return TapChild(look, *window, "CombWindowBtn");
+            return TapChild(look, *window, scenes::layout::kCombineWindowButtonName);
         }
         return CloseWindow(look, *window);
     }
@@ -148,7 +148,8 @@ std::optional<Move> EquipmentDesk::Next(ScreenLook& look) {
         if (!draw) {
             return CloseWindow(look, shop->gameObject());
         }
-        const std::string button = (draw->ten ? "DrawTen" : "DrawOne") + std::to_string(draw->type);
+        const std::string button = draw->ten ? scenes::layout::DrawTenButtonName(draw->type)
+                                             : scenes::layout::DrawOneButtonName(draw->type);
         std::optional<Move> tap = TapChild(look, shop->gameObject(), button);
         if (!tap) {
             return std::nullopt;
@@ -157,13 +158,13 @@ std::optional<Move> EquipmentDesk::Next(ScreenLook& look) {
         return Draw(std::move(*tap), gems);
     }
     if (draw && !IsOpen(&screen->gameObject())) {
-        return TapButtonAt(look, menu::kDrawShop);
+        return TapButtonAt(look, scenes::layout::kDrawShopButton.Centre());
     }
     if (!equip && !combine) {
         return IsOpen(&screen->gameObject()) ? CloseWindow(look, screen->gameObject()) : std::nullopt;
     }
     if (!IsOpen(&screen->gameObject())) {
-        return TapButtonAt(look, menu::kEquipment);
+        return TapButtonAt(look, scenes::layout::kEquipmentButton.Centre());
     }
     engine::GameObject* cell =
         equip ? CellOf(*screen, equip->type,

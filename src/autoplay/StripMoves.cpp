@@ -5,11 +5,11 @@
 
 #include "autoplay/AutoplayPolicy.h"
 #include "autoplay/AutoplayTally.h"
-#include "autoplay/MenuLayout.h"
 #include "autoplay/WindowMoves.h"
 #include "game_data/PlayDataManager.h"
 #include "items/InvenSlot.h"
 #include "items/ItemInven.h"
+#include "scenes/ScreenLayout.h"
 
 namespace autoplay {
 
@@ -25,10 +25,7 @@ engine::GameObject* SlotWidget(ItemInven& inven, int slot) {
 
 // A slot out of sight sits on a closed storage panel; the open button shows the next one.
 std::optional<Move> OpenPanels(ScreenLook& look) {
-    if (look.MenuButtonAt(menu::kOpenInventory) == nullptr) {
-        return std::nullopt;
-    }
-    return Move{Tap(menu::kOpenInventory), {}};
+    return TapButtonAt(look, scenes::layout::kOpenInventoryButton.Centre());
 }
 
 // The player drags on the strip more often than it does anything else, so it

@@ -7,12 +7,12 @@
 
 #include "autoplay/AutoplayPolicy.h"
 #include "autoplay/AutoplayTally.h"
-#include "autoplay/MenuLayout.h"
 #include "autoplay/TopBar.h"
 #include "autoplay/WindowMoves.h"
 #include "engine/game_object.h"
 #include "items/UpGradeItem.h"
 #include "items/UpgradeWindow.h"
+#include "scenes/ScreenLayout.h"
 
 namespace autoplay {
 
@@ -45,7 +45,7 @@ std::optional<Row> ChooseRow(const std::vector<Row>& rows, const StripView& stri
 }
 
 std::optional<Move> ShowTab(ScreenLook& look, UpgradeWindow& window, int tab) {
-    engine::GameObject* button = ChildNamed(window.gameObject(), "Tab" + std::to_string(tab));
+    engine::GameObject* button = ChildNamed(window.gameObject(), scenes::layout::UpgradeTabName(tab));
     return button != nullptr ? TapWidget(look, *button) : std::nullopt;
 }
 
@@ -81,8 +81,9 @@ std::optional<Move> NextUpgradeMove(ScreenLook& look, const StripView& strip, Up
         return open ? CloseWindow(look, window->gameObject()) : std::nullopt;
     }
     if (!open) {
-        return WorthAVisit(OfferOf(*row->item.get()), gold) ? TapButtonAt(look, menu::kUpgrades)
-                                                            : std::nullopt;
+        return WorthAVisit(OfferOf(*row->item.get()), gold)
+                   ? TapButtonAt(look, scenes::layout::kUpgradeButton.Centre())
+                   : std::nullopt;
     }
     if (!TabShown(*window, row->tab)) {
         return ShowTab(look, *window, row->tab);

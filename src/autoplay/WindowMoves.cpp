@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
-#include <string>
 
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
-#include "engine/ui/text.h"
+#include "scenes/ScreenLayout.h"
 #include "screens/SceneLoader.h"
 
 namespace autoplay {
@@ -21,15 +20,6 @@ constexpr float kSwipeMargin = 60.0f;
 // Below this the row is as near the middle as a swipe can bring it; the
 // router also needs 10 units of travel before a drag scrolls at all.
 constexpr float kShortestSwipe = 24.0f;
-
-bool LooksLikeClose(const engine::ui::Button& button) {
-    const engine::GameObject& object = button.gameObject();
-    if (object.name().find("Close") != std::string::npos) {
-        return true;
-    }
-    const auto* label = object.getComponentInChildren<engine::ui::Text>();
-    return label != nullptr && label->text() == "X";
-}
 
 }  // namespace
 
@@ -48,13 +38,11 @@ std::optional<Move> TapWidget(ScreenLook& look, const engine::GameObject& widget
 }
 
 std::optional<Move> CloseWindow(ScreenLook& look, engine::GameObject& window) {
-    for (engine::Transform* child : window.transform().children()) {
-        const auto* button = child->gameObject().getComponent<engine::ui::Button>();
-        if (button != nullptr && LooksLikeClose(*button)) {
-            return TapWidget(look, button->gameObject());
-        }
+    engine::GameObject* close = ChildNamed(window, scenes::layout::kCloseButtonName);
+    if (close == nullptr || close->getComponent<engine::ui::Button>() == nullptr) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return TapWidget(look, *close);
 }
 
 engine::GameObject* ChildNamed(engine::GameObject& window, std::string_view name) {

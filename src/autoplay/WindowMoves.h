@@ -21,8 +21,8 @@ std::optional<Move> TapButtonAt(ScreenLook& look, glm::vec2 point);
 // A tap on the widget's centre, when nothing covers it there.
 std::optional<Move> TapWidget(ScreenLook& look, const engine::GameObject& widget);
 
-// A tap on the window's close button: the button on the window named as one
-// or showing the "X" a person looks for.
+// A tap on the close button directly on the window, by the name every
+// window's close button has.
 std::optional<Move> CloseWindow(ScreenLook& look, engine::GameObject& window);
 
 // The widget directly inside `window` with this name: a tab, a draw button, the equip button.

@@ -4,10 +4,10 @@
 
 #include "audio/ObjSoundPlayer.h"
 #include "battle/FPSDisplay.h"
-#include "battle/ObjectSpawner.h"
 #include "engine/game_object.h"
 #include "engine/math.h"
 #include "engine/random.h"
+#include "game_data/BattleRules.h"
 #include "game_data/GameDataManager.h"
 #include "game_data/PlayDataManager.h"
 #include "screens/SceneLoader.h"
@@ -17,17 +17,24 @@ namespace {
 
 constexpr int kBallDropLastRoll = 20;
 constexpr int kGemLastRoll = 49;
-constexpr int kBossGems = 70;
 constexpr float kHitVolume = 0.6f;
 
-int EquipSlot(int type) {
+int AssistanceValue() {
     auto* data = PlayDataManager::current.get();
-    return data != nullptr ? data->GetEquipSlot(type) : 0;
+    return data != nullptr ? data->GetEquipSlot(3) : 0;
 }
 
-int BuffLevel(int index) {
+PlayerBonuses ReadBonuses() {
     auto* data = PlayDataManager::current.get();
-    return data != nullptr ? data->GetUpgradeLevel(1, index) : 0;
+    if (data == nullptr) {
+        return {};
+    }
+    return {.Head = data->GetEquipSlot(0),
+            .Weapon = data->GetEquipSlot(1),
+            .Armor = data->GetEquipSlot(2),
+            .Assistance = data->GetEquipSlot(3),
+            .DamageUpgrade = data->GetUpgradeLevel(1, 1),
+            .CriticalUpgrade = data->GetUpgradeLevel(1, 2)};
 }
 
 bool CriticalPotionActive() {
@@ -83,9 +90,7 @@ bool HealthObject::OnDamage(float Damage) {
     SetDpsStopped(false);
     // The roll is made on every hit, the hero's included, even when no spawner listens.
     if (random().rangeInclusive(0, 99) <= kBallDropLastRoll) {
-        if (auto* spawner = ObjectSpawner::current.get()) {
-            spawner->OnAddBall();
-        }
+        BallDropRolled.invoke();
     }
     const bool hero = IsHero();
     // The player's equipment and upgrades strengthen the player's hits only: an
@@ -94,10 +99,11 @@ bool HealthObject::OnDamage(float Damage) {
     float dmg = Damage;
     bool critical = false;
     if (!hero) {
-        dmg = BoostedDamage(Damage);
-        critical = RollCritical();
+        const PlayerBonuses bonuses = ReadBonuses();
+        dmg = BattleRules::BoostedDamage(Damage, bonuses);
+        critical = RollCritical(bonuses);
         if (critical) {
-            dmg = CriticalDamage(dmg);
+            dmg = BattleRules::CriticalDamage(dmg, bonuses);
         }
     }
     PlayHitSound(critical);
@@ -136,46 +142,26 @@ bool HealthObject::OnDamage(float Damage) {
 
 bool HealthObject::IsHero() const { return gameObject().compareTag("Player"); }
 
-float HealthObject::BoostedDamage(float Damage) {
-    // Products of equipment values are formed wide: a stored value is nobody's to check.
-    const float weapon = static_cast<float>(15LL * EquipSlot(1)) * 0.01f;
-    const float upgrade = static_cast<float>(BuffLevel(1)) / 100.0f;
-    return (weapon + upgrade) * Damage + Damage;
-}
-
-bool HealthObject::RollCritical() {
+bool HealthObject::RollCritical(const PlayerBonuses& bonuses) {
     if (CriticalPotionActive()) {
         return true;
     }
-    const int roll = random().rangeInclusive(0, 99);
-    return static_cast<float>(2LL * EquipSlot(2)) * 0.01f * 100.0f + 10.0f > static_cast<float>(roll);
-}
-
-float HealthObject::CriticalDamage(float dmg) {
-    const float head = static_cast<float>(5LL * EquipSlot(0)) * 0.01f;
-    const float upgrade = static_cast<float>(BuffLevel(2)) / 100.0f;
-    return dmg + dmg * (head + 0.7f + upgrade);
+    return BattleRules::IsCriticalRoll(random().rangeInclusive(0, 99), bonuses);
 }
 
 void HealthObject::PayRewards() {
-    const int gold = engine::truncateToInt(MaxHp * 0.2f);
-    const int bonus =
-        engine::roundHalfToEven(static_cast<float>(2LL * EquipSlot(3)) * 0.01f * static_cast<float>(gold));
+    const int gold = BattleRules::KillGold(MaxHp);
+    const int bonus = BattleRules::KillGoldBonus(gold, AssistanceValue());
     int g = 0;
     if (random().rangeInclusive(0, 99) <= kGemLastRoll) {
         g = random().rangeInclusive(1, 5);
     }
-    if (StageLevel() % 10 == 0) {
-        g = g + kBossGems;
-    }
-    const int gems = 2 * g;
+    const int gems = BattleRules::KillGems(g, BattleRules::IsBossStage(StageLevel()));
     if (auto* data = PlayDataManager::current.get()) {
         data->AddGold(static_cast<std::int64_t>(gold) + bonus);
         data->AddGem(gems);
     }
-    if (auto* spawner = ObjectSpawner::current.get()) {
-        spawner->SetLoadingText(gems, gold, bonus);
-    }
+    Rewarded.invoke(gems, gold, bonus);
     if (auto* top = TopUI::current.get()) {
         top->OnRefresh();
     }

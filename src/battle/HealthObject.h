@@ -3,7 +3,9 @@
 #include "battle/BattleRecord.h"
 #include "engine/animation/animator.h"
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/handle.h"
+#include "game_data/BattleRules.h"
 
 // Hit points of one fighter: the hero (tag "Player") or an enemy (any other
 // tag). Every hit in the battle goes through OnDamage.
@@ -15,6 +17,10 @@ class HealthObject : public engine::Component {
     float MaxHp = 10.0f;
     engine::Handle<engine::Animator> anim;
     bool m_Die = false;
+    // The 21 % ball roll came up on a hit; the stage loop drops the ball.
+    engine::Event<> BallDropRolled;
+    // A fallen enemy paid (gems, gold, bonus gold); the stage loop shows the summary.
+    engine::Event<int, int, int> Rewarded;
     // The hero's falls are told to it, when the scene has one.
     BattleRecord* Record = nullptr;
 
@@ -28,9 +34,6 @@ class HealthObject : public engine::Component {
 
   private:
     bool IsHero() const;
-    // The player's hit with the Weapon and damage-upgrade bonuses.
-    static float BoostedDamage(float Damage);
-    bool RollCritical();
-    static float CriticalDamage(float dmg);
+    bool RollCritical(const PlayerBonuses& bonuses);
     void PayRewards();
 };

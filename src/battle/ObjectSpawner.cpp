@@ -1,7 +1,5 @@
 #include "battle/ObjectSpawner.h"
 
-#include <cstdint>
-#include <limits>
 #include <string>
 
 #include "audio/ObjSoundPlayer.h"
@@ -10,8 +8,8 @@
 #include "engine/math.h"
 #include "engine/random.h"
 #include "engine/scene.h"
+#include "game_data/BattleRules.h"
 #include "game_data/PlayDataManager.h"
-#include "items/ItemInven.h"
 #include "text/LanguageMgr.h"
 
 namespace {
@@ -102,6 +100,7 @@ void ObjectSpawner::Spawn() {
         scene().instantiate(*chosen, transform().position(), engine::yawRotation(kSpawnYaw));
     if (auto* health = enemy.getComponent<HealthObject>()) {
         health->InitHp(CalcHp(StageLevel()));
+        Listen(*health);
     }
     if (auto* panel = StageUIInfo::current.get()) {
         const float size = panel->GetMonSize();
@@ -110,39 +109,16 @@ void ObjectSpawner::Spawn() {
     SpawnObjectList.emplace_back(enemy);
 }
 
-int ObjectSpawner::CalcHp(int level) {
-    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-    const std::int64_t wide = level;
-    std::int64_t hp = wide * wide / 2;
-    if (hp > kMax) {
-        hp = kMax;
-    }
-    if (level % 10 == 0) {
-        hp = hp * 4 > kMax ? kMax : hp * 4;
-    }
-    return static_cast<int>(hp);
-}
+int ObjectSpawner::CalcHp(int level) { return BattleRules::EnemyHp(level); }
 
 void ObjectSpawner::OnAddBall() {
-    // The draw is made even without an inventory, so the random sequence of a
+    // The draw is made even when nothing listens, so the random sequence of a
     // battle does not depend on which screens the scene holds.
-    auto* inventory = ItemInven::current.get();
-    const int stage = StageLevel();
-    const int c = stage < 2100 ? stage / 100 : 20;
-    if (c < 10) {
-        const int level = random().rangeExclusive(1, c + 2);
-        if (inventory != nullptr) {
-            inventory->AddItem(level);
-        }
-        return;
+    const BallDropBand band = BattleRules::BallDropAt(StageLevel());
+    for (int level = 1; level <= band.RemoveUpTo; ++level) {
+        BallsRemoved.invoke(level);
     }
-    for (int level = 1; level <= c - 7 && inventory != nullptr; ++level) {
-        inventory->DeleteItem(level);
-    }
-    const int level = random().rangeExclusive(c - 5, c + 2);
-    if (inventory != nullptr) {
-        inventory->AddItem(level);
-    }
+    BallDropped.invoke(random().rangeExclusive(band.Lowest, band.HighestExclusive));
 }
 
 void ObjectSpawner::SetLoadingText(int gem, int gold, int Addgold) {
@@ -172,6 +148,19 @@ void ObjectSpawner::FailedBoss() {
         data->DownStageLevel();
     }
     RefreshStagePanel();
+}
+
+void ObjectSpawner::OnBossTimeOut() {
+    if (SpawnedEnemiesFallen()) {
+        return;
+    }
+    FailedBoss();
+}
+
+void ObjectSpawner::Listen(HealthObject& fighter) {
+    fighter.BallDropRolled.add(*this, [this] { OnAddBall(); });
+    fighter.Rewarded.add(*this,
+                         [this](int gem, int gold, int Addgold) { SetLoadingText(gem, gold, Addgold); });
 }
 
 bool ObjectSpawner::SpawnedEnemiesFallen() const {

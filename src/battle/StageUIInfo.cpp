@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "battle/ObjectSpawner.h"
 #include "engine/game_clock.h"
 #include "engine/math.h"
 #include "game_data/PlayDataManager.h"
@@ -64,18 +63,5 @@ void StageUIInfo::update() {
     // Stopped before the loss is handled: a boss lost at stage 0 is replayed,
     // and the panel's refresh restarts the clock for it.
     BossStage = false;
-    OnBossTimeOut();
-}
-
-void StageUIInfo::OnBossTimeOut() {
-    auto* spawner = ObjectSpawner::current.get();
-    if (spawner == nullptr) {
-        return;
-    }
-    // A boss that fell while the clock ran out has been beaten: the spawner's
-    // next Check counts it like any other victory.
-    if (spawner->SpawnedEnemiesFallen()) {
-        return;
-    }
-    spawner->FailedBoss();
+    BossTimeOut.invoke();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/handle.h"
 #include "engine/single_instance.h"
 #include "engine/ui/text.h"
@@ -19,6 +20,8 @@ class StageUIInfo : public engine::Component {
     engine::Handle<engine::ui::Text> BossTimeText;
     float BossTimer = 0.0f;
     bool BossStage = false;
+    // The boss clock ran out; the stage loop decides whether the boss is lost.
+    engine::Event<> BossTimeOut;
 
     void awake() override;
     // The boss clock.
@@ -26,7 +29,4 @@ class StageUIInfo : public engine::Component {
 
     void OnRefresh();
     float GetMonSize();
-
-  private:
-    void OnBossTimeOut();
 };

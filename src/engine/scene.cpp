@@ -395,7 +395,7 @@ void Scene::teardown() {
     updates_.clear();
     engineFrameSteps_.clear();
     lateUpdates_.clear();
-    // Children first, so no object outlives the parent its transform points at.
+    // In reverse creation order: an object made under a parent goes before that parent.
     while (!objects_.empty()) {
         objects_.pop_back();
     }

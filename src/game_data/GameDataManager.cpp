@@ -5,12 +5,12 @@
 
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "game_data/BattleRules.h"
 #include "game_data/ClampedMath.h"
+#include "game_data/DamageNumber.h"
 #include "game_data/ImageManager.h"
 #include "game_data/PlayDataManager.h"
 #include "game_data/ShortestDecimal.h"
-#include "items/UpGradeItem.h"
-#include "screens/DamageText.h"
 #include "text/LanguageMgr.h"
 
 namespace {
@@ -106,7 +106,7 @@ void GameDataManager::CreateDamageText(int damage, engine::Transform& trans, flo
         return;
     }
     engine::GameObject& copy = scene().instantiate(*DamageMsg, canvas->transform());
-    if (auto* text = copy.getComponent<DamageText>()) {
+    if (auto* text = copy.getComponent<DamageNumber>()) {
         text->OnDamageText(damage, trans, UpIndex, Cri);
     }
 }
@@ -123,27 +123,23 @@ int GameDataManager::GetUpgradePrice(int type, int index) {
 }
 
 int GameDataManager::GetBallDamage(int index, bool level) {
-    std::int64_t u = UpgradeLevelOf(kBallKind, index);
-    if (level) {
-        u += 1;
-    }
-    return ToInt32Clamped(AddClamped(index, MulClamped(MulClamped(2, index), u)));
+    const std::int64_t u = UpgradeLevelOf(kBallKind, index);
+    return BattleRules::BallDamage(index, level ? u + 1 : u);
 }
 
-void GameDataManager::GetUpgradeItem(int type, int index, UpGradeItem& item) {
-    item.SetTypeNIndex(type, index);
+UpgradeRow GameDataManager::GetUpgradeItem(int type, int index) {
+    UpgradeRow row{.Type = type, .Index = index};
     const int u = UpgradeLevelOf(type, index);
     if (type == kBallKind) {
-        FillBallRow(index, u, item);
-        return;
+        FillBallRow(index, u, row);
+    } else if (type == kBuffKind && index >= 1 && index <= 6) {
+        FillBuffRow(index, u, row);
     }
-    if (type == kBuffKind && index >= 1 && index <= 6) {
-        FillBuffRow(index, u, item);
-    }
+    return row;
 }
 
 // A capped row shows the values in force at its real level, not at the marker.
-void GameDataManager::FillBallRow(int index, int upgradeLevel, UpGradeItem& item) {
+void GameDataManager::FillBallRow(int index, int upgradeLevel, UpgradeRow& row) {
     const bool capped = upgradeLevel >= kBallCap;
     const std::int64_t chanceShown = 101 - std::int64_t{upgradeLevel};
     const std::string title =
@@ -151,17 +147,25 @@ void GameDataManager::FillBallRow(int index, int upgradeLevel, UpGradeItem& item
     const std::string contents =
         Describe(LanguageMgr::MsgOf(45), "", std::to_string(GetBallDamage(index, false)),
                  std::to_string(GetBallDamage(index, true)), "", capped);
-    item.OnSetting(title, contents, GetUpgradePrice(kBallKind, index),
-                   capped ? UpGradeItem::kMaxLevelMarker : upgradeLevel, BallPicture(index));
+    row.Filled = true;
+    row.Title = title;
+    row.Contents = contents;
+    row.Price = GetUpgradePrice(kBallKind, index);
+    row.Level = capped ? UpgradeRow::kMaxLevelMarker : upgradeLevel;
+    row.Sprite = BallPicture(index);
 }
 
-void GameDataManager::FillBuffRow(int index, int upgradeLevel, UpGradeItem& item) {
-    const BuffRow& row = kBuffRows[index];
-    const bool capped = upgradeLevel >= row.cap;
+void GameDataManager::FillBuffRow(int index, int upgradeLevel, UpgradeRow& row) {
+    const BuffRow& rule = kBuffRows[index];
+    const bool capped = upgradeLevel >= rule.cap;
     const bool percent = index <= 2;
     const ShownValues values = BuffValues(index, upgradeLevel);
-    const std::string contents = Describe(LanguageMgr::MsgOf(row.labelText), percent ? " " : "", values.now,
+    const std::string contents = Describe(LanguageMgr::MsgOf(rule.labelText), percent ? " " : "", values.now,
                                           values.next, percent ? "%" : "s", capped);
-    item.OnSetting(LanguageMgr::MsgOf(row.titleText), contents, GetUpgradePrice(kBuffKind, index),
-                   capped ? UpGradeItem::kMaxLevelMarker : upgradeLevel, BuffPicture(index));
+    row.Filled = true;
+    row.Title = LanguageMgr::MsgOf(rule.titleText);
+    row.Contents = contents;
+    row.Price = GetUpgradePrice(kBuffKind, index);
+    row.Level = capped ? UpgradeRow::kMaxLevelMarker : upgradeLevel;
+    row.Sprite = BuffPicture(index);
 }

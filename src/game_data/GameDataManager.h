@@ -6,8 +6,7 @@
 #include "engine/handle.h"
 #include "engine/object_template.h"
 #include "engine/single_instance.h"
-
-class UpGradeItem;
+#include "game_data/UpgradeRow.h"
 
 namespace engine {
 class Transform;
@@ -29,9 +28,9 @@ class GameDataManager : public engine::Component {
     void CreateDamageText(int damage, engine::Transform& trans, float UpIndex, bool Cri);
     int GetUpgradePrice(int type, int index);
     int GetBallDamage(int index, bool level);
-    void GetUpgradeItem(int type, int index, UpGradeItem& item);
+    UpgradeRow GetUpgradeItem(int type, int index);
 
   private:
-    void FillBallRow(int index, int upgradeLevel, UpGradeItem& item);
-    void FillBuffRow(int index, int upgradeLevel, UpGradeItem& item);
+    void FillBallRow(int index, int upgradeLevel, UpgradeRow& row);
+    void FillBuffRow(int index, int upgradeLevel, UpgradeRow& row);
 };

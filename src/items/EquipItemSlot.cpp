@@ -10,7 +10,6 @@
 #include "engine/game_object.h"
 #include "game_data/GameDataManager.h"
 #include "game_data/ImageManager.h"
-#include "items/EquipSettingWindow.h"
 #include "text/LanguageMgr.h"
 
 namespace {
@@ -56,9 +55,7 @@ void EquipItemSlot::SetEquip() {
 
 void EquipItemSlot::OnClick() {
     ObjSoundPlayer::PlayOnCurrent(SOUNDNAME::BUTTON1, 1.0f);
-    if (auto* details = EquipSettingWindow::current.get()) {
-        details->OnActiveClick(m_type, m_data);
-    }
+    Chosen.invoke(m_type, m_data);
 }
 
 void RemoveEquipItemSlots(engine::GameObject& parent) {

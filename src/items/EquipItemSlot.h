@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/handle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -18,6 +19,8 @@ class EquipItemSlot : public engine::Component {
     engine::Handle<engine::ui::Image> ItemImage;
     int m_type = 0;
     int m_data = 0;
+    // A tap on the piece (its type and value); the detail window opens for it.
+    engine::Event<int, int> Chosen;
 
     void OnRefresh(int type, int data);
     void StarSetting(int StarCount);

@@ -4,7 +4,6 @@
 
 #include "audio/ObjSoundPlayer.h"
 #include "game_data/ImageManager.h"
-#include "items/ItemInven.h"
 
 void InvenSlot::SetSlotIndex(int slotindex) { m_slotindex = slotindex; }
 
@@ -35,13 +34,7 @@ void InvenSlot::OnSelecting() {
 
 void InvenSlot::OnClick() {
     ObjSoundPlayer::PlayOnCurrent(SOUNDNAME::BUTTON1, 1.0f);
-    if (auto* inven = ItemInven::current.get()) {
-        inven->SelectSlot(m_slotindex);
-    }
+    Pressed.invoke(m_slotindex);
 }
 
-void InvenSlot::OnEnter() {
-    if (auto* inven = ItemInven::current.get()) {
-        inven->SelectSlotEnter(m_slotindex);
-    }
-}
+void InvenSlot::OnEnter() { Entered.invoke(m_slotindex); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/handle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_handlers.h"
@@ -18,6 +19,10 @@ class InvenSlot : public engine::Component,
     engine::Handle<engine::ui::Image> ItemImage;
     int m_slotindex = 0;
     engine::Handle<engine::ui::Text> LevelTxt;
+    // The press on the slot and the pointer coming over it, with the slot's
+    // index; the inventory that shows the slot listens.
+    engine::Event<int> Pressed;
+    engine::Event<int> Entered;
 
     void SetSlotIndex(int slotindex);
     void ImageSetting(int index);

@@ -3,7 +3,6 @@
 #include <cstddef>
 
 #include "audio/ObjSoundPlayer.h"
-#include "battle/Playermovement.h"
 #include "engine/input.h"
 #include "engine/runtime.h"
 #include "engine/ui/rect_transform.h"
@@ -176,9 +175,7 @@ void ItemInven::Drop(int source, int target) {
     const int targetLevel = store->GetItemBallInven(target);
     store->SetItemBallInven(target, store->GetItemBallInven(source));
     store->SetItemBallInven(source, targetLevel);
-    if (auto* hero = player.get()) {
-        hero->ChangeTime(source, target);
-    }
+    BallsSwapped.invoke(source, target);
 }
 
 void ItemInven::EndDrag() {

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/handle.h"
 #include "engine/single_instance.h"
 #include "engine/ui/image.h"
 
 class InvenSlot;
-class Playermovement;
 
 // The strip of ball slots: slots 0 to 7 are the attack slots the hero throws
 // from, the rest storage on two panels. Dragging a ball onto another slot
@@ -24,7 +24,8 @@ class ItemInven : public engine::Component {
     engine::Handle<engine::ui::Image> MouseSprite;
     int Firstselect = -1;
     int m_SelectSlot = -1;
-    engine::Handle<Playermovement> player;
+    // Two slots traded their balls (source, target); the hero swaps their attack timers.
+    engine::Event<int, int> BallsSwapped;
     std::vector<engine::Handle<engine::GameObject>> InvenSlotList;
     engine::Handle<engine::GameObject> OpenBtnMask;
     int openStep = 0;

@@ -16,7 +16,7 @@ constexpr int kBuffKind = 1;
 
 void PlaySound(SOUNDNAME sound) { ObjSoundPlayer::PlayOnCurrent(sound, 1.0f); }
 
-void Show(const engine::Handle<engine::ui::Text>& widget, std::string text) {
+void SetLabel(const engine::Handle<engine::ui::Text>& widget, std::string text) {
     if (auto* label = widget.get()) {
         label->setText(std::move(text));
     }
@@ -38,12 +38,19 @@ void UpGradeItem::OnSetting(const std::string& title, const std::string& Content
     m_sprite = std::move(Imagesprite);
     MaxLevel = level == kMaxLevelMarker;
 
-    Show(TitleText, m_title);
-    Show(ContentsText, m_contents);
-    Show(PriceText, std::to_string(Price));
-    Show(LevelText, MaxLevel ? std::string("Lv.Max") : "Lv." + std::to_string(level));
+    SetLabel(TitleText, m_title);
+    SetLabel(ContentsText, m_contents);
+    SetLabel(PriceText, std::to_string(Price));
+    SetLabel(LevelText, MaxLevel ? std::string("Lv.Max") : "Lv." + std::to_string(level));
     if (auto* image = ItemImage.get()) {
         image->setPicture(m_sprite);
+    }
+}
+
+void UpGradeItem::Show(const UpgradeRow& row) {
+    SetTypeNIndex(row.Type, row.Index);
+    if (row.Filled) {
+        OnSetting(row.Title, row.Contents, row.Price, row.Level, row.Sprite);
     }
 }
 
@@ -74,7 +81,7 @@ void UpGradeItem::OnClick() {
 void UpGradeItem::Succeed(PlayDataManager& store, GameDataManager& rules) {
     PlaySound(SOUNDNAME::BUTTON2);
     store.AddUpgradeLevel(m_type, m_index);
-    rules.GetUpgradeItem(m_type, m_index, *this);
+    Show(rules.GetUpgradeItem(m_type, m_index));
     if (auto* potions = PositonBtn::current.get()) {
         potions->OnRefresh();
     }

@@ -7,6 +7,7 @@
 #include "engine/picture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game_data/UpgradeRow.h"
 
 class GameDataManager;
 class PlayDataManager;
@@ -16,7 +17,7 @@ class PlayDataManager;
 class UpGradeItem : public engine::Component {
   public:
     // The shown level of a row bought to its end: it shows "Lv.Max" and sells no more.
-    static constexpr int kMaxLevelMarker = 9999;
+    static constexpr int kMaxLevelMarker = UpgradeRow::kMaxLevelMarker;
 
     engine::Handle<engine::ui::Text> TitleText;
     engine::Handle<engine::ui::Text> ContentsText;
@@ -37,6 +38,8 @@ class UpGradeItem : public engine::Component {
     void SetTypeNIndex(int type, int index);
     void OnSetting(const std::string& title, const std::string& Contents, int Price, int level,
                    engine::PictureRef Imagesprite);
+    // A row the rules tables computed; one they know nothing of only moves the row's type and index.
+    void Show(const UpgradeRow& row);
     // Bound to the row's button: buys the next level. The gold is spent
     // whether a ball upgrade succeeds or fails.
     void OnClick();

@@ -64,7 +64,7 @@ void UpgradeWindow::RebuildRows(int container, int type, int count) {
         engine::GameObject& row = scene().instantiate(*UpgradeItemTemplate, holder->transform());
         auto* item = row.getComponentInChildren<UpGradeItem>(true);
         if (item != nullptr && rules != nullptr) {
-            rules->GetUpgradeItem(type, number, *item);
+            item->Show(rules->GetUpgradeItem(type, number));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/data_folder.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -29,16 +30,31 @@ std::filesystem::path resolveDataFolder(const std::optional<std::string>& comman
     throw StoreError("no data folder: pass --data-dir, or set CATBALL_DATA_DIR or HOME");
 }
 
-void ensureDataFolder(const std::filesystem::path& folder) {
+std::vector<std::filesystem::path> ensureDataFolder(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> created;
     std::filesystem::path partial;
     for (const auto& part : folder) {
         partial /= part;
-        if (::mkdir(partial.c_str(), 0700) == 0 || errno == EEXIST) continue;
-        throw StoreError(partial.string() + ": cannot create the data folder: " + std::strerror(errno));
+        if (::mkdir(partial.c_str(), 0700) == 0) {
+            // The umask may have taken bits away from the owner too.
+            ::chmod(partial.c_str(), 0700);
+            created.push_back(partial);
+            continue;
+        }
+        if (errno == EEXIST) continue;
+        int error = errno;
+        removeCreatedFolders(created);
+        throw StoreError(partial.string() + ": cannot create the data folder: " + std::strerror(error));
     }
     if (!std::filesystem::is_directory(folder)) {
+        removeCreatedFolders(created);
         throw StoreError(folder.string() + ": cannot use as the data folder: not a folder");
     }
+    return created;
+}
+
+void removeCreatedFolders(const std::vector<std::filesystem::path>& created) {
+    for (auto folder = created.rbegin(); folder != created.rend(); ++folder) ::rmdir(folder->c_str());
 }
 
 std::filesystem::path databasePath(const std::filesystem::path& folder) { return folder / "catball.db"; }

@@ -75,20 +75,47 @@ SecretKey readKeyFile(const std::filesystem::path& path) {
     return key;
 }
 
-SecretKey createKeyFile(const std::filesystem::path& path) {
-    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+std::filesystem::path stagedKeyFilePath(const std::filesystem::path& path) {
+    auto staged = path;
+    staged += ".new";
+    return staged;
+}
+
+SecretKey stageKeyFile(const std::filesystem::path& path) {
+    auto staged = stagedKeyFilePath(path);
+    auto partial = staged;
+    partial += ".part";
+    ::unlink(partial.c_str());
+    FileDescriptor file(::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (file.get() < 0) fail(path, "cannot create the key file", errno);
     SecretKey key;
     crypto_aead_xchacha20poly1305_ietf_keygen(key.data());
     // The umask may have taken away the owner's read bit.
     bool stored = ::fchmod(file.get(), 0600) == 0 && writeAll(file.get(), key.data(), SecretKey::kSize) &&
-                  ::fsync(file.get()) == 0;
+                  ::fsync(file.get()) == 0 && ::rename(partial.c_str(), staged.c_str()) == 0;
     if (!stored) {
         int error = errno;
-        ::unlink(path.c_str());
+        ::unlink(partial.c_str());
         fail(path, "cannot write the key file", error);
     }
     syncFolder(path.parent_path());
+    return key;
+}
+
+void publishKeyFile(const std::filesystem::path& path) {
+    auto staged = stagedKeyFilePath(path);
+    if (::access(staged.c_str(), F_OK) != 0) return;
+    // link refuses to replace a key file that is already there.
+    if (::link(staged.c_str(), path.c_str()) != 0 && errno != EEXIST) {
+        fail(path, "cannot store the key file", errno);
+    }
+    ::unlink(staged.c_str());
+    syncFolder(path.parent_path());
+}
+
+SecretKey createKeyFile(const std::filesystem::path& path) {
+    SecretKey key = stageKeyFile(path);
+    publishKeyFile(path);
     return key;
 }
 

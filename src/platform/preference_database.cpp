@@ -1,9 +1,11 @@
 #include "platform/preference_database.h"
 
 #include <sodium.h>
+#include <unistd.h>
 
 #include "engine/log.h"
 #include "platform/data_folder.h"
+#include "platform/key_file.h"
 #include "platform/store_error.h"
 #include "platform/store_key.h"
 
@@ -31,8 +33,19 @@ SqliteConnection openWritable(const std::filesystem::path& folder, const SecretK
 
 std::unique_ptr<PreferenceDatabase> PreferenceDatabase::open(const std::filesystem::path& folder) {
     if (sodium_init() < 0) throw StoreError("cannot start libsodium");
-    ensureDataFolder(folder);
-    std::unique_ptr<PreferenceDatabase> database(new PreferenceDatabase(folder));
+    auto createdFolders = ensureDataFolder(folder);
+    auto lockFile = lockFilePath(folder);
+    bool lockExisted =
+        std::filesystem::symlink_status(lockFile).type() != std::filesystem::file_type::not_found;
+    std::unique_ptr<PreferenceDatabase> database;
+    try {
+        database.reset(new PreferenceDatabase(folder));
+    } catch (const StoreError&) {
+        // A refused start leaves the folder as it found it.
+        if (!lockExisted) ::unlink(lockFile.c_str());
+        removeCreatedFolders(createdFolders);
+        throw;
+    }
     engine::log().info("preference stores open in {}", folder.string());
     return database;
 }
@@ -43,6 +56,18 @@ PreferenceDatabase::PreferenceDatabase(const std::filesystem::path& folder)
       key_(unlockStore(folder)),
       connection_(openWritable(folder, key_)),
       secure_(connection_, key_),
-      engine_(connection_) {}
+      engine_(connection_) {
+    publishKeyFile(keyFilePath(folder));
+}
+
+PreferenceDatabase::~PreferenceDatabase() {
+    // Closing the last connection checkpoints the write-ahead log into the
+    // database and removes it.
+    try {
+        secure_.commit();
+    } catch (const StoreError& error) {
+        engine::log().error("{}", error.what());
+    }
+}
 
 }  // namespace platform

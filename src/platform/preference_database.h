@@ -18,15 +18,19 @@ namespace platform {
 class PreferenceDatabase {
   public:
     // Opens the stores in the folder, creating the folder, the key file and the
-    // database when none exist. Throws StoreError, with the files untouched,
-    // when another game uses the folder, a file cannot be opened, or the key
-    // does not belong to the database.
+    // database when none exist. Throws StoreError, with the folder left as it
+    // was, when another game uses the folder, a file cannot be opened, the key
+    // does not belong to the database, a stored value does not open, or the
+    // database is gone from beside its key.
     static std::unique_ptr<PreferenceDatabase> open(const std::filesystem::path& folder);
 
+    // Commits what is left uncommitted: a clean exit keeps the last frame.
+    ~PreferenceDatabase();
     PreferenceDatabase(const PreferenceDatabase&) = delete;
     PreferenceDatabase& operator=(const PreferenceDatabase&) = delete;
 
     SecurePreferences& secure() { return secure_; }
+    SealedPreferences& sealed() { return secure_; }
     EnginePreferences& engine() { return engine_; }
     const std::filesystem::path& folder() const { return folder_; }
 

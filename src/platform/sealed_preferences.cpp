@@ -1,10 +1,13 @@
 #include "platform/sealed_preferences.h"
 
+#include <sodium.h>
+
 #include <algorithm>
 #include <array>
 #include <cassert>
 
 #include "engine/log.h"
+#include "platform/store_error.h"
 #include "platform/value_seal.h"
 
 namespace platform {
@@ -30,7 +33,8 @@ uint64_t fromLittleEndian(const std::array<unsigned char, N>& bytes) {
 }  // namespace
 
 SealedPreferences::SealedPreferences(SqliteConnection& connection, const SecretKey& key)
-    : key_(key),
+    : connection_(connection),
+      key_(key),
       upsert_(connection,
               "INSERT INTO secure(key, value) VALUES (?1, ?2) "
               "ON CONFLICT(key) DO UPDATE SET value = excluded.value"),
@@ -48,6 +52,7 @@ void SealedPreferences::loadSealedValues(SqliteConnection& connection) {
             sealed.assign(blob.begin(), blob.end());
         }
     }
+    committed_ = sealed_;
 }
 
 int32_t SealedPreferences::getInt(std::string_view key, int32_t fallback) {
@@ -73,11 +78,70 @@ void SealedPreferences::setLong(std::string_view key, int64_t value) {
 bool SealedPreferences::hasKey(std::string_view key) { return sealed_.find(key) != sealed_.end(); }
 
 void SealedPreferences::deleteAll() {
-    {
+    sealed_.clear();
+    changed_.clear();
+    clearAll_ = true;
+}
+
+void SealedPreferences::commit() {
+    if (!hasChanges()) return;
+    try {
+        connection_.execute("BEGIN IMMEDIATE");
+        writeChanges();
+        if (commitLog_ != nullptr) {
+            std::fprintf(commitLog_, "%s\n", stateDigest().c_str());
+            std::fflush(commitLog_);
+        }
+        connection_.execute("COMMIT");
+    } catch (const StoreError&) {
+        std::string reason = sqlite3_errmsg(connection_.handle());
+        if (!sqlite3_get_autocommit(connection_.handle())) {
+            sqlite3_exec(connection_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        sealed_ = committed_;
+        changed_.clear();
+        clearAll_ = false;
+        throw StoreError(connection_.path().string() + ": cannot save progress: " + reason);
+    }
+    if (clearAll_) committed_.clear();
+    for (const auto& key : changed_) committed_[key] = sealed_.at(key);
+    changed_.clear();
+    clearAll_ = false;
+}
+
+void SealedPreferences::writeChanges() {
+    if (clearAll_) {
         StatementScope scope(deleteAll_);
         deleteAll_.step();
     }
-    sealed_.clear();
+    for (const auto& key : changed_) {
+        const auto& sealed = sealed_.at(key);
+        StatementScope scope(upsert_);
+        upsert_.bindText(1, key);
+        upsert_.bindBlob(2, sealed);
+        upsert_.step();
+    }
+}
+
+std::string SealedPreferences::stateDigest() {
+    crypto_generichash_state state;
+    crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES);
+    std::array<unsigned char, kLargestPlain> plain{};
+    for (const auto& [key, sealed] : sealed_) {
+        const std::size_t width = sealed.size() >= kSealOverhead ? sealed.size() - kSealOverhead : 0;
+        const auto opened = std::span(plain).first(std::min(width, kLargestPlain));
+        const bool opens = width <= kLargestPlain && openSealedValue(key_, key, sealed, opened);
+        const unsigned char header[2] = {static_cast<unsigned char>(width),
+                                         static_cast<unsigned char>(opens)};
+        crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(key.data()), key.size() + 1);
+        crypto_generichash_update(&state, header, sizeof header);
+        if (opens) crypto_generichash_update(&state, opened.data(), opened.size());
+    }
+    unsigned char hash[crypto_generichash_BYTES];
+    crypto_generichash_final(&state, hash, sizeof hash);
+    char hex[2 * sizeof hash + 1];
+    sodium_bin2hex(hex, sizeof hex, hash, sizeof hash);
+    return hex;
 }
 
 std::vector<std::string> SealedPreferences::storedKeys() {
@@ -107,23 +171,15 @@ bool SealedPreferences::read(std::string_view key, std::span<unsigned char> plai
 
 void SealedPreferences::write(std::string_view key, std::span<const unsigned char> plain) {
     assert(plain.size() <= kLargestPlain);
-    // The game writes through on every change, and some changes change nothing
-    // (a list sorted that was in order already): those cost no commit.
+    // Some changes change nothing (a list sorted that was in order already):
+    // those cost no write.
     if (holds(key, plain)) {
         return;
     }
-    std::array<unsigned char, kLargestPlain + kSealOverhead> buffer{};
-    auto sealed = std::span(buffer).first(plain.size() + kSealOverhead);
-    sealValue(key_, key, plain, sealed);
-    {
-        StatementScope scope(upsert_);
-        upsert_.bindText(1, key);
-        upsert_.bindBlob(2, sealed);
-        upsert_.step();
-    }
-    // Only a committed value enters the copy: a failed write leaves both as they were.
     auto& held = sealed_[std::string(key)];
-    held.assign(sealed.begin(), sealed.end());
+    held.resize(plain.size() + kSealOverhead);
+    sealValue(key_, key, plain, held);
+    changed_.insert(std::string(key));
 }
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdio>
 #include <map>
+#include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,10 +23,11 @@ namespace platform {
 // therefore reads as the fallback through getLong and the other way round,
 // rather than being reinterpreted.
 //
-// Every write is one committed statement. Reads decrypt every time, from a
-// copy of the sealed values that the store keeps in step with the table: only
-// one game may use a data folder, so nothing else writes the table while it
-// is open. The copy is updated only after the write has committed.
+// Changes are held until commit(), which writes all of them in one
+// transaction: a game action that changes several values (a kill's gold and
+// gems, a swap of two balls) is stored whole or not at all. Reads see the
+// changes at once. Only one game may use a data folder, so nothing else
+// writes the table while it is open.
 class SealedPreferences : public SecurePreferences {
   public:
     SealedPreferences(SqliteConnection& connection, const SecretKey& key);
@@ -35,18 +39,41 @@ class SealedPreferences : public SecurePreferences {
     // True when a value is stored under the key, whether or not it opens.
     bool hasKey(std::string_view key) override;
     void deleteAll() override;
+    // Throws StoreError when the database refuses; the held changes are then
+    // dropped and every read returns what is really stored.
+    void commit() override;
+    bool hasChanges() const { return clearAll_ || !changed_.empty(); }
+
+    // A digest of every value as reads see it (key, width and value, not the
+    // sealed bytes, which differ with each nonce): equal digests mean equal
+    // progress. For tests that compare a reopened store with a run's states.
+    std::string stateDigest();
+    // Tests only: before each commit is made, writes the digest of the state it
+    // commits as one line to the file, so that a run killed at any moment can
+    // be checked to have kept one of them.
+    void logCommitsTo(std::FILE* file) { commitLog_ = file; }
     std::vector<std::string> storedKeys() override;
 
   private:
+    using SealedValues = std::map<std::string, std::vector<unsigned char>, std::less<>>;
+
     void loadSealedValues(SqliteConnection& connection);
     bool read(std::string_view key, std::span<unsigned char> plain);
     bool holds(std::string_view key, std::span<const unsigned char> plain);
     void write(std::string_view key, std::span<const unsigned char> plain);
+    void writeChanges();
 
+    SqliteConnection& connection_;
     const SecretKey& key_;
-    // A value stored in some other form than a sealed blob is kept as an empty
-    // entry: present, but never opening.
-    std::map<std::string, std::vector<unsigned char>, std::less<>> sealed_;
+    // What reads see: the stored values with the held changes applied. A value
+    // stored in some other form than a sealed blob is kept as an empty entry:
+    // present, but never opening.
+    SealedValues sealed_;
+    // What the table holds, to fall back to when a commit fails.
+    SealedValues committed_;
+    std::set<std::string, std::less<>> changed_;
+    bool clearAll_ = false;
+    std::FILE* commitLog_ = nullptr;
     SqliteStatement upsert_;
     SqliteStatement deleteAll_;
 };

@@ -21,6 +21,8 @@
 #include "items/ItemInven.h"
 #include "items/ItemWindow.h"
 #include "scenes/Labels.h"
+#include "scenes/Palette.h"
+#include "scenes/ScreenLayout.h"
 #include "scenes/WidgetPlacing.h"
 
 namespace scenes {
@@ -45,10 +47,6 @@ constexpr glm::vec2 kPanelSize{340.0f, 340.0f};
 // Four columns of 80 with 4 between and around them fill the 340 of a panel.
 constexpr float kPanelGap = 4.0f;
 
-constexpr glm::vec2 kOpenInvenCorner{280.0f, 130.0f};
-constexpr glm::vec2 kOpenShopCorner{370.0f, 130.0f};
-constexpr glm::vec2 kMenuButtonSize{80.0f, 70.0f};
-
 constexpr glm::vec2 kShopCorner{40.0f, 120.0f};
 constexpr glm::vec2 kShopSize{640.0f, 980.0f};
 constexpr glm::vec2 kShopButtonSize{290.0f, 150.0f};
@@ -56,12 +54,6 @@ constexpr glm::vec2 kShopButtonSize{290.0f, 150.0f};
 // Text-table entries of the labels: "List" for the ball panels, "Item" for the shop.
 constexpr int kListText = 0;
 constexpr int kItemText = 3;
-
-constexpr glm::vec4 kSlotColour{0.15f, 0.15f, 0.2f, 0.85f};
-constexpr glm::vec4 kGaugeColour{0.0f, 0.0f, 0.0f, 0.5f};
-constexpr glm::vec4 kPanelColour{0.1f, 0.1f, 0.15f, 0.9f};
-constexpr glm::vec4 kMaskColour{0.0f, 0.0f, 0.0f, 0.45f};
-constexpr glm::vec4 kButtonColour{0.95f, 0.8f, 0.45f, 1.0f};
 
 // A strip along the bottom of the parent, `height` tall.
 WidgetDef BottomBand(std::string name, float height) {
@@ -84,27 +76,20 @@ ui::Image& Overlay(engine::Scene& scene, engine::Transform& parent, std::string 
     return image;
 }
 
-ui::Text& Label(engine::Scene& scene, engine::Transform& parent, const WidgetDef& def, std::string text,
-                int fontSize) {
-    auto& label = ui::makeText(scene, parent, def, std::move(text), fontSize);
-    label.setAlignment(ui::TextAlignment::MiddleCenter);
-    return label;
-}
-
 // The slot's own image takes the pointer; the ball, the gauge and the level let it through.
 void MakeSlot(engine::Scene& scene, engine::Transform& parent, const WidgetDef& def, bool withGauge,
               BallStripWidgets& built) {
-    auto& background = ui::makeImage(scene, parent, def, nullptr, kSlotColour);
+    auto& background = ui::makeImage(scene, parent, def, nullptr, palette::kSlot);
     auto& slot = background.gameObject().addComponent<InvenSlot>();
     slot.ItemImage = engine::Handle<ui::Image>(
         Overlay(scene, background.transform(), "Ball", glm::vec4(1.0f), {8.0f, 8.0f}));
     if (withGauge) {
-        auto& gauge = Overlay(scene, background.transform(), "AttackGauge", kGaugeColour);
+        auto& gauge = Overlay(scene, background.transform(), "AttackGauge", palette::kAttackGauge);
         gauge.setFillMethod(ui::FillMethod::Vertical);
         built.attackGauges.emplace_back(gauge);
     }
     slot.LevelTxt =
-        engine::Handle<ui::Text>(Label(scene, background.transform(), BottomBand("Level", 24.0f), "", 18));
+        engine::Handle<ui::Text>(Label(scene, background.transform(), BottomBand("Level", 24.0f), 18));
     built.slots.push_back(&slot);
 }
 
@@ -128,7 +113,7 @@ void AddStoragePanels(engine::Scene& scene, engine::Transform& canvas, BallStrip
         auto& area = ui::makeImage(scene, canvas,
                                    Box("InvenSlotList" + std::to_string(panel),
                                        kPanelCorners[static_cast<std::size_t>(panel)], kPanelSize),
-                                   nullptr, kPanelColour);
+                                   nullptr, palette::kStripPanel);
         area.gameObject().addComponent<ui::LayoutGroup>().setSettings(grid);
         for (int cell = 0; cell < kSlotsPerPanel; ++cell, ++slot) {
             MakeSlot(scene, area.transform(), WidgetDef::centred("Slot" + std::to_string(slot), kSlotSize),
@@ -139,17 +124,17 @@ void AddStoragePanels(engine::Scene& scene, engine::Transform& canvas, BallStrip
     }
 }
 
-ui::Button& MenuButton(engine::Scene& scene, engine::Transform& canvas, std::string name, glm::vec2 corner,
-                       int textIndex) {
-    return MakeLabelledButton(scene, canvas, Box(std::move(name), corner, kMenuButtonSize), textIndex, 20,
-                              kButtonColour);
+ui::Button& MenuButton(engine::Scene& scene, engine::Transform& canvas, std::string name,
+                       const layout::WidgetBox& box, int textIndex) {
+    return MakeLabelledButton(scene, canvas, Box(std::move(name), box.corner, box.size), textIndex, 20,
+                              palette::kButton);
 }
 
 void AddOpenButton(engine::Scene& scene, engine::Transform& canvas, ItemInven& inven,
                    BallStripWidgets& built) {
-    auto& button = MenuButton(scene, canvas, "OpenInvenBtn", kOpenInvenCorner, kListText);
+    auto& button = MenuButton(scene, canvas, "OpenInvenBtn", layout::kOpenInventoryButton, kListText);
     button.onClick.add(inven, [&inven] { inven.OnOpenInvenClick(); });
-    auto& mask = Overlay(scene, button.transform(), "OpenBtnMask", kMaskColour);
+    auto& mask = Overlay(scene, button.transform(), "OpenBtnMask", palette::kDisabledMask);
     mask.gameObject().hide();
     built.openInvenButton = &button;
     built.openBtnMask = &mask.gameObject();
@@ -161,7 +146,7 @@ engine::TemplateRef BuyButtonTemplate() {
         engine::Scene& scene = root.scene();
         ui::placeWidget(root, WidgetDef::centred("BuyBTN", kShopButtonSize));
         auto& background = root.addComponent<ui::Image>();
-        background.setColour(kButtonColour);
+        background.setColour(palette::kButton);
         auto& button = root.addComponent<ui::Button>();
         button.setTargetGraphic(&background);
         auto& buy = root.addComponent<BuyBTN>();
@@ -173,27 +158,26 @@ engine::TemplateRef BuyButtonTemplate() {
         picture.setPreserveAspect(true);
         buy.BtnImage = engine::Handle<ui::Image>(picture);
         buy.NameText = engine::Handle<ui::Text>(
-            Label(scene, root.transform(), Box("NameText", {125.0f, 80.0f}, {150.0f, 50.0f}), "", 26));
+            Label(scene, root.transform(), Box("NameText", {125.0f, 80.0f}, {150.0f, 50.0f}), 26));
         auto* images = ImageManager::current.get();
         auto& gold = ui::makeImage(scene, root.transform(), Box("Gold", {130.0f, 30.0f}, {30.0f, 30.0f}),
                                    images != nullptr ? images->GetGoldImage() : nullptr);
         gold.setRaycastTarget(false);
         buy.PriceText = engine::Handle<ui::Text>(
-            Label(scene, root.transform(), Box("PriceText", {165.0f, 20.0f}, {110.0f, 50.0f}), "", 26));
+            Label(scene, root.transform(), Box("PriceText", {165.0f, 20.0f}, {110.0f, 50.0f}), 26));
     });
 }
 
 void AddShop(engine::Scene& scene, engine::Transform& canvas, ItemInven& inven, BallStripWidgets& built) {
-    auto& panel =
-        ui::makeImage(scene, canvas, Box("ItemWindow", kShopCorner, kShopSize), nullptr, kPanelColour);
+    auto& panel = ui::makeImage(scene, canvas, Box("ItemWindow", kShopCorner, kShopSize), nullptr,
+                                palette::kStripPanel);
     auto& window = panel.gameObject().addComponent<ItemWindow>();
     window.InvenWindow = engine::Handle<ItemInven>(inven);
     window.BuyBtnTemplate = BuyButtonTemplate();
 
     MakeLabel(scene, panel.transform(), Box("Title", {20.0f, 900.0f}, {520.0f, 60.0f}), kItemText, 36);
-    auto& close = ui::makeButton(scene, panel.transform(), Box("CloseBtn", {560.0f, 900.0f}, {60.0f, 60.0f}),
-                                 kButtonColour);
-    Label(scene, close.transform(), WidgetDef::stretched("Label"), "X", 30);
+    auto& close = MakeCloseButton(scene, panel.transform(), Box("CloseBtn", {560.0f, 900.0f}, {60.0f, 60.0f}),
+                                  palette::kButton);
     close.onClick.add(window, [&window] { window.gameObject().hide(); });
 
     auto& list = ui::makeWidget(scene, panel.transform(), Box("ParTrans", {20.0f, 40.0f}, {600.0f, 840.0f}));
@@ -206,7 +190,7 @@ void AddShop(engine::Scene& scene, engine::Transform& canvas, ItemInven& inven, 
     window.ParTrans = engine::Handle<engine::GameObject>(list);
     panel.gameObject().hide();
 
-    auto& open = MenuButton(scene, canvas, "ItemShopBtn", kOpenShopCorner, kItemText);
+    auto& open = MenuButton(scene, canvas, "ItemShopBtn", layout::kItemShopButton, kItemText);
     open.onClick.add(window, [&window] { window.gameObject().show(); });
     built.shopWindow = &panel.gameObject();
     built.itemWindow = &window;
@@ -221,11 +205,13 @@ BallStripWidgets BuildBallStrip(engine::Scene& scene, engine::Transform& canvas,
     // The inventory refreshes as it wakes, so it must wake with its slots and player set.
     scene.beginConstruction();
     auto& inven = scene.createObject("ItemInven", &canvas).addComponent<ItemInven>();
-    inven.player = engine::Handle<Playermovement>(hero);
+    inven.BallsSwapped.add(hero, [&hero](int source, int target) { hero.ChangeTime(source, target); });
     AddAttackSlots(scene, canvas, built);
     AddStoragePanels(scene, canvas, built);
     for (InvenSlot* slot : built.slots) {
         inven.slotlist.emplace_back(slot);
+        slot->Pressed.add(inven, [&inven](int index) { inven.SelectSlot(index); });
+        slot->Entered.add(inven, [&inven](int index) { inven.SelectSlotEnter(index); });
     }
     for (engine::GameObject* panel : built.storagePanels) {
         inven.InvenSlotList.emplace_back(panel);

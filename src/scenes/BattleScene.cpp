@@ -5,7 +5,6 @@
 #include "audio/BGMPlayer.h"
 #include "audio/ObjPlay.h"
 #include "audio/ObjSoundPlayer.h"
-#include "autoplay/AutoPlayer.h"
 #include "battle/AttackObject.h"
 #include "battle/CamFollow.h"
 #include "battle/CamRotUI.h"
@@ -34,11 +33,14 @@
 #include "game_data/GameDataManager.h"
 #include "game_data/ImageManager.h"
 #include "game_data/PlayDataManager.h"
+#include "items/ItemInven.h"
+#include "items/PositonBtn.h"
 #include "scenes/BallStrip.h"
 #include "scenes/BattleTemplates.h"
 #include "scenes/EquipmentScreens.h"
 #include "scenes/ExitWindow.h"
 #include "scenes/OnlineServices.h"
+#include "scenes/Palette.h"
 #include "scenes/PlaceholderArt.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/StartScene.h"
@@ -104,7 +106,7 @@ Screen AddScreen(engine::Scene& scene) {
         HandleTo(Label(scene, root, Box("Gem", {440, 1200}, {260, 60}), 30, ui::TextAlignment::MiddleLeft));
     ui::SliderDef hpBar{Box("EnemyHp", {110, 1150}, {500, 30})};
     hpBar.interactable = false;
-    hpBar.fillColour = {0.85f, 0.2f, 0.2f, 1.0f};
+    hpBar.fillColour = palette::kEnemyHp;
     top.HpSlider = HandleTo(ui::makeSlider(scene, root, hpBar));
     top.HpText = HandleTo(Label(scene, root, Box("EnemyHpText", {110, 1150}, {500, 30}), 22));
 
@@ -122,16 +124,17 @@ Screen AddScreen(engine::Scene& scene) {
     return screen;
 }
 
-void AddStagePanel(engine::Scene& scene, const Screen& screen) {
+StageUIInfo& AddStagePanel(engine::Scene& scene, const Screen& screen) {
     auto& panel = scene.createObject("StageUIInfo", &screen.canvas->transform()).addComponent<StageUIInfo>();
     panel.StageUIText = HandleTo(*screen.stageText);
     panel.BossProgressText = HandleTo(*screen.bossProgressText);
     panel.BossTimeText = HandleTo(*screen.bossTimeText);
+    return panel;
 }
 
 engine::GameObject& AddTutorial(engine::Scene& scene, const Screen& screen) {
     auto& window = ui::makeImage(scene, screen.canvas->transform(), Box("TutoWindow", {60, 420}, {600, 400}),
-                                 nullptr, {0.0f, 0.0f, 0.0f, 0.75f});
+                                 nullptr, palette::kTutorial);
     auto& text = Label(scene, window.transform(), WidgetDef::stretched("TutoText"), 30);
     text.setText("Drag a ball onto another of the same level to merge them.");
     window.gameObject().addComponent<ObjPlay>().soundtype = SOUNDNAME::POP;
@@ -145,7 +148,7 @@ engine::GameObject& AddTutorial(engine::Scene& scene, const Screen& screen) {
 MapLoader& AddMapLoader(engine::Scene& scene, const Screen& screen, engine::Skybox& sky) {
     auto& root = screen.canvas->transform();
     auto& overlay =
-        ui::makeImage(scene, root, WidgetDef::stretched("OpenAnim"), nullptr, {0.05f, 0.05f, 0.1f, 0.85f});
+        ui::makeImage(scene, root, WidgetDef::stretched("OpenAnim"), nullptr, palette::kTransition);
     auto& headline = Label(scene, overlay.transform(), Box("LoadingText", {60, 760}, {600, 120}), 64);
     auto& gold = Label(scene, overlay.transform(), Box("RewardGold", {160, 620}, {400, 70}), 40);
     auto& gem = Label(scene, overlay.transform(), Box("RewardGem", {160, 540}, {400, 70}), 40);
@@ -210,13 +213,37 @@ Playermovement& AddHero(engine::Scene& scene, const Screen& screen, BattleRecord
     return movement;
 }
 
-void AddSpawner(engine::Scene& scene, MapLoader& loader, BattleRecord* record) {
+ObjectSpawner& AddSpawner(engine::Scene& scene, MapLoader& loader, BattleRecord* record) {
     auto& object = scene.createObject("ObjectSpawner");
     object.transform().setPosition(tunables::kSpawnerPosition);
     auto& spawner = object.addComponent<ObjectSpawner>();
     spawner.EnemyTemplates = templates::Enemies();
     spawner.loadmap = HandleTo(loader);
     spawner.Record = record;
+    return spawner;
+}
+
+// Components that must tell each other something, connected here so that none
+// of them includes the other.
+struct BattleParts {
+    ObjectSpawner& spawner;
+    StageUIInfo& panel;
+    HealthObject& hero;
+    ItemInven& inven;
+    MapLoader& loader;
+    PositonBtn& potions;
+};
+
+void ConnectBattle(const BattleParts& parts) {
+    ObjectSpawner& spawner = parts.spawner;
+    spawner.Listen(parts.hero);
+    parts.panel.BossTimeOut.add(spawner, [&spawner] { spawner.OnBossTimeOut(); });
+    ItemInven& inven = parts.inven;
+    spawner.BallsRemoved.add(inven, [&inven](int level) { inven.DeleteItem(level); });
+    spawner.BallDropped.add(inven, [&inven](int level) { inven.AddItem(level); });
+    PositonBtn& potions = parts.potions;
+    parts.loader.TransitionStarted.add(potions, [&potions] { potions.SetStop(true); });
+    parts.loader.TransitionEnded.add(potions, [&potions] { potions.SetStop(false); });
 }
 
 engine::Skybox& AddCamera(engine::Scene& scene, const Screen& screen, engine::GameObject& hero) {
@@ -235,7 +262,7 @@ engine::Skybox& AddCamera(engine::Scene& scene, const Screen& screen, engine::Ga
 
     // Dragging anywhere over the arena turns and raises the camera.
     auto& panel = ui::makeImage(scene, screen.canvas->transform(), Box("CamRotPanel", {0, 400}, {720, 560}),
-                                nullptr, {0.0f, 0.0f, 0.0f, 0.0f});
+                                nullptr, palette::kInvisible);
     panel.gameObject().addComponent<CamRotUI>();
     return sky;
 }
@@ -252,7 +279,7 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     GooglePlayAPI& api = AddManagers(scene, services);
     Screen screen = AddScreen(scene);
     AddRules(scene, screen);
-    AddStagePanel(scene, screen);
+    StageUIInfo& panel = AddStagePanel(scene, screen);
     engine::GameObject& tutorial = AddTutorial(scene, screen);
     auto& movement = AddHero(scene, screen, services.record);
     auto& sky = AddCamera(scene, screen, movement.gameObject());
@@ -260,10 +287,12 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     auto strip = BuildBallStrip(scene, screen.canvas->transform(), movement);
     movement.TimeImage = strip.attackGauges;
     auto& loader = AddMapLoader(scene, screen, sky);
-    AddSpawner(scene, loader, services.record);
+    ObjectSpawner& spawner = AddSpawner(scene, loader, services.record);
     // The windows last, so an open window lies over the strip and the arena and takes their taps.
     auto upgrades = BuildUpgradeAndPotions(scene, screen.canvas->transform());
     auto equipment = BuildEquipmentScreens(scene, screen.canvas->transform());
+    ConnectBattle({spawner, panel, *movement.gameObject().getComponent<HealthObject>(), *strip.inven, loader,
+                   *upgrades.potions});
     auto online = BuildOnlineScreens(scene, *screen.canvas, api);
 
     auto settings = BuildSettingsPanel(scene, *screen.canvas, services);
@@ -281,8 +310,8 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     }
     loading.loader->OpenWindow = exitWindow.window;
 
-    if (services.autoplay != nullptr) {
-        scene.createObject("AutoPlayer").addComponent<AutoPlayer>().Tally = services.autoplay;
+    if (services.joinBattle) {
+        services.joinBattle(scene);
     }
 }
 

@@ -23,6 +23,8 @@
 #include "items/EquipShop.h"
 #include "items/EquipWindow.h"
 #include "scenes/Labels.h"
+#include "scenes/Palette.h"
+#include "scenes/ScreenLayout.h"
 #include "scenes/WidgetPlacing.h"
 #include "screens/ResultWindow.h"
 
@@ -57,9 +59,6 @@ constexpr glm::vec2 kCombiCorner{60.0f, 300.0f};
 constexpr glm::vec2 kCombiSize{600.0f, 700.0f};
 constexpr glm::vec2 kResultCorner{60.0f, 250.0f};
 constexpr glm::vec2 kResultSize{600.0f, 800.0f};
-constexpr glm::vec2 kOpenEquipCorner{460.0f, 130.0f};
-constexpr glm::vec2 kOpenShopCorner{550.0f, 130.0f};
-constexpr glm::vec2 kMenuButtonSize{80.0f, 70.0f};
 constexpr glm::vec2 kCloseSize{60.0f, 60.0f};
 
 // Four list columns of two cells each fill the screen's width.
@@ -72,12 +71,6 @@ constexpr glm::vec2 kEquippedSize{150.0f, 130.0f};
 constexpr glm::vec2 kResultCellSize{104.0f, 140.0f};
 constexpr glm::vec2 kCombiPieceSize{120.0f, 160.0f};
 
-const glm::vec4 kWindowColour{0.12f, 0.12f, 0.16f, 0.96f};
-const glm::vec4 kPieceColour{0.25f, 0.25f, 0.32f, 1.0f};
-const glm::vec4 kStarColour{1.0f, 0.85f, 0.2f, 1.0f};
-const glm::vec4 kButtonColour{0.95f, 0.8f, 0.45f, 1.0f};
-const glm::vec4 kListColour{0.0f, 0.0f, 0.0f, 0.25f};
-
 // The part of the parent between two fractions of its width and height.
 WidgetDef Part(std::string name, glm::vec2 from, glm::vec2 to) {
     WidgetDef def = WidgetDef::stretched(std::move(name));
@@ -86,23 +79,15 @@ WidgetDef Part(std::string name, glm::vec2 from, glm::vec2 to) {
     return def;
 }
 
-ui::Text& Label(engine::Scene& scene, engine::Transform& parent, const WidgetDef& def, int fontSize,
-                std::string text = {}) {
-    auto& label = ui::makeText(scene, parent, def, std::move(text), fontSize);
-    label.setAlignment(ui::TextAlignment::MiddleCenter);
-    return label;
-}
-
+// In the window's upper right corner.
 ui::Button& CloseButton(engine::Scene& scene, engine::Transform& window, glm::vec2 windowSize) {
     const glm::vec2 corner = windowSize - kCloseSize - glm::vec2(10.0f);
-    auto& button = ui::makeButton(scene, window, Box("CloseBtn", corner, kCloseSize), kButtonColour);
-    Label(scene, button.transform(), WidgetDef::stretched("Label"), 30, "X");
-    return button;
+    return MakeCloseButton(scene, window, Box("CloseBtn", corner, kCloseSize), palette::kButton);
 }
 
 ui::Image& Window(engine::Scene& scene, engine::Transform& canvas, std::string name, glm::vec2 corner,
                   glm::vec2 size) {
-    return ui::makeImage(scene, canvas, Box(std::move(name), corner, size), nullptr, kWindowColour);
+    return ui::makeImage(scene, canvas, Box(std::move(name), corner, size), nullptr, palette::kWindow);
 }
 
 // Stars along the top, the picture in the middle, the name at the bottom;
@@ -110,7 +95,7 @@ ui::Image& Window(engine::Scene& scene, engine::Transform& canvas, std::string n
 EquipItemSlot& DressPiece(engine::GameObject& root, glm::vec2 size) {
     engine::Scene& scene = root.scene();
     auto& background = root.addComponent<ui::Image>();
-    background.setColour(kPieceColour);
+    background.setColour(palette::kRow);
     auto& piece = root.addComponent<EquipItemSlot>();
 
     auto& stars = ui::makeWidget(scene, root.transform(), Part("Stars", {0.05f, 0.83f}, {0.95f, 0.98f}));
@@ -122,7 +107,7 @@ EquipItemSlot& DressPiece(engine::GameObject& root, glm::vec2 size) {
     for (int i = 0; i < kStarPictures; ++i) {
         auto& star = ui::makeImage(scene, stars.transform(),
                                    WidgetDef::centred("Star" + std::to_string(i), {starWidth, 0.0f}), nullptr,
-                                   kStarColour);
+                                   palette::kStar);
         star.setRaycastTarget(false);
         piece.StarImage.emplace_back(star.gameObject());
     }
@@ -152,13 +137,18 @@ engine::TemplateRef PieceTemplate(std::string name, glm::vec2 size, bool tappabl
         auto& button = root.addComponent<ui::Button>();
         button.setTargetGraphic(root.getComponent<ui::Image>());
         button.onClick.add(piece, [&piece] { piece.OnClick(); });
+        piece.Chosen.add(piece, [](int type, int data) {
+            if (auto* details = EquipSettingWindow::current.get()) {
+                details->OnActiveClick(type, data);
+            }
+        });
     });
 }
 
-ui::Button& MenuButton(engine::Scene& scene, engine::Transform& canvas, std::string name, glm::vec2 corner,
-                       int textIndex) {
-    return MakeLabelledButton(scene, canvas, Box(std::move(name), corner, kMenuButtonSize), textIndex, 20,
-                              kButtonColour);
+ui::Button& MenuButton(engine::Scene& scene, engine::Transform& canvas, std::string name,
+                       const layout::WidgetBox& box, int textIndex) {
+    return MakeLabelledButton(scene, canvas, Box(std::move(name), box.corner, box.size), textIndex, 20,
+                              palette::kButton);
 }
 
 void AddLists(engine::Scene& scene, ui::Image& panel, EquipWindow& window, EquipmentWidgets& built) {
@@ -175,7 +165,7 @@ void AddLists(engine::Scene& scene, ui::Image& panel, EquipWindow& window, Equip
                   kTypeNameText + type, 24);
         const WidgetDef area = Box("EquipList" + std::to_string(type), {left, 20.0f}, kListSize);
         // Made first, so it is drawn under the cells.
-        ui::makeImage(scene, panel.transform(), area, nullptr, kListColour).setRaycastTarget(false);
+        ui::makeImage(scene, panel.transform(), area, nullptr, palette::kInset).setRaycastTarget(false);
         ui::ScrollViewDef def;
         def.widget = area;
         def.layout = grid;
@@ -203,8 +193,8 @@ void AddEquipScreen(engine::Scene& scene, engine::Transform& canvas, EquipmentWi
         window.EquipingSlot.emplace_back(piece);
         built.equippedRow[static_cast<std::size_t>(type)] = &piece;
     }
-    auto& summary = Label(scene, panel.transform(), Box("StateText", {20.0f, 685.0f}, {640.0f, 115.0f}), 22);
-    summary.setAlignment(ui::TextAlignment::UpperLeft);
+    auto& summary = Label(scene, panel.transform(), Box("StateText", {20.0f, 685.0f}, {640.0f, 115.0f}), 22,
+                          ui::TextAlignment::UpperLeft);
     window.StateText = HandleTo(summary);
     AddLists(scene, panel, window, built);
 
@@ -231,19 +221,19 @@ void AddShop(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& 
                   kTypeNameText + type, 28);
         auto& one = MakeLabelledButton(
             scene, panel.transform(),
-            Box("DrawOne" + std::to_string(type), {210.0f, bottom + 40.0f}, {210.0f, 120.0f}),
-            kDrawOneText + type, 24, kButtonColour);
+            Box(layout::DrawOneButtonName(type), {210.0f, bottom + 40.0f}, {210.0f, 120.0f}),
+            kDrawOneText + type, 24, palette::kButton);
         Label(scene, panel.transform(),
-              Box("OnePrice" + std::to_string(type), {210.0f, bottom}, {210.0f, 36.0f}), 22,
-              std::to_string(EquipShop::kOnePrice));
+              Box("OnePrice" + std::to_string(type), {210.0f, bottom}, {210.0f, 36.0f}), 22)
+            .setText(std::to_string(EquipShop::kOnePrice));
         one.onClick.add(shop, [&shop, type] { shop.OnClickOne(type); });
         auto& ten = MakeLabelledButton(
             scene, panel.transform(),
-            Box("DrawTen" + std::to_string(type), {450.0f, bottom + 40.0f}, {210.0f, 120.0f}),
-            kDrawTenText + type, 24, kButtonColour);
+            Box(layout::DrawTenButtonName(type), {450.0f, bottom + 40.0f}, {210.0f, 120.0f}),
+            kDrawTenText + type, 24, palette::kButton);
         Label(scene, panel.transform(),
-              Box("TenPrice" + std::to_string(type), {450.0f, bottom}, {210.0f, 36.0f}), 22,
-              std::to_string(EquipShop::kTenPrice));
+              Box("TenPrice" + std::to_string(type), {450.0f, bottom}, {210.0f, 36.0f}), 22)
+            .setText(std::to_string(EquipShop::kTenPrice));
         ten.onClick.add(shop, [&shop, type] { shop.OnClickTen(type); });
         built.drawOne[slot] = &one;
         built.drawTen[slot] = &ten;
@@ -253,7 +243,7 @@ void AddShop(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& 
     // before any draw, or after one that found no room, there is nothing to show.
     auto& lastResult =
         MakeLabelledButton(scene, panel.transform(), Box("ResultButton", {240.0f, 30.0f}, {200.0f, 80.0f}),
-                           kResultText, 26, kButtonColour);
+                           kResultText, 26, palette::kButton);
     lastResult.onClick.add(shop, [&shop] {
         const engine::GameObject* pieces = shop.ResultItemTrans.get();
         auto* opener = ResultWindow::current.get();
@@ -266,7 +256,6 @@ void AddShop(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& 
     built.shopWindow = &panel.gameObject();
     built.shop = &shop;
     built.closeShopButton = &close;
-    built.lastResultButton = &lastResult;
 }
 
 void AddDetailWindow(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& built) {
@@ -279,13 +268,13 @@ void AddDetailWindow(engine::Scene& scene, engine::Transform& canvas, EquipmentW
         HandleTo(Label(scene, panel.transform(), Box("ContentsText", {20.0f, 200.0f}, {460.0f, 70.0f}), 28));
     auto& close = CloseButton(scene, panel.transform(), kDetailSize);
     close.onClick.add(details, [&details] { details.gameObject().hide(); });
-    auto& equip =
-        MakeLabelledButton(scene, panel.transform(), Box("EquipBtn", {30.0f, 50.0f}, {200.0f, 90.0f}),
-                           kEquipText, 28, kButtonColour);
+    auto& equip = MakeLabelledButton(scene, panel.transform(),
+                                     Box(layout::kEquipButtonName, {30.0f, 50.0f}, {200.0f, 90.0f}),
+                                     kEquipText, 28, palette::kButton);
     equip.onClick.add(details, [&details] { details.OnEquipClick(); });
-    auto& combine =
-        MakeLabelledButton(scene, panel.transform(), Box("CombWindowBtn", {270.0f, 50.0f}, {200.0f, 90.0f}),
-                           kCombinationText, 28, kButtonColour);
+    auto& combine = MakeLabelledButton(
+        scene, panel.transform(), Box(layout::kCombineWindowButtonName, {270.0f, 50.0f}, {200.0f, 90.0f}),
+        kCombinationText, 28, palette::kButton);
     combine.onClick.add(details, [&details] { details.OnCombWindowClick(); });
 
     panel.gameObject().hide();
@@ -313,7 +302,7 @@ void AddCombiWindow(engine::Scene& scene, engine::Transform& canvas, EquipmentWi
     }
     auto& combine =
         MakeLabelledButton(scene, panel.transform(), Box("CombBtn", {200.0f, 80.0f}, {200.0f, 100.0f}),
-                           kCombinationText, 30, kButtonColour);
+                           kCombinationText, 30, palette::kButton);
     combine.onClick.add(combination, [&combination] { combination.OnCombiClick(); });
     combine.gameObject().hide();
     combination.CombBtn = HandleTo(combine);
@@ -356,10 +345,10 @@ void AddResultPanel(engine::Scene& scene, engine::Transform& canvas, EquipmentWi
 }
 
 void AddMenuButtons(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& built) {
-    auto& openEquip = MenuButton(scene, canvas, "EquipWindowBtn", kOpenEquipCorner, kEquipText);
+    auto& openEquip = MenuButton(scene, canvas, "EquipWindowBtn", layout::kEquipmentButton, kEquipText);
     engine::GameObject& screen = *built.equipScreen;
     openEquip.onClick.add(*built.equipWindow, [&screen] { screen.show(); });
-    auto& openShop = MenuButton(scene, canvas, "EquipShopBtn", kOpenShopCorner, kShopText);
+    auto& openShop = MenuButton(scene, canvas, "EquipShopBtn", layout::kDrawShopButton, kShopText);
     engine::GameObject& shop = *built.shopWindow;
     openShop.onClick.add(*built.shop, [&shop] { shop.show(); });
     built.openEquipButton = &openEquip;

@@ -63,8 +63,6 @@ struct EquipmentWidgets {
     // The bottom menu's buttons and each window's close button.
     engine::ui::Button* openEquipButton = nullptr;
     engine::ui::Button* openShopButton = nullptr;
-    // On the shop: opens the result panel again.
-    engine::ui::Button* lastResultButton = nullptr;
     engine::ui::Button* closeEquipButton = nullptr;
     engine::ui::Button* closeDetailButton = nullptr;
     engine::ui::Button* closeCombiButton = nullptr;

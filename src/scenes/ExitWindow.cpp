@@ -7,6 +7,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/widget_factory.h"
 #include "scenes/Labels.h"
+#include "scenes/Palette.h"
+#include "scenes/ScreenLayout.h"
 #include "screens/SceneLoader.h"
 
 namespace scenes {
@@ -15,31 +17,27 @@ namespace {
 
 using engine::ui::WidgetDef;
 
-constexpr glm::vec4 kBackdrop{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr glm::vec4 kPanel{0.12f, 0.12f, 0.16f, 1.0f};
-constexpr glm::vec4 kYesColour{0.8f, 0.3f, 0.3f, 1.0f};
-constexpr glm::vec4 kNoColour{0.35f, 0.55f, 0.8f, 1.0f};
-
 }  // namespace
 
 ExitWindow BuildExitWindow(engine::Scene& scene, engine::GameObject& canvas) {
     // A canvas of its own, so it covers whatever the scene builds after it; the
     // backdrop keeps taps from reaching the screen beneath.
     auto& window = engine::ui::makeWidget(scene, canvas.transform(), WidgetDef::stretched("ExitWindow"));
-    window.addComponent<engine::ui::Canvas>().setSortOrder(kExitWindowSortOrder);
+    window.addComponent<engine::ui::Canvas>().setSortOrder(layout::kExitWindowSortOrder);
     engine::ui::makeImage(scene, window.transform(), WidgetDef::stretched("ExitBackdrop"), nullptr,
-                          kBackdrop);
-    auto& panel = engine::ui::makeImage(scene, window.transform(),
-                                        WidgetDef::centred("ExitPanel", {600.0f, 360.0f}), nullptr, kPanel);
+                          palette::kBackdrop);
+    auto& panel =
+        engine::ui::makeImage(scene, window.transform(), WidgetDef::centred("ExitPanel", {600.0f, 360.0f}),
+                              nullptr, palette::kDialog);
     auto& root = panel.transform();
     MakeLabel(scene, root, WidgetDef::centred("ExitText", {540.0f, 120.0f}, {0.0f, 70.0f}),
               rows::kExitQuestion, 36);
     auto& yes = MakeLabelledButton(scene, root,
                                    WidgetDef::centred("ExitYesButton", {200.0f, 90.0f}, {-130.0f, -90.0f}),
-                                   rows::kYes, 36, kYesColour);
+                                   rows::kYes, 36, palette::kAlarmButton);
     auto& no =
         MakeLabelledButton(scene, root, WidgetDef::centred("ExitNoButton", {200.0f, 90.0f}, {130.0f, -90.0f}),
-                           rows::kNo, 36, kNoColour);
+                           rows::kNo, 36, palette::kCalmButton);
 
     yes.onClick.add(yes, [] {
         if (auto* loader = SceneLoader::current.get()) {
@@ -54,7 +52,7 @@ ExitWindow BuildExitWindow(engine::Scene& scene, engine::GameObject& canvas) {
     });
     window.addComponent<ObjPlay>().soundtype = SOUNDNAME::POP;
     window.hide();
-    return {shown, yes, no};
+    return {shown};
 }
 
 }  // namespace scenes

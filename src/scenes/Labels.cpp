@@ -1,8 +1,12 @@
 #include "scenes/Labels.h"
 
+#include <utility>
+
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "scenes/ScreenLayout.h"
+#include "scenes/WidgetPlacing.h"
 #include "text/LanguaageSettext.h"
 #include "text/LanguageMgr.h"
 
@@ -36,6 +40,14 @@ engine::ui::Button& MakeLabelledButton(engine::Scene& scene, engine::Transform& 
     auto& button = engine::ui::makeButton(scene, parent, def, colour);
     MakeLabel(scene, button.transform(), engine::ui::WidgetDef::stretched(def.name + "Label"), index,
               fontSize);
+    return button;
+}
+
+engine::ui::Button& MakeCloseButton(engine::Scene& scene, engine::Transform& window,
+                                    engine::ui::WidgetDef def, glm::vec4 colour) {
+    def.name = layout::kCloseButtonName;
+    auto& button = engine::ui::makeButton(scene, window, def, colour);
+    Label(scene, button.transform(), engine::ui::WidgetDef::stretched(def.name + "Label"), 30).setText("X");
     return button;
 }
 

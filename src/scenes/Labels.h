@@ -41,4 +41,9 @@ engine::ui::Button& MakeLabelledButton(engine::Scene& scene, engine::Transform& 
                                        const engine::ui::WidgetDef& def, int index, int fontSize,
                                        glm::vec4 colour);
 
+// A window's close button in `def`'s box, whatever name `def` gives: an "X",
+// the same in every language, named as the automatic player looks for it.
+engine::ui::Button& MakeCloseButton(engine::Scene& scene, engine::Transform& window,
+                                    engine::ui::WidgetDef def, glm::vec4 colour);
+
 }  // namespace scenes

@@ -10,6 +10,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "scenes/Labels.h"
+#include "scenes/Palette.h"
+#include "scenes/ScreenLayout.h"
 #include "scenes/scene_catalog.h"
 
 namespace scenes {
@@ -18,10 +20,6 @@ namespace {
 
 using engine::ui::WidgetDef;
 
-constexpr glm::vec4 kBackdrop{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr glm::vec4 kPanel{0.12f, 0.12f, 0.16f, 1.0f};
-constexpr glm::vec4 kOpenColour{0.35f, 0.55f, 0.8f, 1.0f};
-constexpr glm::vec4 kCloseColour{0.8f, 0.3f, 0.3f, 1.0f};
 constexpr glm::vec2 kSliderSize{460.0f, 40.0f};
 constexpr float kSliderHandle = 30.0f;
 
@@ -46,26 +44,23 @@ WidgetDef SettingsOpenButton() {
 
 SettingsPanel BuildSettingsPanel(engine::Scene& scene, engine::GameObject& canvas, Services& services,
                                  const WidgetDef& openButton) {
-    SettingsPanel built;
-    auto& open = MakeLabelledButton(scene, canvas.transform(), openButton, rows::kSetting, 30, kOpenColour);
+    auto& open =
+        MakeLabelledButton(scene, canvas.transform(), openButton, rows::kSetting, 30, palette::kCalmButton);
 
     // A canvas of its own, so it covers whatever the scene builds after it; the
     // backdrop keeps taps from reaching the screen beneath.
     auto& window = engine::ui::makeWidget(scene, canvas.transform(), WidgetDef::stretched("SettingWindow"));
-    window.addComponent<engine::ui::Canvas>().setSortOrder(kSettingsWindowSortOrder);
+    window.addComponent<engine::ui::Canvas>().setSortOrder(layout::kSettingsWindowSortOrder);
     engine::ui::makeImage(scene, window.transform(), WidgetDef::stretched("SettingBackdrop"), nullptr,
-                          kBackdrop);
-    auto& panel = engine::ui::makeImage(
-        scene, window.transform(), WidgetDef::centred("SettingPanel", {600.0f, 640.0f}), nullptr, kPanel);
+                          palette::kBackdrop);
+    auto& panel =
+        engine::ui::makeImage(scene, window.transform(), WidgetDef::centred("SettingPanel", {600.0f, 640.0f}),
+                              nullptr, palette::kDialog);
     auto& root = panel.transform();
     MakeLabel(scene, root, WidgetDef::centred("SettingTitle", {400.0f, 80.0f}, {0.0f, 250.0f}),
               rows::kSetting, 48);
-    auto& close = engine::ui::makeButton(
-        scene, root, WidgetDef::centred("SettingCloseButton", {72.0f, 72.0f}, {250.0f, 262.0f}),
-        kCloseColour);
-    // A symbol, not a word: the same in every language, like the other windows' close buttons.
-    engine::ui::makeText(scene, close.transform(), WidgetDef::stretched("SettingCloseButtonLabel"), "X", 30)
-        .setAlignment(engine::ui::TextAlignment::MiddleCenter);
+    auto& close = MakeCloseButton(scene, root, WidgetDef::centred("", {72.0f, 72.0f}, {250.0f, 262.0f}),
+                                  palette::kAlarmButton);
     MakeLabel(scene, root, WidgetDef::centred("BGMLabel", {460.0f, 50.0f}, {0.0f, 150.0f}), rows::kBGM, 34);
     auto& music = VolumeSlider(scene, root, "BGMSlider", 90.0f);
     MakeLabel(scene, root, WidgetDef::centred("EffectLabel", {460.0f, 50.0f}, {0.0f, 10.0f}),
@@ -101,16 +96,7 @@ SettingsPanel BuildSettingsPanel(engine::Scene& scene, engine::GameObject& canva
         }
     });
     window.hide();
-
-    built.window = shown;
-    built.openButton = open;
-    built.closeButton = close;
-    built.musicSlider = music;
-    built.effectSlider = effects;
-    built.soundToggle = toggle;
-    built.volumes = volumes;
-    built.onOff = onOff;
-    return built;
+    return {shown};
 }
 
 }  // namespace scenes

@@ -15,9 +15,12 @@
 #include "scenes/ExitWindow.h"
 #include "scenes/Labels.h"
 #include "scenes/OnlineServices.h"
+#include "scenes/Palette.h"
 #include "scenes/PlaceholderArt.h"
+#include "scenes/ScreenLayout.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/Tunables.h"
+#include "scenes/WidgetPlacing.h"
 #include "scenes/scene_catalog.h"
 #include "screens/LoadingImage.h"
 #include "screens/SceneLoader.h"
@@ -30,21 +33,11 @@ namespace {
 using engine::ui::WidgetDef;
 
 constexpr const char* kPlayButton = "PlayButton";
-constexpr glm::vec4 kBackground{0.12f, 0.16f, 0.24f, 1.0f};
-constexpr glm::vec4 kPlayColour{0.95f, 0.75f, 0.2f, 1.0f};
-constexpr glm::vec4 kRestartColour{0.35f, 0.35f, 0.4f, 1.0f};
-constexpr glm::vec4 kBarColour{0.3f, 0.8f, 0.3f, 1.0f};
-
-engine::ui::Text& PlainText(engine::Scene& scene, engine::Transform& parent, WidgetDef def, int fontSize) {
-    auto& text = engine::ui::makeText(scene, parent, def, "", fontSize);
-    text.setAlignment(engine::ui::TextAlignment::MiddleCenter);
-    return text;
-}
 
 void AddPlayButton(engine::Scene& scene, engine::Transform& root) {
     auto& play =
         MakeLabelledButton(scene, root, WidgetDef::centred(kPlayButton, {360.0f, 120.0f}, {0.0f, -80.0f}),
-                           rows::kStage, 48, kPlayColour);
+                           rows::kStage, 48, palette::kPlayButton);
     play.onClick.add(play, [] {
         if (auto* loader = SceneLoader::current.get()) {
             loader->OnPlayInGame(0);
@@ -66,30 +59,30 @@ WidgetDef StartSettingsButton() {
 LoadingScreen BuildLoadingScreen(engine::Scene& scene, engine::GameObject& canvas) {
     // A canvas of its own, so it covers what the scene builds after it too.
     auto& cover = engine::ui::makeWidget(scene, canvas.transform(), WidgetDef::stretched("LoadingScreen"));
-    cover.addComponent<engine::ui::Canvas>().setSortOrder(kLoadingScreenSortOrder);
+    cover.addComponent<engine::ui::Canvas>().setSortOrder(layout::kLoadingScreenSortOrder);
     auto& panel = engine::ui::makeImage(scene, cover.transform(), WidgetDef::stretched("LoadingImage"),
-                                        nullptr, {0.0f, 0.0f, 0.0f, 1.0f});
+                                        nullptr, palette::kLoadingBackground);
     auto& root = panel.transform();
     auto& loading = cover.addComponent<LoadingImage>();
     loading.MainText =
-        PlainText(scene, root, WidgetDef::centred("MainText", {600.0f, 100.0f}, {0.0f, 110.0f}), 56);
-    loading.TipText =
-        PlainText(scene, root, WidgetDef::centred("TipText", {640.0f, 60.0f}, {0.0f, -310.0f}), 26);
-    auto& bar = engine::ui::makeImage(
-        scene, root, WidgetDef::centred("Bar", {500.0f, 30.0f}, {0.0f, -425.0f}), nullptr, kBarColour);
+        Label(scene, root, WidgetDef::centred("MainText", {600.0f, 100.0f}, {0.0f, 110.0f}), 56);
+    loading.TipText = Label(scene, root, WidgetDef::centred("TipText", {640.0f, 60.0f}, {0.0f, -310.0f}), 26);
+    auto& bar =
+        engine::ui::makeImage(scene, root, WidgetDef::centred("Bar", {500.0f, 30.0f}, {0.0f, -425.0f}),
+                              nullptr, palette::kLoadingBar);
     bar.setFillMethod(engine::ui::FillMethod::Horizontal);
     loading.LoadingImageAmount = bar;
     loading.LoadText =
-        PlainText(scene, root, WidgetDef::centred("Percent", {100.0f, 40.0f}, {0.0f, -470.0f}), 26);
+        Label(scene, root, WidgetDef::centred("Percent", {100.0f, 40.0f}, {0.0f, -470.0f}), 26);
     auto& restart =
         MakeLabelledButton(scene, root, WidgetDef::centred("RestartButton", {240.0f, 80.0f}, {0.0f, -560.0f}),
-                           rows::kPrevious, 30, kRestartColour);
+                           rows::kPrevious, 30, palette::kRestartButton);
     cover.hide();
 
     auto& loader = scene.createObject("SceneLoader").addComponent<SceneLoader>();
     loader.loaing = loading;
     restart.onClick.add(loader, [&loader] { loader.OnLoadScene(kStartScene); });
-    return {loader, loading, restart};
+    return {loader};
 }
 
 void BuildSoundPlayers(engine::Scene& scene, Services& services) {
@@ -118,10 +111,10 @@ void BuildStartScene(engine::Scene& scene, Services& services) {
 
     auto& canvas = engine::ui::makeCanvas(scene, "Canvas");
     auto& root = canvas.transform();
-    engine::ui::makeImage(scene, root, WidgetDef::stretched("Background"), nullptr, kBackground);
+    engine::ui::makeImage(scene, root, WidgetDef::stretched("Background"), nullptr,
+                          palette::kStartBackground);
     // The game's name is the same in every language, so it has no row in the text table.
-    PlainText(scene, root, WidgetDef::centred("Title", {600.0f, 160.0f}, {0.0f, 300.0f}), 96)
-        .setText("Catball");
+    Label(scene, root, WidgetDef::centred("Title", {600.0f, 160.0f}, {0.0f, 300.0f}), 96).setText("Catball");
     AddPlayButton(scene, root);
 
     SettingsPanel settings = BuildSettingsPanel(scene, canvas, services, StartSettingsButton());

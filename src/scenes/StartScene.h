@@ -2,16 +2,12 @@
 
 #include "engine/handle.h"
 
-class LoadingImage;
 class SceneLoader;
 
 namespace engine {
 class GameObject;
 class Scene;
 }  // namespace engine
-namespace engine::ui {
-class Button;
-}
 
 namespace scenes {
 
@@ -20,13 +16,8 @@ struct Services;
 // The scene the game opens with.
 inline constexpr const char* kStartScene = "0.Start";
 
-// Over everything else of its scene, windows included.
-inline constexpr int kLoadingScreenSortOrder = 30;
-
 struct LoadingScreen {
     engine::Handle<SceneLoader> loader;
-    engine::Handle<LoadingImage> screen;
-    engine::Handle<engine::ui::Button> restartButton;
 };
 
 // The scene's SceneLoader and its loading screen (hidden: main text, tip, bar,

@@ -16,6 +16,8 @@
 #include "items/UpGradeItem.h"
 #include "items/UpgradeWindow.h"
 #include "scenes/Labels.h"
+#include "scenes/Palette.h"
+#include "scenes/ScreenLayout.h"
 #include "scenes/WidgetPlacing.h"
 
 namespace scenes {
@@ -37,11 +39,6 @@ constexpr int kPotionPackText[] = {61, 62};
 
 constexpr float kRowHeight = 110.0f;
 
-const glm::vec4 kWindowColour{0.12f, 0.12f, 0.16f, 0.95f};
-const glm::vec4 kRowColour{0.25f, 0.25f, 0.32f, 1.0f};
-const glm::vec4 kButtonColour{0.35f, 0.45f, 0.65f, 1.0f};
-const glm::vec4 kPanelColour{0.0f, 0.0f, 0.0f, 0.25f};
-
 // One upgrade row: its picture on the left, title and description, level and price on the right.
 // Everything in it lets the pointer through to the row's button.
 void BuildUpgradeRow(engine::GameObject& root) {
@@ -50,7 +47,7 @@ void BuildUpgradeRow(engine::GameObject& root) {
     size.size = {0.0f, kRowHeight};
     ui::placeWidget(root, size);
     auto& background = root.addComponent<ui::Image>();
-    background.setColour(kRowColour);
+    background.setColour(palette::kRow);
     auto& button = root.addComponent<ui::Button>();
     button.setTargetGraphic(&background);
 
@@ -89,24 +86,22 @@ engine::GameObject& AddTabPanel(engine::Scene& scene, engine::Transform& window,
 
 void BuildUpgradeWindow(engine::Scene& scene, engine::Transform& canvas, UpgradeAndPotionWidgets& built) {
     auto& background =
-        ui::makeImage(scene, canvas, Box("UpgradeWindow", {20, 100}, {680, 1020}), nullptr, kWindowColour);
+        ui::makeImage(scene, canvas, Box("UpgradeWindow", {20, 100}, {680, 1020}), nullptr, palette::kWindow);
     engine::GameObject& window = background.gameObject();
     auto& upgrades = window.addComponent<UpgradeWindow>();
     upgrades.UpgradeItemTemplate = engine::makeTemplate("UpGradeItem", BuildUpgradeRow);
 
     MakeLabel(scene, window.transform(), Box("Title", {20, 950}, {480, 60}), kUpgradeTitleText, 36);
-    auto& close =
-        ui::makeButton(scene, window.transform(), Box("CloseButton", {600, 950}, {60, 60}), kButtonColour);
-    ui::makeText(scene, close.transform(), WidgetDef::stretched("Label"), "X", 30)
-        .setAlignment(ui::TextAlignment::MiddleCenter);
+    auto& close = MakeCloseButton(scene, window.transform(), Box("CloseButton", {600, 950}, {60, 60}),
+                                  palette::kUpgradeButton);
     close.onClick.add(window, [&window] { window.hide(); });
 
     const int tabTexts[] = {kBallTabText, kBuffTabText};
     for (int tab = 0; tab < 2; ++tab) {
         auto& button =
             MakeLabelledButton(scene, window.transform(),
-                               Box("Tab" + std::to_string(tab), {20.0f + 330.0f * tab, 880}, {310, 60}),
-                               tabTexts[tab], 26, kButtonColour);
+                               Box(layout::UpgradeTabName(tab), {20.0f + 330.0f * tab, 880}, {310, 60}),
+                               tabTexts[tab], 26, palette::kUpgradeButton);
         button.onClick.add(upgrades, [&upgrades, tab] { upgrades.OnActiveWindow(tab); });
         built.tabs[static_cast<std::size_t>(tab)] = &button;
     }
@@ -119,8 +114,9 @@ void BuildUpgradeWindow(engine::Scene& scene, engine::Transform& canvas, Upgrade
 }
 
 void AddOpenButton(engine::Scene& scene, engine::Transform& canvas, UpgradeAndPotionWidgets& built) {
-    built.openUpgrade = &MakeLabelledButton(scene, canvas, Box("UpgradeButton", {640, 130}, {70, 70}),
-                                            kUpgradeButtonText, 16, kButtonColour);
+    const layout::WidgetBox& box = layout::kUpgradeButton;
+    built.openUpgrade = &MakeLabelledButton(scene, canvas, Box("UpgradeButton", box.corner, box.size),
+                                            kUpgradeButtonText, 16, palette::kUpgradeButton);
 }
 
 struct PotionWidgets {
@@ -150,7 +146,8 @@ PotionWidgets AddPotion(engine::Scene& scene, PositonBtn& potions, int index, fl
         HandleTo(Label(scene, panel, Box(name + "Count", {62, bottom + 34}, {36, 28}), 16,
                        ui::TextAlignment::MiddleCenter)));
 
-    auto& buy = ui::makeButton(scene, panel, Box(name + "Buy", {100, bottom + 20}, {96, 56}), kButtonColour);
+    auto& buy = ui::makeButton(scene, panel, Box(name + "Buy", {100, bottom + 20}, {96, 56}),
+                               palette::kUpgradeButton);
     MakeLabel(scene, buy.transform(), Box("PackText", {0, 28}, {96, 28}), kPotionPackText[which], 11);
     MakeLabel(scene, buy.transform(), Box("PriceText", {0, 0}, {96, 28}), kPackPriceText, 13);
     buy.onClick.add(potions, [&potions, index] { potions.BuyPotion(index); });
@@ -167,17 +164,17 @@ PotionWidgets AddPotion(engine::Scene& scene, PositonBtn& potions, int index, fl
 
 void BuildPotionPanel(engine::Scene& scene, engine::Transform& canvas, UpgradeAndPotionWidgets& built) {
     auto& panel =
-        ui::makeImage(scene, canvas, Box("PositonBtn", {510, 760}, {200, 200}), nullptr, kPanelColour);
+        ui::makeImage(scene, canvas, Box("PositonBtn", {510, 760}, {200, 200}), nullptr, palette::kInset);
     auto& potions = panel.gameObject().addComponent<PositonBtn>();
 
     const PotionWidgets cri =
-        AddPotion(scene, potions, PositonBtn::kCriPotion, 100, {1.0f, 0.45f, 0.2f, 1.0f}, built);
+        AddPotion(scene, potions, PositonBtn::kCriPotion, 100, palette::kCritical, built);
     potions.CriBtn = HandleTo(*cri.button);
     potions.CriImage = HandleTo(*cri.running);
     cri.button->onClick.add(potions, [&potions] { potions.OnCriClick(); });
 
     const PotionWidgets twin =
-        AddPotion(scene, potions, PositonBtn::kDoublePotion, 0, {0.3f, 0.6f, 1.0f, 1.0f}, built);
+        AddPotion(scene, potions, PositonBtn::kDoublePotion, 0, palette::kDouble, built);
     potions.DoubleBtn = HandleTo(*twin.button);
     potions.DoubleImage = HandleTo(*twin.running);
     twin.button->onClick.add(potions, [&potions] { potions.OnDoubleClick(); });

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <functional>
+
 namespace engine {
 class Runtime;
-}
+class Scene;
+}  // namespace engine
 namespace platform {
 class SecurePreferences;
 class EnginePreferences;
 }  // namespace platform
 
 struct BattleRecord;
-struct AutoplayTally;
 struct OnlineSession;
 
 namespace scenes {
@@ -22,8 +24,9 @@ struct Services {
     platform::EnginePreferences& engine;
     // Counts the battles' outcomes when someone wants them (the headless runner).
     BattleRecord* record = nullptr;
-    // Set to let the automatic player play the battle, and count what it does.
-    AutoplayTally* autoplay = nullptr;
+    // Joins every battle scene once it is built: the automatic player, which
+    // sits on a floor above the scenes, as a person does.
+    std::function<void(engine::Scene&)> joinBattle;
     // The game-services client and what the online services keep across scene loads; none offline.
     OnlineSession* online = nullptr;
 };

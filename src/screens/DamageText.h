@@ -2,9 +2,10 @@
 
 #include "engine/component.h"
 #include "engine/ui/text.h"
+#include "game_data/DamageNumber.h"
 
 // A number that floats up from a character for one second after a hit.
-class DamageText : public engine::Component {
+class DamageText : public DamageNumber {
   public:
     engine::Handle<engine::ui::Text> txt;
     engine::Handle<engine::GameObject> Createpoint;
@@ -15,7 +16,7 @@ class DamageText : public engine::Component {
     void onEnable() override;
     void lateUpdate() override;
 
-    void OnDamageText(int _Damage, engine::Transform& pos, float _UpIndex, bool Cri);
+    void OnDamageText(int _Damage, engine::Transform& pos, float _UpIndex, bool Cri) override;
     // The anchor may be missing (null): the number then goes at once.
     void OnDamageText(int _Damage, engine::Transform* pos, float _UpIndex, bool Cri);
     void DestroyThis();

@@ -2,17 +2,6 @@
 
 #include "engine/resources.h"
 #include "engine/runtime.h"
-#include "items/PositonBtn.h"
-
-namespace {
-
-void SetPotionGaugesStopped(bool stopped) {
-    if (auto* potions = PositonBtn::current.get()) {
-        potions->SetStop(stopped);
-    }
-}
-
-}  // namespace
 
 void MapLoader::OnRefresh() {
     if (auto* overlay = OpenAnim.get()) {
@@ -22,7 +11,7 @@ void MapLoader::OnRefresh() {
 }
 
 engine::Routine MapLoader::Transition() {
-    SetPotionGaugesStopped(true);
+    TransitionStarted.invoke();
     co_await engine::WaitSeconds{1.0f};
     SwapSky();
     SwapMap();
@@ -30,7 +19,7 @@ engine::Routine MapLoader::Transition() {
     if (auto* overlay = OpenAnim.get()) {
         overlay->hide();
     }
-    SetPotionGaugesStopped(false);
+    TransitionEnded.invoke();
 }
 
 void MapLoader::SwapSky() {

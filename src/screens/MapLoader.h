@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/skybox.h"
 #include "engine/ui/text.h"
 
@@ -19,6 +20,9 @@ class MapLoader : public engine::Component {
     engine::Handle<engine::ui::Text> LoadingText;
     engine::Handle<engine::Skybox> m_skyBox;
     std::vector<engine::SkyMaterialRef> SkyBoxList;
+    // The transition's start and end; the potion gauges stand still in between.
+    engine::Event<> TransitionStarted;
+    engine::Event<> TransitionEnded;
 
     void OnRefresh();
     void SetLoadingText(const std::string& msg);

@@ -1,4 +1,5 @@
-// The command line's language choice, the one option that changes what the player reads.
+// The command line: what it takes, and what it refuses in a short line rather than guess at.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,6 +35,72 @@ TEST(CommandLine, LangTakesTheThreeLanguagesOfTheTextsAndRefusesOthers) {
     ASSERT_TRUE(exitCode.has_value());
     EXPECT_NE(*exitCode, 0);
     EXPECT_NE(said.find("--lang"), std::string::npos) << said;
+}
+
+struct Refusal {
+    std::vector<std::string> words;
+    const char* named;
+};
+
+TEST(CommandLine, RefusesWhatItCannotMeanInOneShortLine) {
+    const std::vector<Refusal> refusals = {
+        {{"--seconds", "nan"}, "--seconds"},
+        {{"--seconds", "inf"}, "--seconds"},
+        {{"--seconds", "1e-9"}, "--seconds"},
+        {{"--seconds", "0x10"}, "--seconds"},
+        {{"--seconds", "1e300"}, "--seconds"},
+        {{"--seconds", "abc"}, "--seconds"},
+        {{"--seconds", "-5"}, "--seconds"},
+        {{"--seconds", "0"}, "--seconds"},
+        {{"--seconds", "0.001"}, "one frame"},
+        {{"--seconds", "31536001"}, "a year"},
+        {{"--seconds", std::string(400, '9')}, "--seconds"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--seed", "18446744073709551616"}, "--seed"},
+        {{"--seed", "99999999999999999999999"}, "--seed"},
+        {{"--seed", "0x10"}, "--seed"},
+        {{"--fps", "0"}, "--fps"},
+        {{"--fps", "1001"}, "--fps"},
+        {{"--fps", "0x10"}, "--fps"},
+        {{"--fps", "60.5"}, "--fps"},
+        {{"--data-dir", ""}, "--data-dir"},
+        {{"--data-dir=", "--headless"}, "--data-dir"},
+        {{"profile"}, "subcommand"},
+        {{"profile", "mend"}, "subcommand"},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.words.front() + " " + refusal.words.back().substr(0, 30));
+        app::Options options;
+        testing::internal::CaptureStderr();
+        const auto exitCode = Parse(refusal.words, options);
+        const std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(exitCode.has_value());
+        EXPECT_NE(*exitCode, 0);
+        EXPECT_THAT(said, testing::HasSubstr(refusal.named));
+        EXPECT_LT(said.size(), 120u) << said;
+    }
+}
+
+TEST(CommandLine, TakesTheEdgesOfEachRange) {
+    app::Options options;
+    EXPECT_EQ(Parse({"--seconds", "31536000", "--seed", "18446744073709551615", "--fps", "1000"}, options),
+              std::nullopt);
+    EXPECT_EQ(options.seconds, 31536000.0);
+    EXPECT_EQ(options.seed, 18446744073709551615ull);
+    EXPECT_EQ(options.framesPerSecond, 1000);
+    EXPECT_EQ(Parse({"--seconds", "2.5", "--seed", "0", "--fps", "1"}, options), std::nullopt);
+    EXPECT_EQ(options.seconds, 2.5);
+    EXPECT_EQ(options.command, app::Command::Play);
+}
+
+TEST(CommandLine, ProfileRepairTakesTheDataFolderBeforeOrAfterIt) {
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"--data-dir", "/x", "profile", "repair"}, {"profile", "repair", "--data-dir", "/x"}}) {
+        app::Options options;
+        EXPECT_EQ(Parse(words, options), std::nullopt);
+        EXPECT_EQ(options.command, app::Command::ProfileRepair);
+        EXPECT_EQ(options.dataDir, "/x");
+    }
 }
 
 }  // namespace

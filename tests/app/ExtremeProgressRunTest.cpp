@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/headless_run.h"
+#include "autoplay/AutoPlayer.h"
 #include "autoplay/AutoplayTally.h"
 #include "battle/BattleRecord.h"
 #include "engine/runtime.h"
@@ -62,7 +63,7 @@ std::string PlayAMinute(const std::filesystem::path& folder, const std::vector<s
     engine::Runtime runtime(1);
     BattleRecord record;
     AutoplayTally tally;
-    scenes::Services services{stores->secure(), stores->engine(), &record, &tally};
+    scenes::Services services{stores->secure(), stores->engine(), &record, autoplay::JoinEveryBattle(tally)};
     scenes::registerScenes(runtime, services);
     app::Options options;
     options.headless = true;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/headless_run.h"
+#include "autoplay/AutoPlayer.h"
 #include "autoplay/AutoplayTally.h"
 #include "battle/BattleRecord.h"
 #include "engine/runtime.h"
@@ -40,7 +41,7 @@ std::string PlayHeadless(const std::filesystem::path& folder, double seconds) {
     engine::Runtime runtime(1);
     BattleRecord record;
     AutoplayTally tally;
-    scenes::Services services{stores->secure(), stores->engine(), &record, &tally};
+    scenes::Services services{stores->secure(), stores->engine(), &record, autoplay::JoinEveryBattle(tally)};
     scenes::registerScenes(runtime, services);
     app::Options options;
     options.headless = true;

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/profile_commands.h"
+#include "app/profile_data.h"
 #include "online/CPacket.h"
+#include "platform/data_folder.h"
 #include "platform/preference_database.h"
+#include "platform/store_error.h"
 #include "support/memory_file.h"
 #include "support/temp_folder.h"
 
@@ -38,7 +40,25 @@ Ran Profile(std::vector<std::string> words) {
         return ran;
     }
     MemoryFile out, err;
-    ran.exitCode = app::RunProfileCommand(options, out.file(), err.file());
+    const auto folder = platform::resolveDataFolder(options.dataDir);
+    try {
+        switch (options.command) {
+            case app::Command::ProfileExport:
+                ran.exitCode = app::exportProfile(folder, options.profileFile, out.file());
+                break;
+            case app::Command::ProfileImport:
+                ran.exitCode = app::importProfile(folder, options.profileFile, out.file(), err.file());
+                break;
+            case app::Command::ProfileShow:
+                ran.exitCode = app::showProfile(folder, out.file());
+                break;
+            default:
+                ADD_FAILURE() << "not a profile data command";
+        }
+    } catch (const platform::StoreError& error) {
+        std::fprintf(err.file(), "%s\n", error.what());
+        ran.exitCode = 1;
+    }
     ran.out = out.text();
     ran.err = err.text();
     return ran;
@@ -110,8 +130,8 @@ TEST_F(ProfileCommands, WrongLengthsAndEmptyBlobsAreRefusedAndChangeNothing) {
         const char* said;
     };
     const Case cases[] = {
-        {"short.blob", blob.substr(0, 100), "exactly 1392 bytes"},
-        {"long.blob", blob + "x", "exactly 1392 bytes"},
+        {"short.blob", blob.substr(0, 100), "exactly 1392 bytes long"},
+        {"long.blob", blob + "x", "exactly 1392 bytes long"},
         {"zero.blob", std::string(CPacket::kSize, '\0'), "no progress"},
     };
     for (const Case& c : cases) {
@@ -166,7 +186,7 @@ TEST_F(ProfileCommands, GameOptionsAreRefusedWithProfile) {
     }
     app::Options options;
     EXPECT_EQ(Parse({"profile", "show", "--cloud-dir", "c", "--data-dir", "d"}, options), std::nullopt);
-    EXPECT_EQ(options.profileCommand, "show");
+    EXPECT_EQ(options.command, app::Command::ProfileShow);
     EXPECT_EQ(options.dataDir, "d");
     EXPECT_EQ(options.cloudDir, "c");
 }

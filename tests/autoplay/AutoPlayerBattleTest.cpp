@@ -25,7 +25,8 @@ struct Battle {
     scenes::Services services;
     engine::Runtime runtime{1};
 
-    explicit Battle(bool autoplay) : services{secure, settings, &record, autoplay ? &tally : nullptr} {
+    explicit Battle(bool autoplay)
+        : services{secure, settings, &record, autoplay ? autoplay::JoinEveryBattle(tally) : nullptr} {
         // A fresh game but for the gems of one ten-draw, which the player saves up for and
         // would otherwise first have after more minutes than the test plays.
         secure.setInt(ProgressKeys::Gem, autoplay::kTenDrawGems);

@@ -182,8 +182,9 @@ class HealthObjectBallDrop : public testing::TestWithParam<BallDropCase> {};
 TEST_P(HealthObjectBallDrop, RollsUpToTwentyDropABallOnEveryFighter) {
     const BallDropCase& c = GetParam();
     HealthScene battle(150);
-    battle.scene().createObject("ObjectSpawner").addComponent<ObjectSpawner>();
+    auto& spawner = battle.scene().createObject("ObjectSpawner").addComponent<ObjectSpawner>();
     HealthObject& fighter = battle.fighter(c.tag, 1000);
+    spawner.Listen(fighter);
     const bool hero = std::string(c.tag) == "Player";
     // At stage 150 a drop draws its ball level from 1 to 2, between the ball roll and the critical roll.
     const auto draws = [&](engine::Random& r) {
@@ -249,8 +250,24 @@ INSTANTIATE_TEST_SUITE_P(
                     RewardCase{"BossLowestGemRoll", 10, 200, 5, 0, 1, 44, 142},
                     RewardCase{"BossHighestGems", 10, 200, 0, 49, 5, 40, 150},
                     RewardCase{"MaxHpTwo", 2, 2, 5, 10, 3, 0, 6},
+                    // 16.8 gold truncated to 16, and its 0.96 bonus rounded to 1.
+                    RewardCase{"FifthAndBonusNotWhole", 13, 84, 3, 60, kNoRoll, 17, 0},
                     RewardCase{"MaxHpZero", 1, 0, 5, 99, kNoRoll, 0, 0}),
     [](const testing::TestParamInfo<RewardCase>& info) { return std::string(info.param.name); });
+
+TEST(HealthObject, TopBarShowsTheRewardAtOnce) {
+    HealthScene battle(10);
+    battle.top->GoldText = &battle.scene().createObject("Gold").addComponent<engine::ui::Text>();
+    battle.top->GemText = &battle.scene().createObject("Gems").addComponent<engine::ui::Text>();
+    HealthObject& enemy = battle.fighter("Enemy", 200);
+    ASSERT_EQ(battle.top->GoldText->text(), "0");
+
+    ASSERT_TRUE(enemy.OnDamage(100000.0f));
+
+    EXPECT_EQ(battle.top->GoldText->text(), std::to_string(battle.store->GetGold()));
+    EXPECT_EQ(battle.top->GemText->text(), std::to_string(battle.store->GetGem()));
+    EXPECT_EQ(battle.store->GetGold(), 40);
+}
 
 TEST(HealthObject, HitOnFallenFighterIsIgnored) {
     HealthScene battle;

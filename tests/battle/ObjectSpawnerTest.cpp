@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "battle/ObjectSpawner.h"
 #include "battle/StageLoopTestScene.h"
@@ -139,6 +141,49 @@ TEST(ObjectSpawner, SpawnedEnemiesFallenOnlyWithAFallenEnemyInTheArena) {
     battle.frames(1);
     EXPECT_TRUE(battle.spawner->SpawnedEnemiesFallen()) << "gone, not yet counted";
 }
+
+struct BallDropBandCase {
+    int stage;
+    int removedUpTo;
+    int lowest;
+    int highest;
+};
+
+class ObjectSpawnerOnAddBall : public testing::TestWithParam<BallDropBandCase> {};
+
+// Many drops at one stage: each first removes the same old levels, in order,
+// and the new balls cover the whole band and nothing outside it.
+TEST_P(ObjectSpawnerOnAddBall, DropsFromTheStageBandAfterRemovingTheOldLevels) {
+    const BallDropBandCase& c = GetParam();
+    StageLoopTestScene battle(c.stage, false);
+    std::vector<int> removed;
+    std::vector<int> dropped;
+    battle.spawner->BallsRemoved.add([&](int level) { removed.push_back(level); });
+    battle.spawner->BallDropped.add([&](int level) { dropped.push_back(level); });
+    std::vector<int> oldLevels;
+    for (int level = 1; level <= c.removedUpTo; ++level) oldLevels.push_back(level);
+
+    constexpr int kDrops = 300;
+    for (int drop = 0; drop < kDrops; ++drop) {
+        removed.clear();
+        battle.spawner->OnAddBall();
+        ASSERT_EQ(removed, oldLevels) << "drop " << drop;
+    }
+
+    ASSERT_EQ(dropped.size(), static_cast<std::size_t>(kDrops));
+    EXPECT_EQ(*std::min_element(dropped.begin(), dropped.end()), c.lowest);
+    EXPECT_EQ(*std::max_element(dropped.begin(), dropped.end()), c.highest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, ObjectSpawnerOnAddBall,
+                         testing::Values(BallDropBandCase{0, 0, 1, 1}, BallDropBandCase{99, 0, 1, 1},
+                                         BallDropBandCase{150, 0, 1, 2}, BallDropBandCase{999, 0, 1, 10},
+                                         BallDropBandCase{1000, 3, 5, 11}, BallDropBandCase{1599, 8, 10, 16},
+                                         BallDropBandCase{2099, 13, 15, 21},
+                                         BallDropBandCase{5000, 13, 15, 21}),
+                         [](const testing::TestParamInfo<BallDropBandCase>& info) {
+                             return "Stage" + std::to_string(info.param.stage);
+                         });
 
 TEST(ObjectSpawner, SecondSpawnerLogsAndLeavesTheFirst) {
     engine::LogCapture log;

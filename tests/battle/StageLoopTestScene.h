@@ -47,6 +47,8 @@ struct StageLoopTestScene : BattleTestScene {
         if (withTemplates) {
             spawner->EnemyTemplates = {enemyTemplate()};
         }
+        // As the battle scene connects them.
+        panel->BossTimeOut.add(*spawner, [this] { spawner->OnBossTimeOut(); });
         s.endConstruction();
     }
 

@@ -40,7 +40,7 @@ TEST(GameDataManager, TextsAreEmptyWithoutTheTextTable) {
     RulesScene world(false);
     EXPECT_EQ(world.rules.GetItemText(1, 3), "");
     UpGradeItem& row = world.addRow();
-    world.rules.GetUpgradeItem(0, 3, row);
+    row.Show(world.rules.GetUpgradeItem(0, 3));
     EXPECT_EQ(row.m_title, "3101%)");
     EXPECT_EQ(row.m_contents, "3 -> 9");
 }
@@ -105,7 +105,7 @@ void ExpectRow(const RowCase& c, const std::string& picture) {
     RulesScene world;
     world.setUpgradeLevel(c.type, c.index, c.upgrades);
     UpGradeItem& row = world.addRow();
-    world.rules.GetUpgradeItem(c.type, c.index, row);
+    row.Show(world.rules.GetUpgradeItem(c.type, c.index));
     EXPECT_EQ(row.m_type, c.type);
     EXPECT_EQ(row.m_index, c.index);
     EXPECT_EQ(row.m_title, c.title);
@@ -159,8 +159,8 @@ TEST(GameDataManager, UnknownRowsOnlyTakeTheirTypeAndIndex) {
     for (auto [type, index] : {std::pair{1, 0}, std::pair{1, 7}, std::pair{2, 1}, std::pair{-1, 3}}) {
         RulesScene world;
         UpGradeItem& row = world.addRow();
-        world.rules.GetUpgradeItem(0, 3, row);
-        world.rules.GetUpgradeItem(type, index, row);
+        row.Show(world.rules.GetUpgradeItem(0, 3));
+        row.Show(world.rules.GetUpgradeItem(type, index));
         EXPECT_EQ(row.m_type, type);
         EXPECT_EQ(row.m_index, index);
         EXPECT_EQ(row.m_title, "3Level Up (101%)");
@@ -184,7 +184,7 @@ TEST(GameDataManager, RowWidgetsShowTheContent) {
     row.ItemImage = &image;
 
     world.setUpgradeLevel(1, 4, 7);
-    world.rules.GetUpgradeItem(1, 4, row);
+    row.Show(world.rules.GetUpgradeItem(1, 4));
     EXPECT_EQ(title.text(), "Critical Potion duration");
     EXPECT_EQ(contents.text(), "duration8.5s -> 9.5s");
     EXPECT_EQ(price.text(), "3435");
@@ -193,7 +193,7 @@ TEST(GameDataManager, RowWidgetsShowTheContent) {
     EXPECT_EQ(image.picture()->name(), "buff4");
 
     world.setUpgradeLevel(1, 4, 30);
-    world.rules.GetUpgradeItem(1, 4, row);
+    row.Show(world.rules.GetUpgradeItem(1, 4));
     EXPECT_EQ(level.text(), "Lv.Max");
     EXPECT_EQ(price.text(), "270005");
 }

@@ -100,7 +100,7 @@ TEST(UpGradeItem, BallSuccessRateIsHundredMinusLevelPercent) {
         int successes = 0;
         for (int attempt = 0; attempt < kAttempts; ++attempt) {
             world.setUpgradeLevel(kBall, 7, level);
-            world.rules().GetUpgradeItem(kBall, 7, row);
+            row.Show(world.rules().GetUpgradeItem(kBall, 7));
             world.store->AddGold(world.rules().GetUpgradePrice(kBall, 7));
             engine::Random probe = world.runtime.random();
             const bool expected = probe.rangeInclusive(0, 99) >= level;
@@ -201,7 +201,7 @@ TEST(UpGradeItem, UpgradeWorksWithoutPotionPanelOrTopBar) {
     auto& rules = scene.createObject("GameDataManager").addComponent<GameDataManager>();
     auto& row = scene.createObject("Row").addComponent<UpGradeItem>();
     scene.endConstruction();
-    rules.GetUpgradeItem(kBuff, 5, row);
+    row.Show(rules.GetUpgradeItem(kBuff, 5));
 
     row.OnClick();
     EXPECT_EQ(PlayDataManager::current->GetGold(), 5);

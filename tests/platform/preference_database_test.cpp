@@ -49,6 +49,7 @@ void fillStore(const std::filesystem::path& folder, bool crash) {
         runInChild([&] {
             auto database = PreferenceDatabase::open(folder);
             database->secure().setLong("Gold", 77'000'000'000);
+            database->secure().commit();
             ::_exit(0);
         });
         return;
@@ -96,6 +97,8 @@ TEST(PreferenceDatabase, WritesOfACrashedGameAreKept) {
         database->secure().setLong("Gold", 5'000'000'000);
         database->secure().setInt("StageLelvel", 31);
         database->engine().setFloat("BVolume", 0.5f);
+        database->secure().commit();
+        database->secure().setLong("Gold", 6'000'000'000);
         ::_exit(0);
     });
     auto database = PreferenceDatabase::open(folder.path());
@@ -168,6 +171,57 @@ TEST(PreferenceDatabase, UnreadableDatabaseIsRefusedAndNothingChanges) {
         expectRefused(folder.path(), databasePath(folder.path()).string());
         EXPECT_EQ(testing::snapshotFiles(folder.path()), before);
     }
+}
+
+// A first start killed at any step never bricks the folder: a key file under
+// its final name appears only once the database it opens is committed.
+TEST(PreferenceDatabase, FirstStartCutShortAtAnyStepStartsAgainCleanly) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path& folder)> leave;
+        int64_t gold;
+    };
+    const std::vector<Case> cases = {
+        {"killed while writing the key",
+         [](auto& folder) { testing::writeBytes(folder / "catball.key.new.part", "half a k"); }, 0},
+        {"killed before the database was committed",
+         [](auto& folder) { testing::writeBytes(folder / "catball.key.new", std::string(32, '\x11')); }, 0},
+        {"killed before the key got its name",
+         [](auto& folder) {
+             fillStore(folder, false);
+             std::filesystem::rename(keyFilePath(folder), folder / "catball.key.new");
+         },
+         77'000'000'000},
+        {"an empty key file left by older versions",
+         [](auto& folder) { testing::writeBytes(keyFilePath(folder), ""); }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        c.leave(folder.path());
+        EXPECT_EQ(PreferenceDatabase::open(folder.path())->secure().getLong("Gold", 0), c.gold);
+        EXPECT_EQ(std::filesystem::file_size(keyFilePath(folder.path())), 32u);
+        EXPECT_EQ(permissions(keyFilePath(folder.path())), 0600u);
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "catball.key.new"));
+        EXPECT_EQ(PreferenceDatabase::open(folder.path())->secure().getLong("Gold", 0), c.gold);
+    }
+}
+
+TEST(PreferenceDatabase, RefusedStartOnANewFolderLeavesNoFolderBehind) {
+    TempFolder root;
+    EXPECT_THROW(PreferenceDatabase::open(root.path() / "share" / std::string(300, 'c')), StoreError);
+    EXPECT_FALSE(std::filesystem::exists(root.path() / "share"));
+}
+
+TEST(PreferenceDatabase, NewFolderIsOwnerOnlyWhateverTheUmask) {
+    TempFolder root;
+    const auto folder = root.path() / "share" / "catball";
+    const mode_t previous = ::umask(0377);
+    auto database = PreferenceDatabase::open(folder);
+    ::umask(previous);
+    EXPECT_EQ(permissions(root.path() / "share"), 0700u);
+    EXPECT_EQ(permissions(folder), 0700u);
+    EXPECT_EQ(permissions(keyFilePath(folder)), 0600u);
 }
 
 TEST(PreferenceDatabase, SecondOpenerInTheSameProcessIsRefusedUntilTheFirstCloses) {

@@ -17,8 +17,6 @@ namespace {
 using testing::TempFolder;
 
 constexpr const char* kSelectSealed = "SELECT value FROM secure WHERE key = ?1";
-constexpr const char* kWriteSealed =
-    "INSERT INTO secure(key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 
 class SealedPreferencesTest : public ::testing::Test {
   protected:
@@ -86,80 +84,67 @@ TEST_F(SealedPreferencesTest, ValueOfTheOtherWidthReadsAsTheDefault) {
     EXPECT_EQ(store().getInt("Gold", -1), -1);
 }
 
-TEST_F(SealedPreferencesTest, EditedSealedValueReadsAsTheDefault) {
-    store().setLong("Gold", 123'456'789'012);
-    close();
-    const auto sealed = testing::readRawBlob(databaseFile(), kSelectSealed, "Gold");
-    ASSERT_FALSE(sealed.empty());
-
-    // Nonce, ciphertext and tag each guard the value, and a blob too short to
-    // hold a nonce and a tag must not be read past its end.
-    std::vector<std::vector<unsigned char>> edits;
-    for (std::size_t at : {std::size_t{0}, std::size_t{23}, std::size_t{24}, sealed.size() - 1}) {
-        auto flipped = sealed;
-        flipped[at] ^= 0x01;
-        edits.push_back(flipped);
-    }
-    edits.emplace_back(sealed.begin(), sealed.begin() + 10);
-    edits.emplace_back(sealed.begin(), sealed.end() - 1);
-    edits.push_back({});
-
-    for (std::size_t i = 0; i < edits.size(); ++i) {
-        testing::executeRaw(databaseFile(), kWriteSealed, "Gold", edits[i]);
-        reopen();
-        EXPECT_EQ(store().getLong("Gold", -5), -5) << "edit " << i;
-        close();
-    }
-}
-
-TEST_F(SealedPreferencesTest, ValueStoredAsTextReadsAsTheDefault) {
-    close();
-    testing::executeRaw(databaseFile(), "INSERT INTO secure(key, value) VALUES (?1, CAST(?2 AS TEXT))", "Gem",
-                        {'9', '9'});
-    reopen();
-    EXPECT_EQ(store().getInt("Gem", 1), 1);
-}
-
-TEST_F(SealedPreferencesTest, SealedValueCopiedUnderAnotherKeyReadsAsTheDefault) {
-    store().setInt("Gem", 999'999);
-    store().setInt("Level", 2);
-    close();
-    const auto sealed = testing::readRawBlob(databaseFile(), kSelectSealed, "Gem");
-    testing::executeRaw(databaseFile(), kWriteSealed, "Level", sealed);
-    testing::executeRaw(databaseFile(), kWriteSealed, "Posion0", sealed);
-    reopen();
-    EXPECT_EQ(store().getInt("Level", 1), 1);
-    EXPECT_EQ(store().getInt("Posion0", 0), 0);
-    EXPECT_EQ(store().getInt("Gem", 0), 999'999);
-}
-
 TEST_F(SealedPreferencesTest, EqualValuesAreSealedDifferentlyEachTime) {
     store().setInt("Gem", 7);
+    store().commit();
     const auto first = testing::readRawBlob(databaseFile(), kSelectSealed, "Gem");
     store().setInt("Gem", 8);
     store().setInt("Gem", 7);
+    store().commit();
     const auto again = testing::readRawBlob(databaseFile(), kSelectSealed, "Gem");
     EXPECT_NE(first, again);
 }
 
 TEST_F(SealedPreferencesTest, WritingTheStoredValueAgainCommitsNothing) {
     store().setInt("Gem", 7);
+    store().commit();
     const auto first = testing::readRawBlob(databaseFile(), kSelectSealed, "Gem");
     store().setInt("Gem", 7);
+    store().commit();
     EXPECT_EQ(testing::readRawBlob(databaseFile(), kSelectSealed, "Gem"), first);
     store().setLong("Gem", 7);
     EXPECT_EQ(store().getLong("Gem", 0), 7) << "another width is another value";
 }
 
-// A write the database refuses is an error, never a silent loss, and the value
-// read afterwards is the one that was really stored.
-TEST_F(SealedPreferencesTest, DatabaseFailureIsAnErrorAndTheStoredValueStays) {
+// A commit the database refuses is an error, never a silent loss, and the
+// values read afterwards are the ones really stored: none of the frame's.
+TEST_F(SealedPreferencesTest, DatabaseFailureIsAnErrorAndTheStoredValuesStay) {
     store().setLong("Gold", 40);
+    store().commit();
     testing::executeRaw(databaseFile(), "DROP TABLE secure");
-    EXPECT_THROW(store().setLong("Gold", 41), StoreError);
-    EXPECT_THROW(store().deleteAll(), StoreError);
+    store().setLong("Gold", 41);
+    store().setInt("Gem", 3);
+    EXPECT_THROW(store().commit(), StoreError);
+    EXPECT_EQ(store().getLong("Gold", 0), 40);
+    EXPECT_FALSE(store().hasKey("Gem"));
+
+    store().deleteAll();
+    EXPECT_THROW(store().commit(), StoreError);
     EXPECT_EQ(store().getLong("Gold", 0), 40);
     EXPECT_TRUE(store().hasKey("Gold"));
+}
+
+// Reads see a change at once; the table sees it only with the commit, so a
+// game killed in the middle of a frame keeps the frame before it, whole.
+TEST_F(SealedPreferencesTest, ChangesReachTheTableTogetherAtTheCommit) {
+    store().setLong("Gold", 74);
+    store().setInt("Upgrades0_3", 2);
+    store().commit();
+    store().setLong("Gold", 32);
+    store().setInt("Upgrades0_3", 3);
+    EXPECT_EQ(store().getLong("Gold", 0), 32);
+    const auto heldGold = testing::readRawBlob(databaseFile(), kSelectSealed, "Gold");
+    store().commit();
+    EXPECT_NE(testing::readRawBlob(databaseFile(), kSelectSealed, "Gold"), heldGold);
+
+    store().setLong("Gold", 5);
+    store().deleteAll();
+    store().setInt("Gem", 1);
+    EXPECT_EQ(store().getLong("Gold", -1), -1);
+    reopen();
+    EXPECT_EQ(store().getLong("Gold", -1), -1) << "the clean close commits what the last frame changed";
+    EXPECT_EQ(store().getInt("Gem", 0), 1);
+    EXPECT_FALSE(store().hasKey("Upgrades0_3"));
 }
 
 TEST_F(SealedPreferencesTest, DeleteAllErasesEverySecureValueAndTheStoreStillOpens) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -17,6 +18,9 @@
 #include "scenes/Arenas.h"
 #include "scenes/BattleTemplates.h"
 #include "scenes/Tunables.h"
+#include "scenes/scene_catalog.h"
+#include "screens/MapLoader.h"
+#include "support/memory_stores.h"
 
 namespace {
 
@@ -225,6 +229,34 @@ TEST(Arenas, ThereIsNoArenaOutsideZeroToSixteen) {
         EXPECT_EQ(scenes::arenas::Layout(index), nullptr);
         EXPECT_EQ(scenes::arenas::WalkableGround(index), nullptr);
     }
+}
+
+// The stage transition picks the next arena from those the game registers:
+// over enough transitions every one of the seventeen comes up, the last included.
+TEST(Arenas, EveryArenaComesUpInTheStageTransitions) {
+    MemoryPreferences secure;
+    MemoryEnginePreferences settings;
+    scenes::Services services{secure, settings};
+    engine::Runtime runtime(1);
+    scenes::registerScenes(runtime, services);
+    auto& loader = runtime.scene().createObject("MapLoader").addComponent<MapLoader>();
+
+    // Every copy of an arena walks on that arena's one mesh, which names the arena the copy is of.
+    std::set<const engine::NavSurface*> arenas;
+    for (int index = 0; index < kArenaCount; ++index) {
+        arenas.insert(scenes::arenas::WalkableGround(index).get());
+    }
+    std::set<const engine::NavSurface*> seen;
+    // Each arena comes up with odds 1/17 per transition: after 300 the chance of missing one is below 1e-6.
+    for (int transition = 0; transition < 300 && seen != arenas; ++transition) {
+        loader.OnRefresh();
+        runtime.run(2.5, 60);
+        ASSERT_TRUE(loader.Mapobj.exists());
+        const auto* ground = loader.Mapobj->getComponent<engine::NavSurfaceHolder>();
+        ASSERT_NE(ground, nullptr);
+        seen.insert(ground->surface().get());
+    }
+    EXPECT_EQ(seen, arenas);
 }
 
 }  // namespace

@@ -9,12 +9,12 @@
 
 #include "audio/ObjSoundPlayer.h"
 #include "battle/HealthObject.h"
+#include "battle/ObjectSpawner.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game_data/PlayDataManager.h"
-#include "game_data/ProgressKeys.h"
 #include "scenes/StartScene.h"
 #include "scenes/StartSceneFixture.h"
 #include "screens/LoadingImage.h"
@@ -224,7 +224,7 @@ TEST_F(BattleWindows, TheShopsResultButtonBringsBackTheLastDraw) {
 
 TEST(BattleReload, AHeroThatFallsReloadsTheBattleBehindTheLoadingScreenAtItsStage) {
     Stores stores;
-    stores.secure.setInt(ProgressKeys::StageLevel, 23);
+    stores.secure.setInt("StageLelvel", 23);
     Game game(stores);
     ASSERT_TRUE(EnterBattle(game));
     engine::GameObject* hero = game.runtime.scene().findFirstWithTag("Player");
@@ -246,6 +246,30 @@ TEST(BattleReload, AHeroThatFallsReloadsTheBattleBehindTheLoadingScreenAtItsStag
     EXPECT_EQ(game.sceneName(), scenes::kBattleScene);
     EXPECT_NE(game.runtime.scene().findFirstWithTag("Player"), nullptr);
     EXPECT_EQ(PlayDataManager::current->GetStageLevel(), 23);
+}
+
+// The spawner's ball drop reaches the battle's own inventory: at stage 1000 the
+// levels 1 to 3 leave the whole inventory before a ball of 5 to 11 arrives.
+TEST(BattleDrop, ADropAtStageOneThousandRetiresOldLevelsFromTheStrip) {
+    Stores stores;
+    stores.secure.setInt("FirstCheck", 1);
+    stores.secure.setInt("StageLelvel", 1000);
+    const int levels[] = {1, 2, 3, 4, 1, 3};
+    for (int slot = 0; slot < 6; ++slot) {
+        stores.secure.setInt("ItemBallInven" + std::to_string(slot), levels[slot]);
+    }
+    Game game(stores);
+    ASSERT_TRUE(EnterBattle(game));
+
+    ObjectSpawner::current->OnAddBall();
+
+    const int dropped = stores.secure.getInt("ItemBallInven0", 0);
+    EXPECT_GE(dropped, 5);
+    EXPECT_LE(dropped, 11);
+    for (int slot : {1, 2, 4, 5}) {
+        EXPECT_EQ(stores.secure.getInt("ItemBallInven" + std::to_string(slot), -1), 0) << "slot " << slot;
+    }
+    EXPECT_EQ(stores.secure.getInt("ItemBallInven3", 0), 4);
 }
 
 }  // namespace

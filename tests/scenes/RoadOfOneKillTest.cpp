@@ -1,5 +1,10 @@
 // The whole road of one kill in the real battle scene, from the attack event to
 // the next enemy, with a fixed seed.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
 #include "battle/BattleRecord.h"
 #include "battle/EnemyAI.h"
 #include "battle/FPSDisplay.h"
@@ -12,11 +17,6 @@
 #include "game_data/ProgressKeys.h"
 #include "scenes/scene_catalog.h"
 #include "support/memory_stores.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <optional>
 
 namespace {
 
@@ -46,8 +46,9 @@ struct Battle {
     }
     engine::GameObject* enemy() const {
         auto* spawner = ObjectSpawner::current.get();
-        return spawner != nullptr && !spawner->SpawnObjectList.empty() ? spawner->SpawnObjectList.front().get()
-                                                                        : nullptr;
+        return spawner != nullptr && !spawner->SpawnObjectList.empty()
+                   ? spawner->SpawnObjectList.front().get()
+                   : nullptr;
     }
     Playermovement& hero() {
         return *runtime.scene().findFirstWithTag("Player")->getComponent<Playermovement>();
@@ -59,13 +60,15 @@ TEST(RoadOfOneKill, FromTheAttackEventToTheNextEnemy) {
     // A player part way through stage 1: a level-3 ball upgraded five times in
     // the first attack slot, a weapon of value 2, five damage upgrades, an
     // assistance piece of value 5, and the critical potion running.
-    battle.secure.setInt(ProgressKeys::FirstCheck, 1);
-    battle.secure.setInt(ProgressKeys::StageLevel, 11);
-    battle.secure.setInt(ProgressKeys::Numbered(ProgressKeys::ItemBallInvenPrefix, 0), 3);
-    battle.secure.setInt(ProgressKeys::Numbered(ProgressKeys::UpgradesPrefix, 0, 3), 5);
-    battle.secure.setInt(ProgressKeys::Numbered(ProgressKeys::UpgradesPrefix, 1, 1), 5);
-    battle.secure.setInt(ProgressKeys::Numbered(ProgressKeys::EquipSlotPrefix, 1), 2);
-    battle.secure.setInt(ProgressKeys::Numbered(ProgressKeys::EquipSlotPrefix, 3), 5);
+    // The keys are spelled out: they are the names a player's progress is
+    // stored under, and a renamed constant must not carry the test along.
+    battle.secure.setInt("FirstCheck", 1);
+    battle.secure.setInt("StageLelvel", 11);
+    battle.secure.setInt("ItemBallInven0", 3);
+    battle.secure.setInt("Upgrades0_3", 5);
+    battle.secure.setInt("Upgrades1_1", 5);
+    battle.secure.setInt("EquipSlot1", 2);
+    battle.secure.setInt("EquipSlot3", 5);
     battle.start();
     PlayDataManager::current->SetCriBall();
 
@@ -79,7 +82,8 @@ TEST(RoadOfOneKill, FromTheAttackEventToTheNextEnemy) {
     enemy->getComponent<EnemyAI>()->EnemyDamage = 0.0f;
 
     // The hero finds it, walks up and throws from the first ready slot on its attack event.
-    ASSERT_TRUE(battle.runUntil([&] { return !battle.runtime.scene().findComponents<ThrowMissile>().empty(); }, 5.0));
+    ASSERT_TRUE(
+        battle.runUntil([&] { return !battle.runtime.scene().findComponents<ThrowMissile>().empty(); }, 5.0));
     const double thrown = battle.now();
     auto missiles = battle.runtime.scene().findComponents<ThrowMissile>();
     ASSERT_EQ(missiles.size(), 1u);
@@ -116,9 +120,9 @@ TEST(HeadlessBattle, TheSameSeedAndProgressGiveTheSameBattle) {
         battle.runtime.random().seed(seed);
         battle.start();
         battle.runtime.run(120.0, kFps);
-        return std::tuple(battle.secure.getInt(ProgressKeys::StageLevel, 0), battle.secure.getLong(ProgressKeys::Gold, 0),
-                          battle.secure.getInt(ProgressKeys::Gem, 0), battle.record.EnemiesFelled,
-                          battle.record.HeroFalls);
+        return std::tuple(
+            battle.secure.getInt(ProgressKeys::StageLevel, 0), battle.secure.getLong(ProgressKeys::Gold, 0),
+            battle.secure.getInt(ProgressKeys::Gem, 0), battle.record.EnemiesFelled, battle.record.HeroFalls);
     };
     auto first = play(3);
     EXPECT_EQ(first, play(3));

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "scenes/ScreenLayout.h"
 #include "scenes/StartSceneFixture.h"
 
 namespace {
@@ -80,7 +81,7 @@ TEST(SettingsPanel, MovingASliderStoresAndAppliesItsVolume) {
     EXPECT_FLOAT_EQ(game.find<engine::AudioSource>("Source0")->volume(), 0.4f);
 
     // Closed and opened again, the sliders show what was stored.
-    game.tapOn(*game.find<engine::ui::Button>("SettingCloseButton"));
+    game.tapOn(*game.find<engine::ui::Button>(scenes::layout::kCloseButtonName));
     EXPECT_FALSE(panel.window->activeSelf());
     panel.music->setValueWithoutNotify(0.0f);
     ASSERT_NO_FATAL_FAILURE(OpenSettings(game));

@@ -39,6 +39,9 @@ struct Transition {
         loader->m_skyBox = engine::Handle<engine::Skybox>(sky);
         loader->SkyBoxList = {std::make_shared<engine::SkyMaterial>(engine::SkyMaterial{"dawn"}),
                               std::make_shared<engine::SkyMaterial>(engine::SkyMaterial{"dusk"})};
+        // As the battle scene connects them.
+        loader->TransitionStarted.add(*potions, [this] { potions->SetStop(true); });
+        loader->TransitionEnded.add(*potions, [this] { potions->SetStop(false); });
     }
 };
 

@@ -4,12 +4,12 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/silent_audio_backend.h"
+#include "engine/audio/null_audio_backend.h"
 #include "engine/runtime.h"
 
 namespace engine {
 
-AudioSystem::AudioSystem() : backend_(std::make_unique<SilentAudioBackend>()) {}
+AudioSystem::AudioSystem() : backend_(std::make_unique<NullAudioBackend>()) {}
 
 AudioSystem::~AudioSystem() = default;
 
@@ -17,7 +17,7 @@ void AudioSystem::setBackend(std::unique_ptr<AudioBackend> backend) {
     for (Voice& voice : voices_) {
         silence(voice);
     }
-    backend_ = backend ? std::move(backend) : std::make_unique<SilentAudioBackend>();
+    backend_ = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
     backendFresh_ = true;
 }
 

@@ -29,7 +29,7 @@ class AudioSystem {
     bool paused() const { return paused_; }
 
     AudioBackend& backend() { return *backend_; }
-    // Null goes back to a silent backend. What was sounding carries over to the
+    // Null goes back to a backend that plays and keeps nothing. What was sounding carries over to the
     // new backend at the point each clip has reached.
     void setBackend(std::unique_ptr<AudioBackend> backend);
 

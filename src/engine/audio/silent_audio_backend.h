@@ -18,8 +18,9 @@ struct PlayedSound {
     double time = 0.0;       // the game's running time when it started
 };
 
-// Plays nothing and remembers everything, for headless runs and for tests that
-// check what sounded, how loud and where.
+// Plays nothing and remembers everything, for tests that check what sounded,
+// how loud and where. Its record grows with every sound: never the backend of
+// a long run.
 class SilentAudioBackend : public AudioBackend {
   public:
     void beginUpdate(const GameClock& clock) override;

@@ -136,6 +136,15 @@ TEST(AudioSystem, ANewBackendTakesOverWhatIsSoundingWhereItHasGot) {
     EXPECT_TRUE(taken->plays()[0].params.loop);
 }
 
+// A headless game runs for days: the backend it gets when none is chosen must
+// not keep a record of every sound, as the recording one for tests does.
+TEST(AudioSystem, TheBackendOfARunWithoutSoundKeepsNoRecord) {
+    engine::AudioSystem fresh;
+    EXPECT_EQ(dynamic_cast<engine::SilentAudioBackend*>(&fresh.backend()), nullptr);
+    fresh.setBackend(nullptr);
+    EXPECT_EQ(dynamic_cast<engine::SilentAudioBackend*>(&fresh.backend()), nullptr);
+}
+
 TEST(AudioSystem, ListenerIsTheFirstActiveOneOrNone) {
     AudioScene audio;
     audio.frames(1);

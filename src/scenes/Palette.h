@@ -1,0 +1,52 @@
+#pragma once
+
+#include <glm/vec4.hpp>
+
+// Every colour the screens are drawn in, so a window, a button or a panel
+// looks the same on every screen that shows one.
+namespace scenes::palette {
+
+// Behind a dialog that covers the whole screen: the screen shows through, dimmed.
+inline constexpr glm::vec4 kBackdrop{0.0f, 0.0f, 0.0f, 0.6f};
+// A dialog's own panel over its backdrop.
+inline constexpr glm::vec4 kDialog{0.12f, 0.12f, 0.16f, 1.0f};
+// A window that fills most of the screen: the arena shows faintly through it.
+inline constexpr glm::vec4 kWindow{0.12f, 0.12f, 0.16f, 0.96f};
+// The storage panels and the item shop, over the arena.
+inline constexpr glm::vec4 kStripPanel{0.1f, 0.1f, 0.15f, 0.9f};
+// A row or a piece inside a window.
+inline constexpr glm::vec4 kRow{0.25f, 0.25f, 0.32f, 1.0f};
+// A sunken area inside a window or over the arena: a list, the potion panel.
+inline constexpr glm::vec4 kInset{0.0f, 0.0f, 0.0f, 0.25f};
+
+inline constexpr glm::vec4 kSlot{0.15f, 0.15f, 0.2f, 0.85f};
+inline constexpr glm::vec4 kAttackGauge{0.0f, 0.0f, 0.0f, 0.5f};
+inline constexpr glm::vec4 kDisabledMask{0.0f, 0.0f, 0.0f, 0.45f};
+inline constexpr glm::vec4 kStar{1.0f, 0.85f, 0.2f, 1.0f};
+
+// The buttons of the ball strip, the bottom menu and the equipment screens.
+inline constexpr glm::vec4 kButton{0.95f, 0.8f, 0.45f, 1.0f};
+// The upgrade window's and the potion panel's buttons.
+inline constexpr glm::vec4 kUpgradeButton{0.35f, 0.45f, 0.65f, 1.0f};
+// A dialog's answers: the one that goes on, and the one that leaves or closes.
+inline constexpr glm::vec4 kCalmButton{0.35f, 0.55f, 0.8f, 1.0f};
+inline constexpr glm::vec4 kAlarmButton{0.8f, 0.3f, 0.3f, 1.0f};
+
+inline constexpr glm::vec4 kCritical{1.0f, 0.45f, 0.2f, 1.0f};
+inline constexpr glm::vec4 kDouble{0.3f, 0.6f, 1.0f, 1.0f};
+inline constexpr glm::vec4 kEnemyHp{0.85f, 0.2f, 0.2f, 1.0f};
+
+// The tutorial's panel and the stage transition's overlay.
+inline constexpr glm::vec4 kTutorial{0.0f, 0.0f, 0.0f, 0.75f};
+inline constexpr glm::vec4 kTransition{0.05f, 0.05f, 0.1f, 0.85f};
+// Takes drags without being seen.
+inline constexpr glm::vec4 kInvisible{0.0f, 0.0f, 0.0f, 0.0f};
+
+// The start scene and the loading screen.
+inline constexpr glm::vec4 kStartBackground{0.12f, 0.16f, 0.24f, 1.0f};
+inline constexpr glm::vec4 kPlayButton{0.95f, 0.75f, 0.2f, 1.0f};
+inline constexpr glm::vec4 kLoadingBackground{0.0f, 0.0f, 0.0f, 1.0f};
+inline constexpr glm::vec4 kLoadingBar{0.3f, 0.8f, 0.3f, 1.0f};
+inline constexpr glm::vec4 kRestartButton{0.35f, 0.35f, 0.4f, 1.0f};
+
+}  // namespace scenes::palette
