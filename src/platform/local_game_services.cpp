@@ -91,6 +91,29 @@ void LocalGameServices::answer(const char* doing, Done done, Work work) {
 LocalGameServices::LocalGameServices(const std::filesystem::path& folder, Post post, Options options)
     : connection_(OpenCloud(folder)), post_(std::move(post)), options_(options) {
     signedIn_ = !options_.declineAutomaticSignIn && ReadSignedIn(connection_);
+    loadBests();
+}
+
+void LocalGameServices::loadBests() {
+    SqliteStatement achievements(connection_, "SELECT id, percent FROM achievements");
+    {
+        StatementScope scope(achievements);
+        while (achievements.step())
+            percents_[std::string(achievements.columnText(0))] = achievements.columnDouble(1);
+    }
+    SqliteStatement boards(connection_, "SELECT id, score FROM leaderboards");
+    StatementScope scope(boards);
+    while (boards.step()) scores_[std::string(boards.columnText(0))] = boards.columnInt64(1);
+}
+
+bool LocalGameServices::improves(std::string_view achievement, double percent) const {
+    auto found = percents_.find(achievement);
+    return found == percents_.end() || std::fmin(percent, kUnlockedPercent) > found->second;
+}
+
+bool LocalGameServices::improvesScore(std::string_view leaderboard, std::int64_t score) const {
+    auto found = scores_.find(leaderboard);
+    return found == scores_.end() || score > found->second;
 }
 
 void LocalGameServices::initialise(const GameServicesConfig& config) { debugLog_ = config.debugLog; }
@@ -118,7 +141,7 @@ void LocalGameServices::storeSignIn(bool signedIn) {
 
 void LocalGameServices::reportProgress(std::string_view achievement, double percent) {
     // Below 0 means nothing; a report that is not a number is no report.
-    if (!signedIn_ || !(percent >= 0.0)) {
+    if (!signedIn_ || !(percent >= 0.0) || !improves(achievement, percent)) {
         return;
     }
     Guarded("report an achievement", [&] { improveAchievement(achievement, percent); });
@@ -132,6 +155,7 @@ void LocalGameServices::improveAchievement(std::string_view achievement, double 
         StatementScope scope(select);
         select.bindText(1, achievement);
         if (select.step() && select.columnDouble(0) >= kept) {
+            percents_[std::string(achievement)] = select.columnDouble(0);
             return;
         }
     }
@@ -147,12 +171,14 @@ void LocalGameServices::improveAchievement(std::string_view achievement, double 
         upsert.step();
     }
     transaction.commit();
+    percents_[std::string(achievement)] = kept;
 }
 
 void LocalGameServices::reportScore(std::string_view leaderboard, std::int64_t score, Posted done) {
     bool posted = false;
     if (signedIn_) {
-        posted = Guarded("post a score", [&] { improveScore(leaderboard, score); });
+        posted = !improvesScore(leaderboard, score) ||
+                 Guarded("post a score", [&] { improveScore(leaderboard, score); });
     }
     post_([posted, done = std::move(done)] {
         if (done) done(posted);
@@ -166,6 +192,7 @@ bool LocalGameServices::improveScore(std::string_view leaderboard, std::int64_t 
         StatementScope scope(select);
         select.bindText(1, leaderboard);
         if (select.step() && select.columnInt64(0) >= score) {
+            scores_[std::string(leaderboard)] = select.columnInt64(0);
             return false;
         }
     }
@@ -182,6 +209,7 @@ bool LocalGameServices::improveScore(std::string_view leaderboard, std::int64_t 
         upsert.step();
     }
     transaction.commit();
+    scores_[std::string(leaderboard)] = score;
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <string>
 
 #include "platform/game_services.h"
 #include "platform/sqlite_connection.h"
@@ -54,7 +56,16 @@ class LocalGameServices : public GameServices {
     SavedGameMetadata commitResolved(const SavedGameMetadata& slot, const SavedGameUpdate& update,
                                      std::span<const std::uint8_t> bytes);
 
+    void loadBests();
+    bool improves(std::string_view achievement, double percent) const;
+    bool improvesScore(std::string_view leaderboard, std::int64_t score) const;
+
     SqliteConnection connection_;
+    // The best known so far, so the many reports that improve nothing (every
+    // ball written, every stage) cost no database access; a report that may
+    // improve is checked against the database again.
+    std::map<std::string, double, std::less<>> percents_;
+    std::map<std::string, std::int64_t, std::less<>> scores_;
     Post post_;
     Options options_;
     bool signedIn_ = false;
