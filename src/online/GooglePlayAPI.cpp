@@ -219,20 +219,23 @@ void GooglePlayAPI::LoadGameData(const platform::SavedGameMetadata& metadata) {
     });
 }
 
-// One change: the blob's values, the marker and the played time commit together.
+// One change: the marker, the blob's values and the played time are written in
+// one frame, and the frame's changes commit together.
 void GooglePlayAPI::OnSavedGameDataRead(platform::ServiceStatus status, const std::vector<std::uint8_t>& data,
                                         std::int64_t slotPlaytimeMs) {
     if (status != platform::ServiceStatus::Success || Prefs == nullptr) {
         return;
     }
     const DecodedBlob blob = DecodeSavedGameBlob(data);
-    if (blob.verdict == BlobVerdict::Restorable) {
-        WriteBlobValues(*Prefs, blob.values);
-        if (slotPlaytimeMs > StoredPlayTimeMs()) {
-            Prefs->setLong(ProgressKeys::TotalPlayTime, slotPlaytimeMs);
-        }
-    }
     Prefs->setInt(ProgressKeys::FirstCheck, kMarkerRestoreOpened);
+    if (blob.verdict != BlobVerdict::Restorable) {
+        return;
+    }
+    WriteBlobValues(*Prefs, blob.values);
+    if (slotPlaytimeMs > StoredPlayTimeMs()) {
+        Prefs->setLong(ProgressKeys::TotalPlayTime, slotPlaytimeMs);
+    }
+    Restored.invoke();
 }
 
 // Timers, on game time

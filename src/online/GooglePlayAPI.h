@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/handle.h"
 #include "engine/single_instance.h"
 #include "online/OnlineSession.h"
@@ -41,6 +42,11 @@ class GooglePlayAPI : public engine::Component {
     engine::Handle<ServiceScreen> LeaderboardScreen;
     // The local date and time appended to a save's description.
     std::function<std::string()> DateTimeText;
+    // After a restore has written the saved game's values. Components that
+    // keep progress in memory (the ball strip's levels) would show stale
+    // values and write them back over the restored ones, so the battle scene
+    // reloads on it.
+    engine::Event<> Restored;
 
     void awake() override;
     void start() override;

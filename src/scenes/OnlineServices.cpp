@@ -105,6 +105,8 @@ OnlineScreens BuildOnlineScreens(engine::Scene& scene, engine::GameObject& canva
     ranking.onClick.add(api, [&api] { api.ShowLeaderboardUI(); });
     achievements.onClick.add(api, [&api] { api.ShowAchievementUI(); });
     restore.onClick.add(api, [&api] { api.LoadFromData(); });
+    // Everything the battle holds in memory is read again from the restored progress.
+    api.Restored.add(api, [&scene] { scene.runtime().loadScene(kBattleScene); });
     built.rankingButton = HandleTo(ranking);
     built.achievementsButton = HandleTo(achievements);
     built.restoreButton = HandleTo(restore);

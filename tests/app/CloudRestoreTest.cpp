@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "battle/BattleRecord.h"
 #include "engine/runtime.h"
 #include "engine/ui/button.h"
+#include "items/ItemInven.h"
 #include "online/OnlineSession.h"
 #include "online/SavedGameBlob.h"
 #include "platform/local_game_services.h"
@@ -82,6 +84,15 @@ TEST(CloudRestore, AFreshDataFolderOnTheSameCloudGetsTheProgressBack) {
     restore->onClick.invoke();
     for (int frame = 0; frame < 3; ++frame) second.runtime.stepSeconds(1.0 / 60.0);
 
+    second.runtime.stepSeconds(1.0 / 60.0);
+    // The battle came back on the restored progress: the strip shows the restored balls.
+    ASSERT_NE(ItemInven::current.get(), nullptr);
+    const auto& strip = ItemInven::current->ItemIndexList;
+    for (std::size_t slot = 0; slot < strip.size(); ++slot) {
+        std::int32_t level = 0;
+        std::memcpy(&level, &saved[16 + 4 * slot], sizeof level);  // little-endian, as this machine
+        EXPECT_EQ(strip[slot], level) << "slot " << slot;
+    }
     const CPacket::Buffer restored = WriteSavedGameBlob(second.stores->secure());
     EXPECT_TRUE(std::equal(restored.begin(), restored.end(), saved.begin()));
     EXPECT_EQ(second.stores->secure().getInt("FirstCheck", 0), 2);
