@@ -70,32 +70,32 @@ std::string PlayAMinute(const std::filesystem::path& folder, const std::vector<s
     options.autoplay = true;
     options.seconds = 60;
     MemoryFile out;
-    testing::internal::CaptureStderr();
+    // Not captured: a sanitizer's report goes to the error stream.
     EXPECT_EQ(app::runHeadless(runtime, stores->secure(), record, &tally, options, out.file()), 0);
-    testing::internal::GetCapturedStderr();
     return out.text();
 }
 
-TEST(ExtremeProgress, AnyImportedBlobPlaysAMinuteSoundly) {
-    struct Case {
-        const char* name;
-        std::vector<std::uint8_t> blob;
-    };
-    const Case cases[] = {
-        {"all -1", Filled(0xFFFFFFFFu)},
-        {"all largest", Filled(0x7FFFFFFFu)},
-        {"all smallest", Filled(0x80000000u)},
-        {"all 1", Filled(1u)},
-        {"random 1", Random(1)},
-        {"random 2", Random(2)},
-        {"small random 1", RandomSmall(1)},
-        {"small random 2", RandomSmall(2)},
-    };
-    for (const Case& c : cases) {
-        GameTempFolder folder;
-        const std::string lines = PlayAMinute(folder.path(), c.blob);
-        EXPECT_NE(lines.find("end "), std::string::npos) << c.name << "\n" << lines;
-    }
+struct ExtremeCase {
+    const char* name;
+    std::vector<std::uint8_t> blob;
+};
+
+class ExtremeProgress : public testing::TestWithParam<ExtremeCase> {};
+
+TEST_P(ExtremeProgress, AnImportedBlobPlaysAMinuteSoundly) {
+    GameTempFolder folder;
+    const std::string lines = PlayAMinute(folder.path(), GetParam().blob);
+    EXPECT_NE(lines.find("end "), std::string::npos) << lines;
 }
+
+INSTANTIATE_TEST_SUITE_P(Blobs, ExtremeProgress,
+                         testing::Values(ExtremeCase{"AllMinusOne", Filled(0xFFFFFFFFu)},
+                                         ExtremeCase{"AllLargest", Filled(0x7FFFFFFFu)},
+                                         ExtremeCase{"AllSmallest", Filled(0x80000000u)},
+                                         ExtremeCase{"AllOne", Filled(1u)}, ExtremeCase{"Random1", Random(1)},
+                                         ExtremeCase{"Random2", Random(2)},
+                                         ExtremeCase{"SmallRandom1", RandomSmall(1)},
+                                         ExtremeCase{"SmallRandom2", RandomSmall(2)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
