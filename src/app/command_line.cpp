@@ -96,6 +96,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     cli.add_flag("--signed-out", options.signedOut,
                  "Decline the automatic sign-in to the game services; a screen button can still sign in");
 
+    AddBalanceCommand(cli, options.balance);
+
     // Hidden: for the crash test, which kills the game at random moments and
     // checks that the store kept one of these states.
     cli.add_option("--log-commits", options.commitLog, "")->group("");

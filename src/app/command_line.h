@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "app/balance_command.h"
+
 namespace app {
 
 // What the program was asked to do.
@@ -29,6 +31,7 @@ struct Options {
     bool signedOut = false;
     // The saved-game file of profile export and import.
     std::string profileFile;
+    BalanceOptions balance;
     // Tests only: a file that gets the digest of every state committed.
     std::optional<std::string> commitLog;
 };

@@ -49,6 +49,9 @@ int main(int argc, char** argv) {
     if (auto exitCode = app::parseCommandLine(argc, argv, options)) {
         return *exitCode;
     }
+    if (options.balance.chosen) {
+        return app::RunBalance(options.balance);
+    }
     if (options.command != app::Command::Play) {
         return app::runProfileCommand(options, stdout);
     }

@@ -24,17 +24,23 @@ int AssistanceValue() {
     return data != nullptr ? data->GetEquipSlot(3) : 0;
 }
 
-PlayerBonuses ReadBonuses() {
+// Each read goes to the encrypted store, so a hit reads only what it uses:
+// the critical bonuses only for a critical hit.
+PlayerBonuses HitBonuses() {
     auto* data = PlayDataManager::current.get();
     if (data == nullptr) {
         return {};
     }
-    return {.Head = data->GetEquipSlot(0),
-            .Weapon = data->GetEquipSlot(1),
+    return {.Weapon = data->GetEquipSlot(1),
             .Armor = data->GetEquipSlot(2),
-            .Assistance = data->GetEquipSlot(3),
-            .DamageUpgrade = data->GetUpgradeLevel(1, 1),
-            .CriticalUpgrade = data->GetUpgradeLevel(1, 2)};
+            .DamageUpgrade = data->GetUpgradeLevel(1, 1)};
+}
+
+void AddCriticalBonuses(PlayerBonuses& bonuses) {
+    if (auto* data = PlayDataManager::current.get()) {
+        bonuses.Head = data->GetEquipSlot(0);
+        bonuses.CriticalUpgrade = data->GetUpgradeLevel(1, 2);
+    }
 }
 
 bool CriticalPotionActive() {
@@ -99,10 +105,11 @@ bool HealthObject::OnDamage(float Damage) {
     float dmg = Damage;
     bool critical = false;
     if (!hero) {
-        const PlayerBonuses bonuses = ReadBonuses();
+        PlayerBonuses bonuses = HitBonuses();
         dmg = BattleRules::BoostedDamage(Damage, bonuses);
         critical = RollCritical(bonuses);
         if (critical) {
+            AddCriticalBonuses(bonuses);
             dmg = BattleRules::CriticalDamage(dmg, bonuses);
         }
     }

@@ -9,9 +9,9 @@
 #include "engine/object_template.h"
 #include "engine/routine.h"
 #include "engine/single_instance.h"
+#include "screens/MapLoader.h"
 
 class HealthObject;
-#include "screens/MapLoader.h"
 
 // The stage loop: keeps exactly one enemy in the arena, counts its fall as a
 // cleared stage, and hands out new balls on hits.
@@ -23,8 +23,8 @@ class HealthObject;
 // victory, advances the stage, redraws the stage panel and asks for a fresh
 // arena. The loop learns of a fall only by the enemy's absence, so the hit needs
 // to know nothing of stages, and the one-second pace also spaces the transition
-// and the next enemy; a boss whose clock runs out between the two halves keeps
-// its pay but loses the stage (FailedBoss).
+// and the next enemy. A boss whose clock runs out between the two halves has
+// still been beaten (OnBossTimeOut).
 class ObjectSpawner : public engine::Component {
   public:
     static inline engine::SingleInstance<ObjectSpawner> current;

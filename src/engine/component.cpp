@@ -59,8 +59,6 @@ TimerId Component::invokeRepeating(std::function<void()> call, float firstDelayS
 
 void Component::cancelInvoke(TimerId id) { scene().scheduler().cancelInvoke(id); }
 
-void Component::cancelAllInvokes() { scene().scheduler().cancelInvokesOf(*this); }
-
 bool Component::isInvoking() const { return scene().scheduler().isInvoking(*this); }
 
 void Component::registerMessage(std::string name, MessageHandler handler) {

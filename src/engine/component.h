@@ -100,7 +100,6 @@ class Component : public Lifetime {
     TimerId invoke(std::function<void()> call, float delaySeconds);
     TimerId invokeRepeating(std::function<void()> call, float firstDelaySeconds, float periodSeconds);
     void cancelInvoke(TimerId id);
-    void cancelAllInvokes();
     bool isInvoking() const;
 
     // Makes `name` callable through GameObject::sendMessage on this component's object.

@@ -19,7 +19,6 @@ Ticks GameClock::beginFrame(Ticks unscaled) {
         unscaled = 0;
     }
     unscaledDelta_ = unscaled;
-    unscaledNow_ += unscaled;
     delta_ = timeScale_ == 1.0f
                  ? unscaled
                  : static_cast<Ticks>(std::nearbyint(static_cast<double>(unscaled) * timeScale_));

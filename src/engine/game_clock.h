@@ -29,10 +29,9 @@ class GameClock {
     float unscaledDeltaTime() const { return static_cast<float>(ticksToSeconds(unscaledDelta_)); }
     static float fixedDeltaTime() { return static_cast<float>(ticksToSeconds(kFixedStep)); }
 
-    // Running time since the clock began, scaled and unscaled. Doubles: a
-    // float loses whole milliseconds after a few hours of play.
+    // Running time since the clock began, scaled. A double: a float loses
+    // whole milliseconds after a few hours of play.
     double time() const { return ticksToSeconds(now_); }
-    double unscaledTime() const { return ticksToSeconds(unscaledNow_); }
     Ticks now() const { return now_; }
     Ticks deltaTicks() const { return delta_; }
     std::int64_t frameCount() const { return frameCount_; }
@@ -47,7 +46,6 @@ class GameClock {
 
   private:
     Ticks now_ = 0;
-    Ticks unscaledNow_ = 0;
     Ticks delta_ = 0;
     Ticks unscaledDelta_ = 0;
     std::int64_t frameCount_ = 0;

@@ -98,9 +98,4 @@ bool GameObject::sendMessage(std::string_view name, const MessageArg& arg) {
     return true;
 }
 
-bool GameObject::hasMessageHandler(std::string_view name) const {
-    return std::any_of(messages_.begin(), messages_.end(),
-                       [&](const RegisteredMessage& message) { return message.name == name; });
-}
-
 }  // namespace engine

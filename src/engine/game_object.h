@@ -32,7 +32,6 @@ class GameObject : public Lifetime {
     const Transform& transform() const { return transform_; }
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag);
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
@@ -70,7 +69,6 @@ class GameObject : public Lifetime {
     // Nothing is callable by name unless a component registered it. Returns
     // whether any handler ran; an inactive object receives no messages.
     bool sendMessage(std::string_view name, const MessageArg& arg = {});
-    bool hasMessageHandler(std::string_view name) const;
 
   private:
     friend class Component;

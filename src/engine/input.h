@@ -26,7 +26,6 @@ class Input {
     bool pointerHeld() const { return held_; }
     bool pointerPressedThisFrame() const { return pressedThisFrame_; }
     bool pointerReleasedThisFrame() const { return releasedThisFrame_; }
-    bool keyHeld(Key key) const { return keysHeld_[index(key)]; }
     bool keyPressedThisFrame(Key key) const { return keysPressed_[index(key)]; }
 
     // Called by the frame loop around each frame.

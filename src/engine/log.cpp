@@ -5,8 +5,6 @@
 
 #include <algorithm>
 
-#include "engine/single_instance.h"
-
 namespace engine {
 
 spdlog::logger& log() {
@@ -20,8 +18,6 @@ spdlog::logger& log() {
     }();
     return *logger;
 }
-
-void logDuplicateInstance(std::string_view message) { log().error("{}", message); }
 
 void addLogSink(std::shared_ptr<spdlog::sinks::sink> sink) { log().sinks().push_back(std::move(sink)); }
 

@@ -10,7 +10,10 @@ Runtime::Runtime(std::uint64_t seed)
     : random_(seed),
       audio_(std::make_unique<AudioSystem>()),
       pointerRouter_(std::make_unique<ui::PointerRouter>()),
-      scene_(std::make_unique<Scene>(*this, "")) {}
+      scene_(std::make_unique<Scene>(*this, "")) {
+    // So objects a test puts into the empty scene find each other before the first frame.
+    scene_->makeRunning();
+}
 
 Runtime::~Runtime() { scene_.reset(); }
 
@@ -52,6 +55,7 @@ void Runtime::switchTo(const std::string& name) {
     pointerRouter_->reset();
     fixedAccumulator_ = 0;
     scene_ = std::make_unique<Scene>(*this, name);
+    scene_->makeRunning();
     scene_->beginConstruction();
     found->second(*scene_);
     scene_->endConstruction();
@@ -90,6 +94,8 @@ void Runtime::runPosted() {
 
 void Runtime::step(Ticks unscaledDelta) {
     inFrame_ = true;
+    // It stays the running scene after the frame, so calls made between frames see this game.
+    scene_->makeRunning();
     clock_.beginFrame(unscaledDelta);
     input_.beginFrame();
     runPosted();

@@ -9,7 +9,14 @@ namespace engine {
 
 Scene::Scene(Runtime& runtime, std::string name) : runtime_(&runtime), name_(std::move(name)) {}
 
-Scene::~Scene() { teardown(); }
+Scene::~Scene() {
+    // Its components' last calls read this scene's single instances, whichever
+    // scene ran last on this thread; then it stops being the running one.
+    InstanceTable* previous = InstanceTable::running_;
+    makeRunning();
+    teardown();
+    InstanceTable::running_ = previous == &instances_ ? nullptr : previous;
+}
 
 GameObject& Scene::createObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
@@ -328,20 +335,22 @@ std::vector<GameObject*> Scene::findObjectsWithTag(std::string_view tag) const {
     return found;
 }
 
-void Scene::enrol(const std::type_info& type, Component& component) {
-    enrolled_[std::type_index(type)].push_back(&component);
+void Scene::enrolIn(std::size_t slot, Component& component) {
+    if (slot >= enrolled_.size()) {
+        enrolled_.resize(slot + 1);
+    }
+    enrolled_[slot].push_back(&component);
 }
 
-void Scene::withdraw(const std::type_info& type, Component& component) {
-    if (auto list = enrolled_.find(std::type_index(type)); list != enrolled_.end()) {
-        std::erase(list->second, &component);
+void Scene::withdrawFrom(std::size_t slot, Component& component) {
+    if (slot < enrolled_.size()) {
+        std::erase(enrolled_[slot], &component);
     }
 }
 
-const std::vector<Component*>& Scene::enrolled(const std::type_info& type) const {
+const std::vector<Component*>& Scene::enrolledIn(std::size_t slot) const {
     static const std::vector<Component*> none;
-    auto list = enrolled_.find(std::type_index(type));
-    return list == enrolled_.end() ? none : list->second;
+    return slot < enrolled_.size() ? enrolled_[slot] : none;
 }
 
 GameObject* Scene::findFirstWithTag(std::string_view tag) const {

@@ -1,25 +1,29 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
 #include "engine/game_object.h"
 #include "engine/handle.h"
+#include "engine/instance_table.h"
 #include "engine/object_template.h"
 #include "engine/scheduler.h"
+#include "engine/type_slot.h"
 
 namespace engine {
 
 class Runtime;
 
-// Owns the objects of one scene and runs their hooks in the frame's order.
-// Leaving a scene (destroying it) ends all its objects, routines and timers.
+// Owns the objects of one scene and runs their hooks in the frame's order,
+// and everything that lives as long as the scene: its single instances and
+// its registries of components by type. Leaving a scene (destroying it) ends
+// all of them, with its routines and timers.
 class Scene {
   public:
     Scene(Runtime& runtime, std::string name);
@@ -50,11 +54,27 @@ class Scene {
     std::size_t objectCount() const { return objects_.size(); }
 
     // Components a walk over the whole scene would be too slow to find every
-    // frame (the canvases, asked for whenever the pointer is down) enrol while
-    // enabled, under their type. In order of enrolment.
-    void enrol(const std::type_info& type, Component& component);
-    void withdraw(const std::type_info& type, Component& component);
-    const std::vector<Component*>& enrolled(const std::type_info& type) const;
+    // frame (the canvases, asked for whenever the pointer is down, the bodies
+    // every physics step) enrol while enabled, under their type. In order of enrolment.
+    template <class T>
+    void enrol(T& component) {
+        enrolIn(typeSlot<T>(), component);
+    }
+    template <class T>
+    void withdraw(T& component) {
+        withdrawFrom(typeSlot<T>(), component);
+    }
+    template <class T>
+    const std::vector<Component*>& enrolled() const {
+        return enrolledIn(typeSlot<T>());
+    }
+
+    // The single instances registered in this scene (see SingleInstance).
+    InstanceTable& instances() { return instances_; }
+    // Makes this the scene whose single instances `current` reads on this
+    // thread, until another scene is made running here or this one ends. The
+    // runtime does it while it builds the scene and at every frame.
+    void makeRunning() { InstanceTable::running_ = &instances_; }
 
     // While constructing, new components are woken together when the outermost construction ends.
     void beginConstruction() { ++constructionDepth_; }
@@ -84,6 +104,9 @@ class Scene {
     void removeDoomed();
     void runHook(std::vector<Component*>& list, void (Component::*hook)());
     void teardown();
+    void enrolIn(std::size_t slot, Component& component);
+    void withdrawFrom(std::size_t slot, Component& component);
+    const std::vector<Component*>& enrolledIn(std::size_t slot) const;
 
     Runtime* runtime_;
     std::string name_;
@@ -91,7 +114,9 @@ class Scene {
     // Objects by tag, in creation order; the hero and the enemies look each other up every second.
     std::map<std::string, std::vector<GameObject*>, std::less<>> tagged_;
     std::uint64_t createdCount_ = 0;
-    std::map<std::type_index, std::vector<Component*>> enrolled_;
+    // A deque, so a list being walked stays put when a type enrols for the first time.
+    std::deque<std::vector<Component*>> enrolled_;
+    InstanceTable instances_{*this};
     std::vector<Component*> fixedUpdates_;
     std::vector<Component*> engineFixedSteps_;
     std::vector<Component*> updates_;

@@ -4,7 +4,6 @@
 #include "engine/runtime.h"
 #include "game_data/ClampedMath.h"
 #include "game_data/ProgressKeys.h"
-#include "online/GooglePlayAPI.h"
 
 namespace {
 
@@ -96,12 +95,7 @@ int PlayDataManager::GetStageLevel() { return ReadInt(ProgressKeys::StageLevel, 
 
 void PlayDataManager::AddStageLevel() {
     AddToInt(ProgressKeys::StageLevel, 0, 1);
-    auto* online = GooglePlayAPI::current.get();
-    if (online == nullptr) {
-        return;
-    }
-    online->UnlockRankAchievement(GetStageLevel());
-    online->ReportMaxStageScore(GetStageLevel());
+    StageAdded.invoke(GetStageLevel());
 }
 
 void PlayDataManager::DownStageLevel() { AddToInt(ProgressKeys::StageLevel, 0, -kBossSetback); }
@@ -126,9 +120,7 @@ int PlayDataManager::GetItemBallInven(int index) { return ReadInt(ProgressKeys::
 // Every write is reported, emptying and swapping included: the leaderboard keeps the best.
 void PlayDataManager::SetItemBallInven(int index, int data) {
     WriteInt(ProgressKeys::ItemBallInven(index), data);
-    if (auto* online = GooglePlayAPI::current.get()) {
-        online->ReportMaxBallScore(data);
-    }
+    BallSlotWritten.invoke(data);
 }
 
 void PlayDataManager::AddItemBallInven(int index) { AddToInt(ProgressKeys::ItemBallInven(index), 0, 1); }
@@ -169,9 +161,7 @@ void PlayDataManager::SetDisableCriBall() { CriBallEvent = false; }
 void PlayDataManager::AddSpendPotion() {
     const int total = AddClamped32(ReadInt(ProgressKeys::TotalPotionCount, 0), 1);
     WriteInt(ProgressKeys::TotalPotionCount, total);
-    if (auto* online = GooglePlayAPI::current.get()) {
-        online->UnlockPotionAchievement(total);
-    }
+    PotionSpent.invoke(total);
 }
 
 // Equipment and upgrade records

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/handle.h"
 #include "engine/single_instance.h"
 #include "platform/secure_preferences.h"
@@ -26,6 +27,12 @@ class PlayDataManager : public engine::Component {
     std::vector<std::int32_t> SortTmpList;
     bool DoubleBallEvent = false;
     bool CriBallEvent = false;
+    // What the online services report (the new stage, the level written to a
+    // ball slot, the potions spent in all); they connect themselves with
+    // GooglePlayAPI::ListenTo, so the store need not know them.
+    engine::Event<int> StageAdded;
+    engine::Event<int> BallSlotWritten;
+    engine::Event<int> PotionSpent;
 
     void awake() override;
 

@@ -131,8 +131,13 @@ void PositonBtn::AdvanceRunning(const Potion& potion, float elapsed) {
     if (auto* image = potion.image.get()) {
         image->setFillAmount(potion.timer / potion.delay);
     }
-    if (potion.timer >= potion.delay) {
-        EndPotion(potion);
+    if (potion.timer < potion.delay) {
+        return;
+    }
+    if (potion.index == kCriPotion) {
+        DisableCri();
+    } else {
+        DisableDouble();
     }
 }
 

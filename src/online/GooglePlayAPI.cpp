@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/runtime.h"
+#include "game_data/PlayDataManager.h"
 #include "online/GPGSIds.h"
 #include "online/SavedGameBlob.h"
 #include "online/ServiceScreen.h"
@@ -36,6 +37,15 @@ float ProgressPercent(float count, int divisor) {
 }  // namespace
 
 void GooglePlayAPI::awake() { current.claim(*this, "Not single GooglePlayAPI"); }
+
+void GooglePlayAPI::ListenTo(PlayDataManager& data) {
+    data.StageAdded.add(*this, [this](int stage) {
+        UnlockRankAchievement(stage);
+        ReportMaxStageScore(stage);
+    });
+    data.BallSlotWritten.add(*this, [this](int level) { ReportMaxBallScore(level); });
+    data.PotionSpent.add(*this, [this](int total) { UnlockPotionAchievement(total); });
+}
 
 void GooglePlayAPI::start() {
     auto* client = Client();

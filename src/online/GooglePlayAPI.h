@@ -16,12 +16,14 @@
 namespace platform {
 class SecurePreferences;
 }
+class PlayDataManager;
 class ServiceScreen;
 struct MilestoneAchievement;
 
 // The game's side of the online services: sign-in, achievements and
 // leaderboards, and the one cloud saved game, "FileName". Callers reach it only
-// through `current` and skip it when nothing is registered.
+// through `current` and skip it when nothing is registered; the progress
+// store's reports come through ListenTo.
 //
 // Every completion comes back in a later frame and holds this component by
 // handle: one that arrives after a scene load destroyed the component is dropped.
@@ -51,6 +53,10 @@ class GooglePlayAPI : public engine::Component {
     void awake() override;
     void start() override;
     void update() override;
+    // The new stage, ball slot writes and potions spent of `data` are reported
+    // from now on, for as long as this component lives. Connect it before the
+    // store wakes: the first-run set-up already writes the ball slots.
+    void ListenTo(PlayDataManager& data);
 
     // Sign-in, achievements and leaderboards. Virtual so that a scene without
     // the game-services client can stand in a recorder and see what the game reports.

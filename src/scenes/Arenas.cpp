@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 #include <string>
 
 #include "engine/game_object.h"
@@ -306,15 +307,40 @@ engine::NavMeshDef WalkableDef(const ArenaLayout& layout) {
     return def;
 }
 
-engine::TemplateRef MakeArena(int index) {
+}  // namespace
+
+// One arena's walkable ground, built by the first copy that needs it. Runtimes
+// on several threads may share it, so the build runs once under a once-flag;
+// after that it is only read.
+class ArenaSet::Ground {
+  public:
+    explicit Ground(const ArenaLayout& layout) : layout_(&layout) {}
+
+    std::shared_ptr<const engine::NavSurface> get() {
+        std::call_once(built_, [this] { surface_ = BuildWalkableGround(*layout_); });
+        return surface_;
+    }
+
+  private:
+    const ArenaLayout* layout_;
+    std::once_flag built_;
+    std::shared_ptr<const engine::NavSurface> surface_;
+};
+
+namespace {
+
+// The copy holds its ground by a shared pointer of its own, so the template
+// stays whole even when it outlives the set that made it.
+engine::TemplateRef MakeArena(int index, std::shared_ptr<ArenaSet::Ground> ground) {
     const ArenaLayout& layout = Layouts()[static_cast<std::size_t>(index)];
-    return engine::makeTemplate("Map" + std::to_string(index), [index, &layout](engine::GameObject& root) {
-        AddGround(root, layout);
-        for (std::size_t number = 0; number < layout.props.size(); ++number) {
-            AddProp(root, layout.props[number], number);
-        }
-        root.addComponent<engine::NavSurfaceHolder>().setSurface(WalkableGround(index));
-    });
+    return engine::makeTemplate("Map" + std::to_string(index),
+                                [&layout, ground = std::move(ground)](engine::GameObject& root) {
+                                    AddGround(root, layout);
+                                    for (std::size_t number = 0; number < layout.props.size(); ++number) {
+                                        AddProp(root, layout.props[number], number);
+                                    }
+                                    root.addComponent<engine::NavSurfaceHolder>().setSurface(ground->get());
+                                });
 }
 
 }  // namespace
@@ -343,31 +369,29 @@ std::shared_ptr<const engine::NavSurface> BuildWalkableGround(const ArenaLayout&
     return std::make_shared<const engine::OpenGround>(0.0f, -layout.halfSizeXZ, layout.halfSizeXZ);
 }
 
-std::shared_ptr<const engine::NavSurface> WalkableGround(int index) {
-    const ArenaLayout* layout = Layout(index);
-    if (layout == nullptr) {
-        return nullptr;
+ArenaSet::ArenaSet() {
+    for (int index = 0; index < kArenaCount; ++index) {
+        auto& ground = grounds_[static_cast<std::size_t>(index)];
+        ground = std::make_shared<Ground>(Layouts()[static_cast<std::size_t>(index)]);
+        arenas_[static_cast<std::size_t>(index)] = MakeArena(index, ground);
     }
-    // The game runs on one thread, so a plain cache serves.
-    static std::array<std::shared_ptr<const engine::NavSurface>, kArenaCount> built;
-    auto& surface = built[static_cast<std::size_t>(index)];
-    if (!surface) {
-        surface = BuildWalkableGround(*layout);
-    }
-    return surface;
 }
 
-engine::TemplateRef Arena(int index) {
+ArenaSet::~ArenaSet() = default;
+
+std::shared_ptr<const engine::NavSurface> ArenaSet::WalkableGround(int index) const {
+    if (Layout(index) == nullptr) {
+        return nullptr;
+    }
+    return grounds_[static_cast<std::size_t>(index)]->get();
+}
+
+engine::TemplateRef ArenaSet::Arena(int index) const {
     if (Layout(index) == nullptr) {
         engine::log().error("There is no arena {}; arenas are numbered 0 to {}", index, kArenaCount - 1);
         return nullptr;
     }
-    static std::array<engine::TemplateRef, kArenaCount> made;
-    auto& arena = made[static_cast<std::size_t>(index)];
-    if (!arena) {
-        arena = MakeArena(index);
-    }
-    return arena;
+    return arenas_[static_cast<std::size_t>(index)];
 }
 
 }  // namespace scenes::arenas

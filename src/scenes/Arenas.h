@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
@@ -46,13 +47,29 @@ const ArenaLayout* Layout(int index);
 // built, logged, open ground over the arena, so the battle still plays.
 std::shared_ptr<const engine::NavSurface> BuildWalkableGround(const ArenaLayout& layout);
 
-// Built on first use and shared by every copy of the arena after that: the
+// The seventeen arenas, made with the set, and the walkable ground of each,
+// built on first use and shared by every copy of the arena after that: the
 // battle swaps arenas on every kill, far too often to build a mesh each time.
-// Null outside 0 to 16.
-std::shared_ptr<const engine::NavSurface> WalkableGround(int index);
+// Nothing in it changes once built, so the runtimes of one process may share
+// one set, on any thread; it outlives their scenes.
+class ArenaSet {
+  public:
+    class Ground;
 
-// Arena `index` (0 to 16), made once and kept. Copies go at the origin, where their
-// walkable ground lies. Null, with an error logged, outside 0 to 16.
-engine::TemplateRef Arena(int index);
+    ArenaSet();
+    ArenaSet(const ArenaSet&) = delete;
+    ArenaSet& operator=(const ArenaSet&) = delete;
+    ~ArenaSet();
+
+    // Arena `index` (0 to 16). Copies go at the origin, where their walkable
+    // ground lies. Null, with an error logged, outside 0 to 16.
+    engine::TemplateRef Arena(int index) const;
+    // Null outside 0 to 16.
+    std::shared_ptr<const engine::NavSurface> WalkableGround(int index) const;
+
+  private:
+    std::array<std::shared_ptr<Ground>, kArenaCount> grounds_;
+    std::array<engine::TemplateRef, kArenaCount> arenas_;
+};
 
 }  // namespace scenes::arenas

@@ -35,6 +35,7 @@
 #include "game_data/PlayDataManager.h"
 #include "items/ItemInven.h"
 #include "items/PositonBtn.h"
+#include "online/GooglePlayAPI.h"
 #include "scenes/BallStrip.h"
 #include "scenes/BattleTemplates.h"
 #include "scenes/EquipmentScreens.h"
@@ -71,10 +72,11 @@ struct Screen {
 GooglePlayAPI& AddManagers(engine::Scene& scene, Services& services) {
     // Texts first: labels made below ask for theirs as they are created.
     scene.createObject("LanguageMgr").addComponent<LanguageMgr>();
-    // Before the progress store, so the first start's balls are reported too.
     auto& online = AddGooglePlayAPI(scene, services);
     auto& data = scene.createObject("PlayDataManager").addComponent<PlayDataManager>();
     data.Prefs = &services.secure;
+    // Before the store wakes: its first-run set-up already reports the balls it gives.
+    online.ListenTo(data);
 
     BuildSoundPlayers(scene, services);
 
@@ -194,7 +196,10 @@ Playermovement& AddHero(engine::Scene& scene, const Screen& screen, BattleRecord
 
     auto& movement = hero.addComponent<Playermovement>();
     movement.catmodel = HandleTo(skins);
-    movement.MissileTemplateForLevel = templates::Missile;
+    if (auto missiles =
+            scene.runtime().resources().find<templates::MissileFamily>(templates::kMissilesPath)) {
+        movement.MissileTemplateForLevel = [missiles](int level) { return missiles->Missile(level); };
+    }
     for (const char* name : {"DoublePotionFx", "CriticalPotionFx"}) {
         auto& effect = scene.createObject(name, &hero.transform()).addComponent<engine::ParticleEffect>();
         effect.setPlayOnAwake(false);

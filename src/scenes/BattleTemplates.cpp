@@ -1,6 +1,5 @@
 #include "scenes/BattleTemplates.h"
 
-#include <map>
 #include <string>
 
 #include "battle/AttackObject.h"
@@ -112,10 +111,9 @@ std::vector<engine::TemplateRef> Enemies() {
     return enemies;
 }
 
-engine::TemplateRef Missile(int level) {
-    // Made once per level and kept: a battle throws the same few levels thousands of times.
-    static std::map<int, engine::TemplateRef> made;
-    auto& missile = made[level];
+engine::TemplateRef MissileFamily::Missile(int level) const {
+    std::lock_guard lock(mutex_);
+    auto& missile = made_[level];
     if (!missile) {
         auto picture = art::BallPicture(level);
         auto impact = HitEffect();

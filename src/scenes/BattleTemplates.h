@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "engine/object_template.h"
@@ -14,8 +16,22 @@ struct AnimatorController;
 namespace scenes::templates {
 
 std::vector<engine::TemplateRef> Enemies();
-// The missile of a ball of `level`: balls merge without a top, so every level gets one.
-engine::TemplateRef Missile(int level);
+
+// The missile of a ball of each level: balls merge without a top, so every
+// level gets one, made on its first throw and kept, since a battle throws the
+// same few levels thousands of times. The runtimes of one process may share a
+// family, on any thread; it outlives their scenes.
+// Under this path in the runtime's resources.
+inline constexpr const char* kMissilesPath = "Missiles";
+
+class MissileFamily {
+  public:
+    engine::TemplateRef Missile(int level) const;
+
+  private:
+    mutable std::mutex mutex_;
+    mutable std::map<int, engine::TemplateRef> made_;
+};
 engine::TemplateRef HitEffect();
 engine::TemplateRef DamageNumber();
 

@@ -4,9 +4,8 @@
 
 #include "engine/resources.h"
 #include "engine/runtime.h"
-#include "scenes/Arenas.h"
+#include "scenes/BattleAssets.h"
 #include "scenes/BattleScene.h"
-#include "scenes/BattleTemplates.h"
 #include "scenes/PlaceholderArt.h"
 #include "scenes/StartScene.h"
 #include "screens/MapLoader.h"
@@ -15,18 +14,21 @@ namespace scenes {
 
 namespace {
 
-void AddResources(engine::Resources& resources) {
+void AddResources(engine::Resources& resources, const std::shared_ptr<const BattleAssets>& assets) {
     art::AddSounds(resources);
     art::AddEquipmentIcons(resources);
     for (int map = 0; map < MapLoader::kMapCount; ++map) {
-        resources.add<engine::ObjectTemplate>("Map/" + std::to_string(map), arenas::Arena(map));
+        resources.add<engine::ObjectTemplate>("Map/" + std::to_string(map), assets->arenas.Arena(map));
     }
+    resources.add(templates::kMissilesPath,
+                  std::shared_ptr<const templates::MissileFamily>(assets, &assets->missiles));
 }
 
 }  // namespace
 
 void registerScenes(engine::Runtime& runtime, Services& services) {
-    AddResources(runtime.resources());
+    AddResources(runtime.resources(),
+                 services.assets ? services.assets : std::make_shared<const BattleAssets>());
     runtime.registerScene(kStartScene,
                           [&services](engine::Scene& scene) { BuildStartScene(scene, services); });
     runtime.registerScene(kBattleScene,

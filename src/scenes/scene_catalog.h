@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 namespace engine {
 class Runtime;
@@ -18,6 +19,8 @@ namespace scenes {
 
 inline constexpr const char* kBattleScene = "1.InGame";
 
+struct BattleAssets;
+
 // What the game's scenes are given from outside: the player's stores and the online services.
 struct Services {
     platform::SecurePreferences& secure;
@@ -26,7 +29,9 @@ struct Services {
     BattleRecord* record = nullptr;
     // Joins every battle scene once it is built: the automatic player, which
     // sits on a floor above the scenes, as a person does.
-    std::function<void(engine::Scene&)> joinBattle;
+    std::function<void(engine::Scene&)> joinBattle = nullptr;
+    // Several runtimes of one process may share one; without it each runtime makes its own.
+    std::shared_ptr<const BattleAssets> assets = nullptr;
     // The game-services client and what the online services keep across scene loads; none offline.
     OnlineSession* online = nullptr;
 };

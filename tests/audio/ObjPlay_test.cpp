@@ -82,13 +82,27 @@ TEST_F(ObjPlayTest, InactiveObjectStaysSilentUntilShown) {
     EXPECT_EQ(Plays(), 1u);
 }
 
+// Everything a sound needs is there (the clip, a backend, an audio source on
+// the object itself) except the sound player, through which alone it sounds.
 TEST(ObjPlayAlone, WithoutASoundPlayerNothingSounds) {
     engine::Runtime runtime;
+    auto silent = std::make_unique<engine::SilentAudioBackend>();
+    const engine::SilentAudioBackend& backend = *silent;
+    runtime.audio().setBackend(std::move(silent));
+    runtime.resources().add<engine::AudioClip>("SOUND/POP", engine::AudioClip::silent("POP", 0.1));
     auto& object = runtime.scene().createObject("bubble");
+    object.addComponent<engine::AudioSource>();
     auto& play = object.addComponent<ObjPlay>();
     play.soundtype = SOUNDNAME::POP;
+    play.Repeating = true;
+    play.StartTime = 0.1f;
+    play.RepeatTime = 0.2f;
+    runtime.run(1.0);
+
     play.RepeatSound();
     runtime.run(1.0);
+
+    EXPECT_TRUE(backend.plays().empty());
 }
 
 }  // namespace

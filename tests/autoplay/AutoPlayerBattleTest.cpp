@@ -47,7 +47,6 @@ struct Battle {
     }
 };
 
-// One battle at a time: the managers' single instances are shared by every runtime of the process.
 struct Outcome {
     int stage = 0;
     int upgradeLevels = 0;

@@ -2,8 +2,8 @@
 
 #include "engine/runtime.h"
 #include "game_data/PlayDataManager.h"
-#include "support/memory_stores.h"
 #include "recording_play_api.h"
+#include "support/memory_stores.h"
 
 // A scene holding a progress store over an in-memory encrypted store, set up
 // the way the scene data does it: fields first, then the wake-up.
@@ -17,6 +17,10 @@ struct StoreScene {
         auto& store = scene.createObject("PlayDataManager").addComponent<PlayDataManager>();
         store.Prefs = &prefs;
         store.TutoWindow = tutorial;
+        // Before the store wakes, as a scene connects them: the first-run set-up already reports.
+        if (auto* online = GooglePlayAPI::current.get()) {
+            online->ListenTo(store);
+        }
         scene.endConstruction();
         return store;
     }
@@ -27,7 +31,12 @@ struct StoreScene {
         return addStore();
     }
 
+    // Listening to the registered progress store, as a scene would connect it.
     RecordingPlayAPI& addOnline() {
-        return runtime.scene().createObject("GooglePlayAPI").addComponent<RecordingPlayAPI>();
+        auto& online = runtime.scene().createObject("GooglePlayAPI").addComponent<RecordingPlayAPI>();
+        if (auto* store = PlayDataManager::current.get()) {
+            online.ListenTo(*store);
+        }
+        return online;
     }
 };

@@ -25,12 +25,6 @@ TEST(BallStrip, AttackSlotsSitUnderTheArenaWithTheirGauges) {
         EXPECT_FALSE(gauge.raycastTarget());
         EXPECT_EQ(world.strip.slots[static_cast<std::size_t>(slot)]->m_slotindex, slot);
     }
-    // A trade of balls between two attack slots trades their timers on the hero.
-    world.hero->ArrayAttackTimer[0] = 1.0f;
-    world.hero->ArrayAttackTimer[1] = 4.0f;
-    world.inven().BallsSwapped.invoke(0, 1);
-    EXPECT_EQ(world.hero->ArrayAttackTimer[0], 4.0f);
-    EXPECT_EQ(world.hero->ArrayAttackTimer[1], 1.0f);
 }
 
 TEST(BallStrip, StorageSlotsFillTheirPanelsFourByFour) {

@@ -69,6 +69,7 @@ TEST(ItemInven, MergePostsNoNewLevelToTheBestBallBoard) {
         SCOPED_TRACE(c.name);
         BallStripScene world(c.levels);
         auto& online = world.scene().createObject("GooglePlayAPI").addComponent<RecordingPlayAPI>();
+        online.ListenTo(*world.store);
         world.drag(0, 1);
         EXPECT_EQ(online.reports, c.reports);
     }

@@ -16,6 +16,7 @@
 #include "engine/runtime.h"
 #include "engine/shape.h"
 #include "scenes/Arenas.h"
+#include "scenes/BattleAssets.h"
 #include "scenes/BattleTemplates.h"
 #include "scenes/Tunables.h"
 #include "scenes/scene_catalog.h"
@@ -85,11 +86,12 @@ bool LoggedError(const engine::LogCapture& capture, const std::string& part) {
 }
 
 TEST(Arenas, EachMeshLeadsStraightFromTheHeroStartToTheSpawner) {
+    const scenes::arenas::ArenaSet arenas;
     const glm::vec3 hero = scenes::tunables::kHeroStart;
     const glm::vec3 spawner = scenes::tunables::kSpawnerPosition;
     for (int index = 0; index < kArenaCount; ++index) {
         SCOPED_TRACE("arena " + std::to_string(index));
-        const auto surface = scenes::arenas::WalkableGround(index);
+        const auto surface = arenas.WalkableGround(index);
         ASSERT_NE(dynamic_cast<const engine::DetourNavMesh*>(surface.get()), nullptr)
             << "fell back to open ground";
         EXPECT_TRUE(OnSurface(*surface, hero));
@@ -102,10 +104,11 @@ TEST(Arenas, EachMeshLeadsStraightFromTheHeroStartToTheSpawner) {
 }
 
 TEST(Arenas, PathsPastAPropGoAroundIt) {
+    const scenes::arenas::ArenaSet arenas;
     for (int index = 0; index < kArenaCount; ++index) {
         SCOPED_TRACE("arena " + std::to_string(index));
         const ArenaLayout& layout = LayoutOf(index);
-        const auto surface = scenes::arenas::WalkableGround(index);
+        const auto surface = arenas.WalkableGround(index);
         bool walkedAround = false;
         for (const Prop& prop : layout.props) {
             const engine::NavObstacle box = scenes::arenas::PropBox(prop);
@@ -147,12 +150,12 @@ TEST(Arenas, PathsPastAPropGoAroundIt) {
 }
 
 TEST(Arenas, PropsAreStaticSceneryStandingWhereTheyBlockWalking) {
+    const scenes::arenas::ArenaSet arenas;
     engine::Runtime runtime;
     for (int index = 0; index < kArenaCount; ++index) {
         SCOPED_TRACE("arena " + std::to_string(index));
         const ArenaLayout& layout = LayoutOf(index);
-        engine::GameObject& copy =
-            runtime.scene().instantiate(*scenes::arenas::Arena(index), glm::vec3(0.0f));
+        engine::GameObject& copy = runtime.scene().instantiate(*arenas.Arena(index), glm::vec3(0.0f));
         const auto bodies = copy.getComponentsInChildren<engine::Body>();
         ASSERT_EQ(bodies.size(), layout.props.size()) << "one body per prop";
         for (std::size_t at = 0; at < bodies.size(); ++at) {
@@ -174,15 +177,16 @@ TEST(Arenas, PropsAreStaticSceneryStandingWhereTheyBlockWalking) {
 }
 
 TEST(Arenas, EveryCopyOfAnArenaSharesItsOneMesh) {
+    const scenes::arenas::ArenaSet arenas;
     engine::Runtime runtime;
     engine::Scene& scene = runtime.scene();
     for (int copy = 0; copy < 1000; ++copy) {
         const int index = copy % kArenaCount;
-        engine::GameObject& map = scene.instantiate(*scenes::arenas::Arena(index), glm::vec3(0.0f));
+        engine::GameObject& map = scene.instantiate(*arenas.Arena(index), glm::vec3(0.0f));
         const auto* holder = map.getComponent<engine::NavSurfaceHolder>();
         ASSERT_NE(holder, nullptr);
         ASSERT_NE(holder->surface(), nullptr);
-        ASSERT_EQ(holder->surface(), scenes::arenas::WalkableGround(index)) << "copy " << copy;
+        ASSERT_EQ(holder->surface(), arenas.WalkableGround(index)) << "copy " << copy;
         EXPECT_EQ(engine::NavSurfaceHolder::surfaceOf(scene), holder->surface())
             << "not the ground walked on";
         scene.destroy(map);
@@ -221,13 +225,14 @@ TEST(Arenas, GroundThatCannotBeMeshedIsWalkedAsOpenGround) {
 }
 
 TEST(Arenas, ThereIsNoArenaOutsideZeroToSixteen) {
+    const scenes::arenas::ArenaSet arenas;
     for (int index : {-1, kArenaCount, 1000}) {
         SCOPED_TRACE(index);
         engine::LogCapture capture;
-        EXPECT_EQ(scenes::arenas::Arena(index), nullptr);
+        EXPECT_EQ(arenas.Arena(index), nullptr);
         EXPECT_TRUE(LoggedError(capture, "There is no arena " + std::to_string(index)));
         EXPECT_EQ(scenes::arenas::Layout(index), nullptr);
-        EXPECT_EQ(scenes::arenas::WalkableGround(index), nullptr);
+        EXPECT_EQ(arenas.WalkableGround(index), nullptr);
     }
 }
 
@@ -236,7 +241,9 @@ TEST(Arenas, ThereIsNoArenaOutsideZeroToSixteen) {
 TEST(Arenas, EveryArenaComesUpInTheStageTransitions) {
     MemoryPreferences secure;
     MemoryEnginePreferences settings;
+    const auto assets = std::make_shared<const scenes::BattleAssets>();
     scenes::Services services{secure, settings};
+    services.assets = assets;
     engine::Runtime runtime(1);
     scenes::registerScenes(runtime, services);
     auto& loader = runtime.scene().createObject("MapLoader").addComponent<MapLoader>();
@@ -244,7 +251,7 @@ TEST(Arenas, EveryArenaComesUpInTheStageTransitions) {
     // Every copy of an arena walks on that arena's one mesh, which names the arena the copy is of.
     std::set<const engine::NavSurface*> arenas;
     for (int index = 0; index < kArenaCount; ++index) {
-        arenas.insert(scenes::arenas::WalkableGround(index).get());
+        arenas.insert(assets->arenas.WalkableGround(index).get());
     }
     std::set<const engine::NavSurface*> seen;
     // Each arena comes up with odds 1/17 per transition: after 300 the chance of missing one is below 1e-6.

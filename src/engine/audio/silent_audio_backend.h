@@ -38,7 +38,6 @@ class SilentAudioBackend : public AudioBackend {
     std::size_t soundingCount() const { return sounding_.size(); }
     bool paused() const { return paused_; }
     const std::optional<ListenerPose>& listener() const { return listener_; }
-    void clearPlays() { plays_.clear(); }
 
   private:
     std::vector<PlayedSound> plays_;

@@ -54,8 +54,6 @@ class ParticleEffect final : public Component {
     // Negative sizes become 0.
     void setStartSize(float size);
     float startSize() const { return startSize_; }
-    void setStartColor(glm::vec4 color) { startColor_ = color; }
-    glm::vec4 startColor() const { return startColor_; }
 
   private:
     void playSelf();
@@ -67,7 +65,6 @@ class ParticleEffect final : public Component {
     float time_ = 0.0f;
     float lingerLeft_ = 0.0f;
     float startSize_ = 1.0f;
-    glm::vec4 startColor_{1.0f};
     ParticleScalingMode scalingMode_ = ParticleScalingMode::Local;
     bool playing_ = false;
     bool looping_ = true;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
-#include <unordered_map>
 
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -14,30 +13,6 @@
 namespace engine {
 
 namespace {
-
-// The active bodies of each scene. A scene's entry empties as its bodies are
-// disabled on teardown, so a later scene at the same address starts clean.
-std::unordered_map<const Scene*, std::vector<Body*>>& activeBodies() {
-    static std::unordered_map<const Scene*, std::vector<Body*>> bodies;
-    return bodies;
-}
-
-const std::vector<Body*>& activeBodiesIn(const Scene& scene) {
-    static const std::vector<Body*> none;
-    auto found = activeBodies().find(&scene);
-    return found == activeBodies().end() ? none : found->second;
-}
-
-void forget(const Scene& scene, Body& body) {
-    auto found = activeBodies().find(&scene);
-    if (found == activeBodies().end()) {
-        return;
-    }
-    std::erase(found->second, &body);
-    if (found->second.empty()) {
-        activeBodies().erase(found);
-    }
-}
 
 bool contains(const std::vector<Handle<Body>>& bodies, const Body* body) {
     return std::any_of(bodies.begin(), bodies.end(),
@@ -53,14 +28,14 @@ void Body::onEnable() {
     if (static_) {
         staticShape_ = placedShape();
     }
-    activeBodies()[&scene()].push_back(this);
+    scene().enrol(*this);
     // Whatever it touched before it was away is met anew.
     touching_.clear();
 }
 
 void Body::onDisable() {
     registered_ = false;
-    forget(scene(), *this);
+    scene().withdraw(*this);
 }
 
 void Body::engineFixedStep() {
@@ -83,7 +58,8 @@ void Body::engineFixedStep() {
 void Body::collectOverlaps() {
     found_.clear();
     const WorldShape mine = worldShape();
-    for (Body* other : activeBodiesIn(scene())) {
+    for (Component* enrolled : scene().enrolled<Body>()) {
+        auto* other = static_cast<Body*>(enrolled);
         if (reports(*other) && shapesOverlap(mine, other->worldShape())) {
             found_.emplace_back(other);
         }
@@ -166,9 +142,7 @@ void Body::setLayer(int layer) {
     layer_ = layer;
 }
 
-WorldShape Body::worldShape() const {
-    return static_ && registered_ ? staticShape_ : placedShape();
-}
+WorldShape Body::worldShape() const { return static_ && registered_ ? staticShape_ : placedShape(); }
 
 WorldShape Body::placedShape() const {
     const Transform& placed = transform();

@@ -46,7 +46,6 @@ class Body final : public Component {
     int layer() const { return layer_; }
     // The layers a trigger reports, one bit each.
     void setTriggerMask(std::uint32_t mask) { triggerMask_ = mask; }
-    std::uint32_t triggerMask() const { return triggerMask_; }
 
     WorldShape worldShape() const;
     bool overlaps(const Body& other) const;

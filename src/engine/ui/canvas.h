@@ -17,8 +17,8 @@ class Canvas final : public Component {
     static constexpr glm::vec2 kReferenceSize{720.0f, 1280.0f};
     static Rect screenRect() { return {{0.0f, 0.0f}, kReferenceSize}; }
 
-    void onEnable() override { scene().enrol(typeid(Canvas), *this); }
-    void onDisable() override { scene().withdraw(typeid(Canvas), *this); }
+    void onEnable() override { scene().enrol(*this); }
+    void onDisable() override { scene().withdraw(*this); }
 
     int sortOrder() const { return sortOrder_; }
     void setSortOrder(int order) { sortOrder_ = order; }

@@ -95,7 +95,7 @@ struct Walk {
 
 std::vector<const Canvas*> canvasesInDrawOrder(const Scene& scene) {
     std::vector<const Canvas*> canvases;
-    for (const Component* enrolled : scene.enrolled(typeid(Canvas))) {
+    for (const Component* enrolled : scene.enrolled<Canvas>()) {
         canvases.push_back(static_cast<const Canvas*>(enrolled));
     }
     // Equal orders go by creation, whenever each canvas was enabled.

@@ -28,7 +28,6 @@ class Joystick final : public Component,
     Event<> onDragEnd;
 
     glm::vec2 position() const { return position_; }
-    bool isHeld() const { return held_; }
 
     // Offsets shorter than this part of the radius count as the centre; clamped to 0..1.
     float deadZone() const { return deadZone_; }

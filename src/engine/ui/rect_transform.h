@@ -21,8 +21,6 @@ class RectTransform final : public Component {
     glm::vec2 anchorMin() const { return anchorMin_; }
     glm::vec2 anchorMax() const { return anchorMax_; }
     void setAnchors(glm::vec2 min, glm::vec2 max);
-    void setAnchorMin(glm::vec2 min) { setAnchors(min, anchorMax_); }
-    void setAnchorMax(glm::vec2 max) { setAnchors(anchorMin_, max); }
     glm::vec2 pivot() const { return pivot_; }
     void setPivot(glm::vec2 pivot) { pivot_ = pivot; }
     glm::vec2 sizeDelta() const { return sizeDelta_; }

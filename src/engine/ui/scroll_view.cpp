@@ -87,16 +87,6 @@ float ScrollView::verticalPosition() const {
     return positionAlong(box.min.y, box.max.y, view.min.y, view.max.y, 1.0f);
 }
 
-float ScrollView::horizontalPosition() const {
-    const RectTransform* content = content_.get();
-    if (content == nullptr) {
-        return 0.0f;
-    }
-    const Rect box = content->rect();
-    const Rect view = viewportRect();
-    return positionAlong(box.min.x, box.max.x, view.min.x, view.max.x, 0.0f);
-}
-
 void ScrollView::setVerticalPosition(float position) {
     const RectTransform* content = content_.get();
     if (content == nullptr || std::isnan(position)) {
@@ -108,19 +98,6 @@ void ScrollView::setVerticalPosition(float position) {
     const float wantedMin = view.min.y - clamp01(position) * std::max(hidden, 0.0f);
     shiftContent(
         {0.0f, keptInRange(wantedMin - box.min.y, box.min.y, box.max.y, view.min.y, view.max.y, true)});
-}
-
-void ScrollView::setHorizontalPosition(float position) {
-    const RectTransform* content = content_.get();
-    if (content == nullptr || std::isnan(position)) {
-        return;
-    }
-    const Rect box = content->rect();
-    const Rect view = viewportRect();
-    const float hidden = box.width() - view.width();
-    const float wantedMin = view.min.x - clamp01(position) * std::max(hidden, 0.0f);
-    shiftContent(
-        {keptInRange(wantedMin - box.min.x, box.min.x, box.max.x, view.min.x, view.max.x, false), 0.0f});
 }
 
 void ScrollView::onBeginDrag(const PointerEvent&) { dragging_ = true; }

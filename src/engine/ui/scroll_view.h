@@ -35,9 +35,6 @@ class ScrollView final : public Component,
     // 1 shows the top of the content, 0 its bottom.
     float verticalPosition() const;
     void setVerticalPosition(float position);
-    // 0 shows the left of the content, 1 its right.
-    float horizontalPosition() const;
-    void setHorizontalPosition(float position);
     glm::vec2 contentSize() const;
 
     // Moves the content by `delta` (canvas units) along the enabled directions, kept in range.

@@ -8,8 +8,6 @@
 
 namespace engine::ui {
 
-void Slider::setMinValue(float value) { setRange(value, maxValue_); }
-
 void Slider::setMaxValue(float value) { setRange(minValue_, value); }
 
 void Slider::setRange(float minValue, float maxValue) {

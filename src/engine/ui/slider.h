@@ -23,7 +23,6 @@ class Slider final : public Selectable, public DragHandler {
     float minValue() const { return minValue_; }
     float maxValue() const { return maxValue_; }
     // NaN is refused. A minimum above the maximum runs the slider backwards.
-    void setMinValue(float value);
     void setMaxValue(float value);
     void setRange(float minValue, float maxValue);
     bool wholeNumbers() const { return wholeNumbers_; }
