@@ -9,10 +9,10 @@
 
 #include "app/command_line.h"
 #include "engine/log.h"
+#include "game_data/ProgressKeys.h"
 #include "online/SavedGameBlob.h"
 #include "platform/data_folder.h"
 #include "platform/preference_database.h"
-#include "platform/progress_keys.h"
 #include "platform/sealed_preferences.h"
 #include "platform/sqlite_connection.h"
 #include "platform/store_error.h"

@@ -5,10 +5,10 @@
 
 #include "engine/runtime.h"
 #include "game_data/PlayDataManager.h"
+#include "game_data/ProgressKeys.h"
 #include "online/GPGSIds.h"
 #include "online/SavedGameBlob.h"
 #include "online/ServiceScreen.h"
-#include "platform/progress_keys.h"
 #include "platform/secure_preferences.h"
 #include "platform/wall_clock_text.h"
 

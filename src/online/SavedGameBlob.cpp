@@ -1,6 +1,6 @@
 #include "online/SavedGameBlob.h"
 
-#include "platform/progress_keys.h"
+#include "game_data/ProgressKeys.h"
 #include "platform/secure_preferences.h"
 
 namespace {
