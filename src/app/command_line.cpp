@@ -95,6 +95,17 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
         ->expected(1);
     cli.add_flag("--signed-out", options.signedOut,
                  "Decline the automatic sign-in to the game services; a screen button can still sign in");
+    auto* screenshot =
+        cli.add_option("--screenshot", options.screenshot,
+                       "Play as the window does, offscreen, and write the last frame to this PNG "
+                       "file")
+            ->check(notEmpty())
+            ->expected(1);
+    cli.add_option("--frames", options.frames,
+                   "Frames of 1/60 s to play before --screenshot takes its picture")
+        ->check(wholeNumber(1, kMostScreenshotFrames, "1 to 1000000"))
+        ->capture_default_str()
+        ->needs(screenshot);
 
     AddBalanceCommand(cli, options.balance);
 

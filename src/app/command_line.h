@@ -32,6 +32,9 @@ struct Options {
     // The saved-game file of profile export and import.
     std::string profileFile;
     BalanceOptions balance;
+    // Draws this many frames of 1/60 s offscreen and writes the last as a PNG.
+    std::optional<std::string> screenshot;
+    int frames = 600;
     // Tests only: a file that gets the digest of every state committed.
     std::optional<std::string> commitLog;
 };
@@ -40,6 +43,7 @@ struct Options {
 inline constexpr double kLongestRunSeconds = 365.0 * 24 * 60 * 60;
 inline constexpr int kFewestFramesPerSecond = 1;
 inline constexpr int kMostFramesPerSecond = 1000;
+inline constexpr int kMostScreenshotFrames = 1000000;
 
 // Parses the command line. Returns the exit code to stop with (0 after --help,
 // non-zero after a bad option, with a short reason printed) or nothing to go on.

@@ -55,7 +55,8 @@ int runHeadless(engine::Runtime& runtime, platform::SecurePreferences& progress,
     const engine::Ticks total = engine::secondsToTicks(options.seconds);
     engine::Ticks elapsed = 0;
     engine::Ticks nextReport = kReportPeriod;
-    while (elapsed + frame <= total) {
+    // "Yes" in the exit window ends the game here as it would close the window.
+    while (elapsed + frame <= total && !runtime.device().quitRequested()) {
         runtime.step(frame);
         if (!saver.saveFrame()) return 1;
         elapsed += frame;

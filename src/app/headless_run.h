@@ -16,7 +16,7 @@ struct AutoplayTally;
 namespace app {
 
 // Plays the battle scene at a fixed frame time for the requested game time,
-// as fast as the machine allows. Writes one line per simulated minute and a
+// as fast as the machine allows, or until the game asks to quit. Writes one line per simulated minute and a
 // summary to `out`; the same seed and the same stored progress give the same
 // lines, byte for byte. Returns the exit code.
 // With an automatic player, its tally is added to each line.

@@ -5,6 +5,8 @@
 #include "app/headless_run.h"
 #include "app/profile_command.h"
 #include "app/progress_saver.h"
+#include "app/resource_folder.h"
+#include "app/window_run.h"
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/AutoplayTally.h"
 #include "battle/BattleRecord.h"
@@ -89,11 +91,18 @@ int main(int argc, char** argv) {
     }
     scenes::registerScenes(runtime, services);
 
-    if (!options.headless) {
-        std::fprintf(stderr,
-                     "catball: the game window is not built yet; running the headless battle instead.\n");
-    }
+    const app::WindowRunSetup setup{app::findResourceFolder(argc > 0 ? argv[0] : nullptr)};
     try {
+        if (options.screenshot) {
+            return app::runScreenshot(runtime, stores->secure(), setup, options);
+        }
+        if (!options.headless) {
+            if (auto exitCode = app::runWindow(runtime, stores->secure(), setup)) {
+                return *exitCode;
+            }
+            std::fprintf(
+                stderr, "catball: there is no display to open the window on; running the headless battle.\n");
+        }
         return app::runHeadless(runtime, stores->secure(), record, options.autoplay ? &tally : nullptr,
                                 options, stdout);
     } catch (const platform::StoreError& error) {

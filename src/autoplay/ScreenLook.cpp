@@ -1,12 +1,10 @@
 #include "autoplay/ScreenLook.h"
 
-#include "battle/ObjectSpawner.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "screens/LoadingImage.h"
-#include "screens/MapLoader.h"
 #include "screens/SceneLoader.h"
 
 namespace autoplay {
@@ -42,12 +40,6 @@ engine::ui::Button* ScreenLook::MenuButtonAt(glm::vec2 point) {
 }
 
 bool ScreenCovered() {
-    const ObjectSpawner* spawner = ObjectSpawner::current.get();
-    const MapLoader* transition = spawner != nullptr ? spawner->loadmap.get() : nullptr;
-    const engine::GameObject* overlay = transition != nullptr ? transition->OpenAnim.get() : nullptr;
-    if (overlay != nullptr && overlay->activeInHierarchy()) {
-        return true;
-    }
     const SceneLoader* loader = SceneLoader::current.get();
     const LoadingImage* loading = loader != nullptr ? loader->loaing.get() : nullptr;
     return loading != nullptr && loading->gameObject().activeInHierarchy();

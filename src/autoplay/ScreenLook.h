@@ -25,7 +25,7 @@ class ScreenLook {
     // The widget a press at `point` would land on; null over nothing.
     engine::GameObject* TopAt(glm::vec2 point);
     // Whether a press at the widget's centre lands on it or on something inside
-    // it, rather than on a window, the loading screen or the stage transition over it.
+    // it, rather than on a window or the loading screen over it.
     bool CanTouch(const engine::GameObject& widget);
     // The interactable button of the screen itself (one on no panel or
     // window, as the bottom menu's are) that a press at `point` would work;
@@ -37,9 +37,10 @@ class ScreenLook {
     std::optional<std::vector<engine::ui::DrawItem>> items_;
 };
 
-// Whether the stage transition or the loading screen covers the whole
-// screen. Asked before anything else at each look: it costs nothing, where
-// finding out by pressing costs a look at every widget.
+// Whether the loading screen covers the whole screen. Asked before anything
+// else at each look: it costs nothing, where finding out by pressing costs a
+// look at every widget. The stage transition covers only the arena, where the
+// player never presses.
 bool ScreenCovered();
 
 // The centre of a widget's rect in canvas units; a widget's place is its

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
+#include "items/ItemInven.h"
 #include "scenes/ScreenLayout.h"
 #include "screens/SceneLoader.h"
 
@@ -20,6 +21,17 @@ constexpr float kSwipeMargin = 60.0f;
 // Below this the row is as near the middle as a swipe can bring it; the
 // router also needs 10 units of travel before a drag scrolls at all.
 constexpr float kShortestSwipe = 24.0f;
+
+// The back key closes the strip's storage panels too, but they lie on the
+// strip under every window and cover nothing the player taps.
+bool IsStoragePanel(const engine::GameObject& window) {
+    const ItemInven* inven = ItemInven::current.get();
+    if (inven == nullptr) {
+        return false;
+    }
+    return std::any_of(inven->InvenSlotList.begin(), inven->InvenSlotList.end(),
+                       [&window](const auto& panel) { return panel.get() == &window; });
+}
 
 }  // namespace
 
@@ -60,7 +72,8 @@ bool WindowOpenBesides(const engine::GameObject* except) {
         return false;
     }
     return std::any_of(loader->CloseWindow.begin(), loader->CloseWindow.end(), [except](const auto& window) {
-        return window.exists() && window.get() != except && window->activeInHierarchy();
+        return window.exists() && window.get() != except && window->activeInHierarchy() &&
+               !IsStoragePanel(*window);
     });
 }
 

@@ -28,10 +28,11 @@ std::optional<Move> CloseWindow(ScreenLook& look, engine::GameObject& window);
 // The widget directly inside `window` with this name: a tab, a draw button, the equip button.
 engine::GameObject* ChildNamed(engine::GameObject& window, std::string_view name);
 
-// Whether any of the windows the back key closes is open, other than `except`.
-// Every window of the battle screen is one of them, so when none is, nothing
-// but the stage transition, the loading screen or the first run's tutorial
-// can lie over the screen; asking costs nothing, where a look at the screen
+// Whether any of the windows the back key closes is open, other than `except`
+// and the strip's own storage panels. Every window of the battle screen is
+// one of them, so when none is, nothing but the loading screen or the first
+// run's tutorial can lie over the strip and the menu (the stage transition
+// covers only the arena); asking costs nothing, where a look at the screen
 // costs a walk over every widget.
 bool WindowOpenBesides(const engine::GameObject* except);
 

@@ -8,6 +8,8 @@ void Input::movePointer(glm::vec2 position) { feed({EventKind::MovePointer, posi
 
 void Input::releasePointer(glm::vec2 position) { feed({EventKind::ReleasePointer, position}); }
 
+void Input::scroll(glm::vec2 delta) { feed({EventKind::Scroll, delta}); }
+
 void Input::pressKey(Key key) { feed({EventKind::PressKey, glm::vec2(0.0f), key}); }
 
 void Input::releaseKey(Key key) { feed({EventKind::ReleaseKey, glm::vec2(0.0f), key}); }
@@ -26,16 +28,23 @@ void Input::apply(const Event& event) {
             pointer_ = event.position;
             held_ = true;
             pressedThisFrame_ = true;
+            steps_.push_back({PointerAction::Press, pointer_, held_});
             break;
         case EventKind::MovePointer:
             pointer_ = event.position;
+            steps_.push_back({PointerAction::Move, pointer_, held_});
             break;
         case EventKind::ReleasePointer:
             pointer_ = event.position;
+            // A release of nothing held is only a move.
+            steps_.push_back({held_ ? PointerAction::Release : PointerAction::Move, pointer_, false});
             if (held_) {
                 releasedThisFrame_ = true;
             }
             held_ = false;
+            break;
+        case EventKind::Scroll:
+            scroll_ += event.position;
             break;
         case EventKind::PressKey:
             if (!keysHeld_[index(event.key)]) {
@@ -62,6 +71,8 @@ void Input::endFrame() {
     inFrame_ = false;
     pressedThisFrame_ = false;
     releasedThisFrame_ = false;
+    steps_.clear();
+    scroll_ = glm::vec2(0.0f);
     keysPressed_.fill(false);
 }
 

@@ -14,11 +14,24 @@ enum class Key { Escape, Space, Count };
 // What is fed while a frame runs (a routine acting as a player) would be wiped
 // by that frame's end unseen, so it is kept for the next frame instead.
 // Pointer positions are in canvas units: 720 x 1280, origin bottom left, y up.
+// The pointer's presses, moves and releases of a frame are also kept in the order
+// they came, so a quick drag whose press, move and release all arrive between two
+// frames is routed as a drag, not as one tap where it ended.
 class Input {
   public:
+    enum class PointerAction { Press, Move, Release };
+    // One pointer event as it came, with whether the pointer was held after it.
+    struct PointerStep {
+        PointerAction action = PointerAction::Move;
+        glm::vec2 position{0.0f};
+        bool heldAfter = false;
+    };
+
     void pressPointer(glm::vec2 position);
     void movePointer(glm::vec2 position);
     void releasePointer(glm::vec2 position);
+    // The wheel or a two-finger swipe: canvas units, +y scrolls the content up.
+    void scroll(glm::vec2 delta);
     void pressKey(Key key);
     void releaseKey(Key key);
 
@@ -26,6 +39,9 @@ class Input {
     bool pointerHeld() const { return held_; }
     bool pointerPressedThisFrame() const { return pressedThisFrame_; }
     bool pointerReleasedThisFrame() const { return releasedThisFrame_; }
+    // In arrival order; empty in a frame the pointer did nothing.
+    const std::vector<PointerStep>& pointerStepsThisFrame() const { return steps_; }
+    glm::vec2 scrollThisFrame() const { return scroll_; }
     bool keyPressedThisFrame(Key key) const { return keysPressed_[index(key)]; }
 
     // Called by the frame loop around each frame.
@@ -33,7 +49,7 @@ class Input {
     void endFrame();
 
   private:
-    enum class EventKind { PressPointer, MovePointer, ReleasePointer, PressKey, ReleaseKey };
+    enum class EventKind { PressPointer, MovePointer, ReleasePointer, Scroll, PressKey, ReleaseKey };
     struct Event {
         EventKind kind;
         glm::vec2 position{0.0f};
@@ -47,6 +63,8 @@ class Input {
     bool held_ = false;
     bool pressedThisFrame_ = false;
     bool releasedThisFrame_ = false;
+    std::vector<PointerStep> steps_;
+    glm::vec2 scroll_{0.0f};
     std::array<bool, static_cast<std::size_t>(Key::Count)> keysHeld_{};
     std::array<bool, static_cast<std::size_t>(Key::Count)> keysPressed_{};
     bool inFrame_ = false;

@@ -37,6 +37,7 @@ class Scheduler {
     void clear();
 
     std::size_t routineCount() const;
+    // Delayed calls still to come; the headless run reports it so a long run shows none piling up.
     std::size_t timerCount() const;
 
   private:

@@ -4,6 +4,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/component.h"
+#include "engine/scene.h"
 
 namespace engine {
 
@@ -17,6 +18,10 @@ class Shape final : public Component {
     glm::vec3 size{1.0f};
     glm::vec3 offset{0.0f};
     glm::vec4 colour{1.0f};
+
+    // Enrolled so the window finds the solids without walking the whole scene each frame.
+    void onEnable() override { scene().enrol(*this); }
+    void onDisable() override { scene().withdraw(*this); }
 };
 
 }  // namespace engine

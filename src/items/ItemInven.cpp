@@ -32,6 +32,7 @@ void ItemInven::awake() {
 }
 
 void ItemInven::update() {
+    ForgetPanelsClosedElsewhere();
     if (Firstselect == kNoSlot) {
         return;
     }
@@ -144,6 +145,21 @@ void ItemInven::OnOpenInvenClick() {
     }
     ++openStep;
     SetShown(OpenBtnMask, true);
+}
+
+// The back key hides the open panels without the open button: its next press
+// must open the first panel again, not the second, and its mask must go.
+void ItemInven::ForgetPanelsClosedElsewhere() {
+    if (openStep == 0 || InvenSlotList.empty()) {
+        return;
+    }
+    for (const auto& panel : InvenSlotList) {
+        if (panel.exists() && panel->activeSelf()) {
+            return;
+        }
+    }
+    openStep = 0;
+    SetShown(OpenBtnMask, false);
 }
 
 bool ItemInven::HasSlot(int slot) const {

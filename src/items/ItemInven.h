@@ -42,6 +42,7 @@ class ItemInven : public engine::Component {
     void OnOpenInvenClick();
 
   private:
+    void ForgetPanelsClosedElsewhere();
     bool HasSlot(int slot) const;
     void Drop(int source, int target);
     void EndDrag();

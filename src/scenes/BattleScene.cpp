@@ -43,6 +43,7 @@
 #include "scenes/OnlineServices.h"
 #include "scenes/Palette.h"
 #include "scenes/PlaceholderArt.h"
+#include "scenes/ScreenLayout.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/StartScene.h"
 #include "scenes/Tunables.h"
@@ -54,6 +55,7 @@
 #include "screens/SceneLoader.h"
 #include "screens/TopUI.h"
 #include "text/LanguageMgr.h"
+#include "text/ScreenPhrases.h"
 
 namespace scenes {
 
@@ -138,7 +140,7 @@ engine::GameObject& AddTutorial(engine::Scene& scene, const Screen& screen) {
     auto& window = ui::makeImage(scene, screen.canvas->transform(), Box("TutoWindow", {60, 420}, {600, 400}),
                                  nullptr, palette::kTutorial);
     auto& text = Label(scene, window.transform(), WidgetDef::stretched("TutoText"), 30);
-    text.setText("Drag a ball onto another of the same level to merge them.");
+    text.setText(PhraseFor(scene.runtime().device(), ScreenPhrase::Tutorial));
     window.gameObject().addComponent<ObjPlay>().soundtype = SOUNDNAME::POP;
     window.gameObject().hide();
     for (auto* data : scene.findComponents<PlayDataManager>(true)) {
@@ -147,20 +149,34 @@ engine::GameObject& AddTutorial(engine::Scene& scene, const Screen& screen) {
     return window.gameObject();
 }
 
-MapLoader& AddMapLoader(engine::Scene& scene, const Screen& screen, engine::Skybox& sky) {
-    auto& root = screen.canvas->transform();
-    auto& overlay =
-        ui::makeImage(scene, root, WidgetDef::stretched("OpenAnim"), nullptr, palette::kTransition);
-    auto& headline = Label(scene, overlay.transform(), Box("LoadingText", {60, 760}, {600, 120}), 64);
-    auto& gold = Label(scene, overlay.transform(), Box("RewardGold", {160, 620}, {400, 70}), 40);
-    auto& gem = Label(scene, overlay.transform(), Box("RewardGem", {160, 540}, {400, 70}), 40);
-    overlay.gameObject().hide();
+struct TransitionOverlay {
+    ui::Image* overlay = nullptr;
+    ui::Text* headline = nullptr;
+    ui::Text* gold = nullptr;
+    ui::Text* gem = nullptr;
+};
 
+// Over the arena only, and under the strip, its panels and every window: a
+// player merges balls and shops while the arena is swapped after a kill.
+TransitionOverlay AddTransitionOverlay(engine::Scene& scene, const Screen& screen) {
+    TransitionOverlay made;
+    const layout::WidgetBox& arena = layout::kArena;
+    made.overlay = &ui::makeImage(scene, screen.canvas->transform(),
+                                  Box("OpenAnim", arena.corner, arena.size), nullptr, palette::kTransition);
+    auto& root = made.overlay->transform();
+    made.headline = &Label(scene, root, Box("LoadingText", {60, 360}, {600, 120}), 64);
+    made.gold = &Label(scene, root, Box("RewardGold", {160, 220}, {400, 70}), 40);
+    made.gem = &Label(scene, root, Box("RewardGem", {160, 140}, {400, 70}), 40);
+    made.overlay->gameObject().hide();
+    return made;
+}
+
+MapLoader& AddMapLoader(engine::Scene& scene, const TransitionOverlay& transition, engine::Skybox& sky) {
     auto& loader = scene.createObject("MapLoader").addComponent<MapLoader>();
-    loader.OpenAnim = engine::Handle<engine::GameObject>(overlay.gameObject());
-    loader.LoadingText = HandleTo(headline);
-    loader.GoldText = HandleTo(gold);
-    loader.GemText = HandleTo(gem);
+    loader.OpenAnim = engine::Handle<engine::GameObject>(transition.overlay->gameObject());
+    loader.LoadingText = HandleTo(*transition.headline);
+    loader.GoldText = HandleTo(*transition.gold);
+    loader.GemText = HandleTo(*transition.gem);
     loader.m_skyBox = HandleTo(sky);
     loader.SkyBoxList = art::Skies();
     sky.material = loader.SkyBoxList.front();
@@ -189,7 +205,9 @@ Playermovement& AddHero(engine::Scene& scene, const Screen& screen, BattleRecord
         look.kind = engine::Shape::Kind::Capsule;
         look.size = {0.7f, 0.9f, 0.7f};
         look.offset = {0.0f, 0.45f, 0.0f};
-        look.colour = glm::vec4(art::BallPicture(skin + 7)->plainColour().value_or(glm::vec4(1.0f)));
+        look.colour = art::BallColour(skin + 7);
+        templates::AddFighterBillboard(model, "Cat/" + std::to_string(skin), {"Idle", "Run", "Attack"},
+                                       {1.0f, 1.0f});
         model.hide();
         skins.obj.emplace_back(model);
     }
@@ -266,8 +284,9 @@ engine::Skybox& AddCamera(engine::Scene& scene, const Screen& screen, engine::Ga
     trigger.setTriggerMask(1u << templates::kSceneryLayer);
 
     // Dragging anywhere over the arena turns and raises the camera.
-    auto& panel = ui::makeImage(scene, screen.canvas->transform(), Box("CamRotPanel", {0, 400}, {720, 560}),
-                                nullptr, palette::kInvisible);
+    const layout::WidgetBox& arena = layout::kArena;
+    auto& panel = ui::makeImage(scene, screen.canvas->transform(),
+                                Box("CamRotPanel", arena.corner, arena.size), nullptr, palette::kInvisible);
     panel.gameObject().addComponent<CamRotUI>();
     return sky;
 }
@@ -288,10 +307,11 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     engine::GameObject& tutorial = AddTutorial(scene, screen);
     auto& movement = AddHero(scene, screen, services.record);
     auto& sky = AddCamera(scene, screen, movement.gameObject());
-    // After the camera's drag panel, so the strip and its panels lie above the arena.
+    const TransitionOverlay transition = AddTransitionOverlay(scene, screen);
+    // After the camera's drag panel and the transition, so the strip and its panels lie above the arena.
     auto strip = BuildBallStrip(scene, screen.canvas->transform(), movement);
     movement.TimeImage = strip.attackGauges;
-    auto& loader = AddMapLoader(scene, screen, sky);
+    auto& loader = AddMapLoader(scene, transition, sky);
     ObjectSpawner& spawner = AddSpawner(scene, loader, services.record);
     // The windows last, so an open window lies over the strip and the arena and takes their taps.
     auto upgrades = BuildUpgradeAndPotions(scene, screen.canvas->transform());
@@ -312,6 +332,9 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     }
     for (const auto& window : online.windows) {
         loading.loader->CloseWindow.push_back(window);
+    }
+    for (engine::GameObject* panel : strip.storagePanels) {
+        loading.loader->CloseWindow.emplace_back(panel);
     }
     loading.loader->OpenWindow = exitWindow.window;
 

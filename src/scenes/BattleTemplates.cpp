@@ -6,9 +6,11 @@
 #include "battle/EnemyAI.h"
 #include "battle/HealthObject.h"
 #include "battle/ThrowMissile.h"
+#include "engine/animated_look.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/game_object.h"
+#include "engine/look.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/particles/particle_effect.h"
 #include "engine/scene.h"
@@ -78,6 +80,24 @@ void AddShape(engine::GameObject& object, engine::Shape::Kind kind, glm::vec3 si
     shape.offset = offset;
 }
 
+}  // namespace
+
+void AddBillboard(engine::GameObject& object, engine::PictureRef picture, glm::vec2 size, glm::vec3 offset) {
+    auto& look = object.addComponent<engine::Look>();
+    look.picture = std::move(picture);
+    look.size = size;
+    look.offset = offset;
+}
+
+void AddFighterBillboard(engine::GameObject& object, const std::string& fighter,
+                         const std::vector<std::string>& states, glm::vec2 size) {
+    auto& frames = object.addComponent<engine::AnimatedLook>();
+    frames.states = art::FighterFrames(fighter, states);
+    AddBillboard(object, frames.states.front().frames.front(), size);
+}
+
+namespace {
+
 engine::TemplateRef Enemy(const tunables::EnemyKind& kind) {
     auto controller = EnemyController(kind);
     return engine::makeTemplate(kind.name, [kind, controller](engine::GameObject& root) {
@@ -92,6 +112,8 @@ engine::TemplateRef Enemy(const tunables::EnemyKind& kind) {
         model.addComponent<AttackObject>();
         AddShape(model, engine::Shape::Kind::Capsule, {0.8f, 1.0f, 0.8f}, glm::vec4(kind.colour, 1.0f),
                  {0, 0.5f, 0});
+        AddFighterBillboard(model, std::string("Enemy/") + kind.name, {"Idle", "Run", "Attack", "Hit"},
+                            {1.1f, 1.1f});
     });
 }
 
@@ -115,13 +137,15 @@ engine::TemplateRef MissileFamily::Missile(int level) const {
     std::lock_guard lock(mutex_);
     auto& missile = made_[level];
     if (!missile) {
-        auto picture = art::BallPicture(level);
+        auto picture = engine::Picture::sized("Missile/" + std::to_string(level), 128, 128);
+        const glm::vec4 colour = art::BallColour(level);
         auto impact = HitEffect();
-        missile =
-            engine::makeTemplate("Ball" + std::to_string(level), [picture, impact](engine::GameObject& root) {
+        missile = engine::makeTemplate(
+            "Ball" + std::to_string(level), [picture, colour, impact](engine::GameObject& root) {
                 root.addComponent<ThrowMissile>().HitEffect = impact;
-                AddShape(root, engine::Shape::Kind::Sphere, glm::vec3(0.3f),
-                         picture->plainColour().value_or(glm::vec4(1.0f)));
+                AddShape(root, engine::Shape::Kind::Sphere, glm::vec3(0.3f), colour);
+                // Centred on the ball's place, as its sphere is.
+                AddBillboard(root, picture, glm::vec2(0.35f), {0.0f, -0.175f, 0.0f});
             });
     }
     return missile;
@@ -138,6 +162,8 @@ engine::TemplateRef HitEffect() {
         root.addComponent<ParticleScales>();
         // Its flat particles are drawn facing the player whichever way the camera has turned.
         root.addComponent<BillBoard>();
+        // The burst of the hit, centred where the ball lands.
+        AddBillboard(root, engine::Picture::sized("Fx/Hit", 128, 128), glm::vec2(0.7f), {0.0f, -0.35f, 0.0f});
     });
     return effect;
 }

@@ -1,15 +1,21 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "engine/object_template.h"
+#include "engine/picture.h"
 
 namespace engine {
+class GameObject;
 struct AnimatorController;
-}
+}  // namespace engine
 
 // The templates the battle copies at run time: enemies, missiles, effects
 // and floating numbers (the arenas are in Arenas.h).
@@ -36,6 +42,14 @@ engine::TemplateRef HitEffect();
 engine::TemplateRef DamageNumber();
 
 std::shared_ptr<const engine::AnimatorController> CatController();
+
+// How the window draws a fighter or a ball: its picture facing the camera, standing on the object's place
+// moved by `offset`. Its Shape stays for anything that reads the solid.
+void AddBillboard(engine::GameObject& object, engine::PictureRef picture, glm::vec2 size,
+                  glm::vec3 offset = glm::vec3(0.0f));
+// A fighter's billboard, its frames turning with its animation states.
+void AddFighterBillboard(engine::GameObject& object, const std::string& fighter,
+                         const std::vector<std::string>& states, glm::vec2 size);
 
 // Scenery bodies sit on this layer; the camera's trigger listens to it alone.
 inline constexpr int kSceneryLayer = 1;

@@ -1,7 +1,5 @@
 #include "scenes/Labels.h"
 
-#include <utility>
-
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"

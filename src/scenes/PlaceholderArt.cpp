@@ -26,21 +26,37 @@ glm::vec4 Hue(float turn) {
 
 }  // namespace
 
+// Icons are square; the window scales them to the widget that shows them.
+constexpr int kIconSize = 128;
+constexpr int kFighterSize = 256;
+
 engine::PictureRef BallPicture(int level) {
-    // The golden angle keeps neighbouring levels far apart on the wheel.
-    return engine::Picture::plain("Ball/" + std::to_string(level), 64, 64,
-                                  Hue(static_cast<float>(level) * 0.381966f));
+    return engine::Picture::sized("Ball/" + std::to_string(level), kIconSize, kIconSize);
 }
 
-engine::PictureRef GoldPicture() { return engine::Picture::plain("Gold", 64, 64, {1.0f, 0.8f, 0.1f, 1.0f}); }
+// The golden angle keeps neighbouring levels far apart on the wheel.
+glm::vec4 BallColour(int level) { return Hue(static_cast<float>(level) * 0.381966f); }
 
-engine::PictureRef MissingPicture() {
-    return engine::Picture::plain("Missing", 64, 64, {1.0f, 0.0f, 1.0f, 1.0f});
-}
+engine::PictureRef GoldPicture() { return engine::Picture::sized("Gold", kIconSize, kIconSize); }
+
+engine::PictureRef MissingPicture() { return engine::Picture::sized("Missing", kIconSize, kIconSize); }
 
 engine::PictureRef BuffPicture(int number) {
-    return engine::Picture::plain("Buff/" + std::to_string(number), 64, 64,
-                                  Hue(static_cast<float>(number) / 6.0f));
+    return engine::Picture::sized("Buff/" + std::to_string(number), kIconSize, kIconSize);
+}
+
+std::vector<engine::AnimatedLook::StateFrames> FighterFrames(const std::string& fighter,
+                                                             const std::vector<std::string>& states) {
+    std::vector<engine::AnimatedLook::StateFrames> made;
+    for (const std::string& state : states) {
+        auto& entry = made.emplace_back(engine::AnimatedLook::StateFrames{state, {}});
+        const int frames = state == "Hit" ? 1 : 2;
+        for (int frame = 0; frame < frames; ++frame) {
+            entry.frames.push_back(engine::Picture::sized(fighter + "/" + state + "/" + std::to_string(frame),
+                                                          kFighterSize, kFighterSize));
+        }
+    }
+    return made;
 }
 
 std::vector<engine::SkyMaterialRef> Skies() {
@@ -64,11 +80,10 @@ void AddSounds(engine::Resources& resources) {
 
 void AddEquipmentIcons(engine::Resources& resources) {
     for (int type = 0; type < 4; ++type) {
-        for (int value = 1; value <= 17; ++value) {
+        // Value 0 is the empty slot of the type, which shows its own picture rather than the missing one.
+        for (int value = 0; value <= 17; ++value) {
             std::string path = "EquipIcon/" + std::to_string(type) + "/" + std::to_string(value);
-            resources.add<engine::Picture>(
-                path,
-                engine::Picture::plain(path, 64, 64, Hue(static_cast<float>(type) / 4.0f + value * 0.01f)));
+            resources.add<engine::Picture>(path, engine::Picture::sized(path, kIconSize, kIconSize));
         }
     }
 }

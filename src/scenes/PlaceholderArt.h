@@ -1,7 +1,10 @@
 #pragma once
 
+#include <glm/vec4.hpp>
+#include <string>
 #include <vector>
 
+#include "engine/animated_look.h"
 #include "engine/picture.h"
 #include "engine/skybox.h"
 
@@ -9,16 +12,23 @@ namespace engine {
 class Resources;
 }
 
-// Plain pictures, silent sounds and skies that stand in for the art until the
-// window brings real looks. Every one is named, so a test can tell them apart.
+// The pictures the scenes name, silent stand-ins for the sounds, and the skies.
+// A picture is known here by its name and size alone: the window draws it from
+// the art files (assets/pictures), a headless run never draws it.
 namespace scenes::art {
 
-// A picture for a ball of any level: a colour that turns round the colour wheel level by level.
 engine::PictureRef BallPicture(int level);
+// The colour of a ball's solid, for what draws balls without their picture.
+glm::vec4 BallColour(int level);
 engine::PictureRef GoldPicture();
 engine::PictureRef MissingPicture();
 engine::PictureRef BuffPicture(int number);
 std::vector<engine::SkyMaterialRef> Skies();
+
+// The frames of a fighter's billboard by animation state: two a state ("Cat/3/Run/0",
+// "Cat/3/Run/1"), one for "Hit". `fighter` is "Cat/<skin>", "Enemy/<kind>" or "WorldCat/<n>".
+std::vector<engine::AnimatedLook::StateFrames> FighterFrames(const std::string& fighter,
+                                                             const std::vector<std::string>& states);
 
 // Puts the sound clips ("SOUND/" + name, and the music) and the equipment icons into the resources.
 void AddSounds(engine::Resources& resources);

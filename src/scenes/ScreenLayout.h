@@ -5,9 +5,8 @@
 
 // Where the battle screen's bottom menu sits and what the widgets a player
 // looks for are called. The scene builders place and name them from here and
-// the automatic player finds them from here, so the two cannot drift apart.
-// Careful: it includes nothing of the game, so that the automatic player,
-// which the battle scene adds, may read it without an include circle.
+// the automatic player, a floor above the scenes, finds them from here, so the
+// two cannot drift apart. It includes nothing of the game: plain boxes and names.
 namespace scenes::layout {
 
 // A box by its lower-left corner in the 720 x 1280 canvas.
@@ -17,6 +16,10 @@ struct WidgetBox {
 
     glm::vec2 Centre() const { return corner + size * 0.5f; }
 };
+
+// The arena's view, between the ball strip and the top bar: the drags that turn
+// the camera and the stage transition's overlay cover it and nothing more.
+inline constexpr WidgetBox kArena{{0.0f, 400.0f}, {720.0f, 560.0f}};
 
 // The bottom menu, in the row y 130-200 under the ball strip.
 inline constexpr glm::vec2 kMenuButtonSize{80.0f, 70.0f};

@@ -81,6 +81,7 @@ LoadingScreen BuildLoadingScreen(engine::Scene& scene, engine::GameObject& canva
 
     auto& loader = scene.createObject("SceneLoader").addComponent<SceneLoader>();
     loader.loaing = loading;
+    loader.StartScene = kStartScene;
     restart.onClick.add(loader, [&loader] { loader.OnLoadScene(kStartScene); });
     return {loader};
 }

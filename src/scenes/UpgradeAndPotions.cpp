@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "audio/ObjPlay.h"
 #include "engine/object_template.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
@@ -90,6 +91,7 @@ void BuildUpgradeWindow(engine::Scene& scene, engine::Transform& canvas, Upgrade
     engine::GameObject& window = background.gameObject();
     auto& upgrades = window.addComponent<UpgradeWindow>();
     upgrades.UpgradeItemTemplate = engine::makeTemplate("UpGradeItem", BuildUpgradeRow);
+    window.addComponent<ObjPlay>().soundtype = SOUNDNAME::BUTTON1;
 
     MakeLabel(scene, window.transform(), Box("Title", {20, 950}, {480, 60}), kUpgradeTitleText, 36);
     auto& close = MakeCloseButton(scene, window.transform(), Box("CloseButton", {600, 950}, {60, 60}),

@@ -1,26 +1,28 @@
 #include "screens/LoadingImage.h"
 
 #include <array>
-#include <string_view>
 
 #include "engine/math.h"
 #include "engine/random.h"
+#include "engine/runtime.h"
+#include "text/ScreenPhrases.h"
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kTips = {
-    "Tip. 모든 영웅에게는 상성이 존재합니다.",
-    "Tip. 아이템 선택이 싸움의 승패를 결정합니다.",
-    "Tip. 갑니다 가요...",
-    "Tip. 랭킹이 높으면 기분이 좋아요",
+constexpr std::array<ScreenPhrase, 4> kTips = {
+    ScreenPhrase::Tip1,
+    ScreenPhrase::Tip2,
+    ScreenPhrase::Tip3,
+    ScreenPhrase::Tip4,
 };
 
 }  // namespace
 
 void LoadingImage::LoadingActive(int index) {
-    SetMainText(index == 0 ? "메롱롱" : "으히히");
-    SetTipText(std::string(
-        kTips[static_cast<std::size_t>(random().rangeExclusive(0, static_cast<int>(kTips.size())))]));
+    const engine::Device& device = runtime().device();
+    SetMainText(PhraseFor(device, index == 0 ? ScreenPhrase::LoadingMain : ScreenPhrase::LoadingOther));
+    const int tip = random().rangeExclusive(0, static_cast<int>(kTips.size()));
+    SetTipText(PhraseFor(device, kTips[static_cast<std::size_t>(tip)]));
     gameObject().show();
 }
 
@@ -48,7 +50,7 @@ void LoadingImage::SetMainText(const std::string& txt) {
 void LoadingImage::RestartBtnActive() {
     if (auto* text = MainText.get()) {
         text->setColour({1.0f, 0.0f, 0.0f, 1.0f});
-        text->setText("간다간다 뿅간다.");
+        text->setText(PhraseFor(runtime().device(), ScreenPhrase::LoadingRestart));
     }
 }
 

@@ -1,7 +1,9 @@
 #include "screens/SceneLoader.h"
 
+#include "engine/log.h"
 #include "engine/runtime.h"
 #include "game_data/PlayDataManager.h"
+#include "text/ScreenPhrases.h"
 
 void SceneLoader::awake() { current.claim(*this, "SceneLoader NotSingle"); }
 
@@ -45,7 +47,7 @@ void SceneLoader::OnReconnectBtn() {
     }
     OnPlay("1.InGame");
     if (auto* screen = loaing.get()) {
-        screen->SetMainText("서버와 연결이 불안정합니다.");
+        screen->SetMainText(PhraseFor(runtime().device(), ScreenPhrase::Reconnect));
     }
     Endreconnect = true;
 }
@@ -69,6 +71,23 @@ engine::Routine SceneLoader::LoadingRoutine() {
         }
         co_await engine::NextFrame{};
     }
+    if (load->failed()) {
+        ReturnToStart(load->sceneName());
+    }
+}
+
+// A load that cannot happen would leave the loading screen up for ever.
+void SceneLoader::ReturnToStart(const std::string& missing) {
+    if (!runtime().hasScene(StartScene)) {
+        engine::log().error("Scene '{}' does not exist and there is no start scene to return to", missing);
+        loadScene = false;
+        if (auto* screen = loaing.get()) {
+            screen->gameObject().hide();
+        }
+        return;
+    }
+    engine::log().error("Scene '{}' does not exist; back to the start scene '{}'", missing, StartScene);
+    runtime().loadScene(StartScene);
 }
 
 void SceneLoader::update() { AnswerBackKey(); }

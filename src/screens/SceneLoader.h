@@ -18,6 +18,8 @@ class SceneLoader : public engine::Component {
     bool Endreconnect = false;
     std::vector<engine::Handle<engine::GameObject>> CloseWindow;
     engine::Handle<engine::GameObject> OpenWindow;
+    // Where a load of a scene that does not exist goes instead; set in the scene data.
+    std::string StartScene;
 
     void awake() override;
     void update() override;
@@ -32,5 +34,6 @@ class SceneLoader : public engine::Component {
   private:
     void BeginLoading();
     engine::Routine LoadingRoutine();
+    void ReturnToStart(const std::string& missing);
     void AnswerBackKey();
 };

@@ -113,13 +113,5 @@ std::string_view TextOf(TextLanguage language, int index) {
         return {};
     }
     const TextRow& row = kTable[static_cast<std::size_t>(index)];
-    switch (language) {
-        case TextLanguage::Korean:
-            return row.korean;
-        case TextLanguage::Japanese:
-            return row.japanese;
-        case TextLanguage::English:
-            break;
-    }
-    return row.english;
+    return InColumn(language, row.english, row.korean, row.japanese);
 }

@@ -76,9 +76,9 @@ TEST_F(GoldenRun, SeedOneTenMinutesWithTheAutomaticPlayer) {
 
     EXPECT_EQ(
         LastLine(lines),
-        "end     10:00  stage 36  gold 242  gems 712  felled 45  bosses lost 1  hero falls 12  merges 101  "
+        "end     10:00  stage 40  gold 25  gems 676  felled 40  bosses lost 0  hero falls 12  merges 104  "
         "upgrades 59  draws 0  potions 3");
-    EXPECT_EQ(Fnv1a(lines), 17308851826189475574ull) << lines;
+    EXPECT_EQ(Fnv1a(lines), 3214058189287217132ull) << lines;
 }
 
 }  // namespace

@@ -13,12 +13,18 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/button.h"
+#include "engine/ui/draw_list.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game_data/PlayDataManager.h"
+#include "items/ItemInven.h"
+#include "scenes/ScreenLayout.h"
 #include "scenes/StartScene.h"
 #include "scenes/StartSceneFixture.h"
 #include "screens/LoadingImage.h"
+#include "screens/MapLoader.h"
 #include "text/LanguaageSettext.h"
+#include "text/ScreenPhrases.h"
 #include "text/TextTable.h"
 
 namespace {
@@ -61,6 +67,33 @@ TEST(BattleScreens, EveryFixedLabelShowsItsRowInTheDevicesLanguage) {
             EXPECT_EQ(text->text(), RowIn(language, label->index)) << label->gameObject().name();
         }
     }
+}
+
+TEST(BattleScreens, TheLoadingScreenAndTheTutorialSpeakTheDevicesLanguage) {
+    std::set<std::string> tutorials;
+    for (const char* language : {"en", "ko", "ja"}) {
+        SCOPED_TRACE(language);
+        const TextLanguage column = TextLanguageOf(language);
+        Stores stores;
+        Game game(stores, language);
+        ASSERT_TRUE(game.open());
+        ASSERT_TRUE(scenes::PressPlay(game.runtime.scene()));
+        auto* loading = game.find<LoadingImage>("LoadingScreen");
+        ASSERT_NE(loading, nullptr);
+        EXPECT_EQ(loading->MainText->text(), PhraseOf(column, ScreenPhrase::LoadingMain));
+        const std::string tip = loading->TipText->text();
+        EXPECT_TRUE(
+            tip == PhraseOf(column, ScreenPhrase::Tip1) || tip == PhraseOf(column, ScreenPhrase::Tip2) ||
+            tip == PhraseOf(column, ScreenPhrase::Tip3) || tip == PhraseOf(column, ScreenPhrase::Tip4))
+            << tip;
+
+        ASSERT_TRUE(EnterBattle(game));
+        auto* tutorial = game.find<engine::ui::Text>("TutoText");
+        ASSERT_NE(tutorial, nullptr);
+        EXPECT_EQ(tutorial->text(), PhraseOf(column, ScreenPhrase::Tutorial));
+        tutorials.insert(tutorial->text());
+    }
+    EXPECT_EQ(tutorials.size(), 3u) << "one tutorial line per language, not one for all";
 }
 
 TEST(BattleScreens, TheLabelsOfBothScenesCarryEveryRowThatCodeLeavesToThem) {
@@ -130,7 +163,7 @@ struct BattleWindows : ::testing::Test {
         exitWindow = game.widget("ExitWindow");
         ASSERT_NE(exitWindow, nullptr);
     }
-    // The stage transition covers the whole screen for a moment after every fallen enemy.
+    // The stage transition is up for a moment after every fallen enemy.
     void WaitUncovered() {
         engine::GameObject* overlay = game.widget("OpenAnim");
         ASSERT_NE(overlay, nullptr);
@@ -199,6 +232,43 @@ TEST_F(BattleWindows, TheBackKeyClosesEachWindowTheMenuOpensThenOffersToLeave) {
     EXPECT_FALSE(game.runtime.device().quitRequested());
 }
 
+TEST_F(BattleWindows, TheBackKeyClosesTheStoragePanelsInsteadOfOfferingToLeave) {
+    game.runFor(6.5);  // the tutorial has gone by itself
+    engine::GameObject* first = game.widget("InvenSlotList0");
+    engine::GameObject* second = game.widget("InvenSlotList1");
+    engine::GameObject* mask = game.widget("OpenBtnMask");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(mask, nullptr);
+    tapButton("OpenInvenBtn");
+    tapButton("OpenInvenBtn");
+    ASSERT_TRUE(first->activeSelf() && second->activeSelf());
+
+    game.backKey();
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_FALSE(second->activeSelf());
+    EXPECT_FALSE(mask->activeSelf());
+    EXPECT_FALSE(exitWindow->activeSelf());
+
+    tapButton("OpenInvenBtn");
+    EXPECT_TRUE(first->activeSelf()) << "the open button starts again from the first panel";
+    EXPECT_FALSE(second->activeSelf());
+    game.backKey();
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_FALSE(exitWindow->activeSelf());
+    game.backKey();
+    EXPECT_TRUE(exitWindow->activeSelf()) << "with the panels closed the back key offers to leave";
+}
+
+TEST_F(BattleWindows, TheUpgradeWindowOpensWithItsSound) {
+    game.runFor(6.5);  // the tutorial has gone by itself
+    EXPECT_FALSE(Sounding("BUTTON1"));
+    engine::GameObject& button = tapButton("UpgradeButton");
+    ASSERT_EQ(button.name(), "UpgradeButton");
+    ASSERT_TRUE(game.widget("UpgradeWindow")->activeSelf());
+    EXPECT_TRUE(Sounding("BUTTON1"));
+}
+
 TEST_F(BattleWindows, TheShopsResultButtonBringsBackTheLastDraw) {
     PlayDataManager::current->AddGem(1000);
     game.runFor(6.5);
@@ -220,6 +290,46 @@ TEST_F(BattleWindows, TheShopsResultButtonBringsBackTheLastDraw) {
     engine::GameObject* pieces = game.widget("ResultItemTrans");
     ASSERT_NE(pieces, nullptr);
     EXPECT_EQ(pieces->transform().children().size(), 10u) << "the ten pieces of the last draw";
+}
+
+// After every kill the transition covers the arena for 2.5 s; the strip and
+// the bottom menu stay the player's: balls merge and windows open meanwhile.
+TEST_F(BattleWindows, TheStageTransitionCoversOnlyTheArena) {
+    game.runFor(6.5);  // the tutorial has gone by itself
+    WaitUncovered();
+    PlayDataManager::current->SetItemBallInven(6, 5);
+    PlayDataManager::current->SetItemBallInven(7, 5);
+    ItemInven::current->OnRefresh();
+    auto* transition = game.find<MapLoader>("MapLoader");
+    ASSERT_NE(transition, nullptr);
+    transition->OnRefresh();
+    engine::GameObject* overlay = game.widget("OpenAnim");
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(overlay->activeInHierarchy());
+
+    const engine::GameObject* overArena =
+        engine::ui::hitTest(game.runtime.scene(), scenes::layout::kArena.Centre());
+    ASSERT_NE(overArena, nullptr);
+    EXPECT_TRUE(overArena == overlay || overArena->transform().parent() == &overlay->transform())
+        << "the arena is covered, by " << overArena->name();
+
+    auto* from = game.find<engine::ui::RectTransform>("AttackSlot6");
+    auto* to = game.find<engine::ui::RectTransform>("AttackSlot7");
+    ASSERT_NE(from, nullptr);
+    ASSERT_NE(to, nullptr);
+    game.runtime.input().pressPointer(from->rect().center());
+    game.frame();
+    game.runtime.input().movePointer(to->rect().center());
+    game.frame();
+    game.runtime.input().releasePointer(to->rect().center());
+    game.frame();
+    EXPECT_EQ(PlayDataManager::current->GetItemBallInven(7), 6) << "the two balls merged";
+
+    engine::GameObject* upgrades = game.widget("UpgradeWindow");
+    ASSERT_NE(upgrades, nullptr);
+    tapButton("UpgradeButton");
+    EXPECT_TRUE(upgrades->activeSelf()) << "the bottom menu answers";
+    EXPECT_TRUE(overlay->activeInHierarchy()) << "all while the transition is still up";
 }
 
 TEST(BattleReload, AHeroThatFallsReloadsTheBattleBehindTheLoadingScreenAtItsStage) {

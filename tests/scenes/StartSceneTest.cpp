@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "scenes/StartSceneFixture.h"
 #include "screens/LoadingImage.h"
 #include "screens/SceneLoader.h"
+#include "text/ScreenPhrases.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ TEST(StartScene, PlayShowsTheLoadingScreenWaitsTwoSecondsThenTheBattleBegins) {
     ASSERT_TRUE(scenes::PressPlay(game.runtime.scene()));
     const double pressed = game.now();
     EXPECT_TRUE(screen->gameObject().activeSelf());
-    EXPECT_EQ(screen->MainText->text(), "메롱롱");
+    EXPECT_EQ(screen->MainText->text(), PhraseOf(TextLanguage::English, ScreenPhrase::LoadingMain));
     EXPECT_EQ(screen->TipText->text().rfind("Tip. ", 0), 0u) << screen->TipText->text();
     EXPECT_EQ(screen->LoadText->text(), "0%");
 
@@ -51,6 +53,30 @@ TEST(StartScene, PlayShowsTheLoadingScreenWaitsTwoSecondsThenTheBattleBegins) {
     EXPECT_NE(game.runtime.scene().findFirstWithTag("Player"), nullptr);
     game.runFor(2.0);
     EXPECT_NE(game.runtime.scene().findFirstWithTag("Enemy"), nullptr);
+}
+
+TEST(StartScene, ALoadOfASceneThatDoesNotExistIsLoggedAndReturnsToTheStartScene) {
+    Stores stores;
+    Game game(stores);
+    ASSERT_TRUE(game.open()) << "the start scene is not registered";
+    engine::Handle<LoadingImage> screen(game.find<LoadingImage>("LoadingScreen"));
+    ASSERT_TRUE(screen.exists());
+    ASSERT_NE(SceneLoader::current.get(), nullptr);
+    engine::LogCapture capture;
+    SceneLoader::current->OnPlay("2.Nowhere");
+    ASSERT_TRUE(screen->gameObject().activeSelf());
+
+    game.runFor(2.5);
+    EXPECT_EQ(game.sceneName(), scenes::kStartScene);
+    EXPECT_FALSE(screen.exists()) << "a fresh start scene, not the one stuck behind its loading screen";
+    auto* again = game.find<LoadingImage>("LoadingScreen");
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->gameObject().activeSelf());
+    const auto lines = capture.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const engine::LogLine& line) {
+        return line.level == spdlog::level::err &&
+               line.text.find("'2.Nowhere' does not exist") != std::string::npos;
+    }));
 }
 
 TEST(StartScene, TheRestartButtonOnTheLoadingScreenReturnsToTheStartScene) {

@@ -42,6 +42,8 @@ void BuildLoaderScene(engine::Scene& scene) {
 struct Flow {
     engine::Runtime runtime;
     Flow() {
+        // The game's original words are the Korean ones.
+        runtime.device().setLanguage("ko");
         runtime.registerScene("start", BuildLoaderScene);
         runtime.registerScene("1.InGame", [](engine::Scene& scene) { scene.createObject("Arena"); });
         runtime.registerScene("Other", [](engine::Scene& scene) { scene.createObject("Elsewhere"); });
@@ -143,6 +145,18 @@ TEST(LoadingImage, MainTextPulsesWithRunningTime) {
     EXPECT_NEAR(screen.MainText->colour().a, 0.5f, 0.02f);
     flow.runtime.run(0.625, 60);  // t × 0.8 = 1: the top of the wave
     EXPECT_NEAR(screen.MainText->colour().a, 1.0f, 0.02f);
+}
+
+// With no start scene to go back to, the screen comes down and the player can load again.
+TEST(SceneLoader, ALoadOfAMissingSceneWithNoStartSceneLeavesThePlayerWhereTheyWere) {
+    Flow flow;
+    flow.loader().OnPlay("Nowhere");
+    flow.runtime.run(2.1, 60);
+    EXPECT_EQ(flow.runtime.scene().name(), "start");
+    EXPECT_FALSE(flow.screen().gameObject().activeSelf());
+    flow.loader().OnPlay("Other");
+    flow.runtime.run(2.1, 60);
+    EXPECT_NE(flow.runtime.scene().findObject("Elsewhere"), nullptr);
 }
 
 }  // namespace

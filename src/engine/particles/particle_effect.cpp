@@ -5,6 +5,7 @@
 
 #include "engine/game_clock.h"
 #include "engine/log.h"
+#include "engine/scene.h"
 #include "engine/transform.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ bool isPositiveSeconds(float seconds) { return std::isfinite(seconds) && seconds
 }  // namespace
 
 void ParticleEffect::onEnable() {
+    scene().enrol(*this);
     // Each effect below has its own setting and hears of the activation itself.
     if (playOnAwake_) {
         play(false);
@@ -43,6 +45,7 @@ void ParticleEffect::onEnable() {
 }
 
 void ParticleEffect::onDisable() {
+    scene().withdraw(*this);
     stopSelf();
     clearSelf();
 }

@@ -21,6 +21,8 @@ struct PointerEvent {
     // The topmost widget under the pointer now; null over nothing.
     GameObject* hovered = nullptr;
     bool dragging = false;
+    // The wheel's turn, for scroll handlers: canvas units, +y moves the content up.
+    glm::vec2 scroll{0.0f};
 };
 
 }  // namespace engine::ui

@@ -63,4 +63,11 @@ class EndDragHandler {
     virtual void onEndDrag(const PointerEvent& event) = 0;
 };
 
+// The wheel turned over the object or a child without a scroll handler of its own.
+class ScrollHandler {
+  public:
+    virtual ~ScrollHandler() = default;
+    virtual void onScroll(const PointerEvent& event) = 0;
+};
+
 }  // namespace engine::ui

@@ -61,10 +61,29 @@ std::vector<GameObject*> chainFrom(GameObject* hit) {
 }  // namespace
 
 void PointerRouter::route(Scene& scene, const Input& input) {
-    const glm::vec2 position = input.pointerPosition();
-    const bool pressedNow = input.pointerPressedThisFrame();
-    const bool held = input.pointerHeld();
-    const bool touching = held || pressedNow || input.pointerReleasedThisFrame();
+    const auto& steps = input.pointerStepsThisFrame();
+    if (steps.empty()) {
+        routeStep(scene, input.pointerPosition(), false, input.pointerHeld(), false);
+    }
+    for (const Input::PointerStep& step : steps) {
+        routeStep(scene, step.position, step.action == Input::PointerAction::Press, step.heldAfter,
+                  step.action == Input::PointerAction::Release);
+    }
+    if (input.scrollThisFrame() != glm::vec2(0.0f)) {
+        routeScroll(scene, input.pointerPosition(), input.scrollThisFrame());
+    }
+}
+
+void PointerRouter::routeScroll(Scene& scene, glm::vec2 position, glm::vec2 scroll) {
+    GameObject* target = findHandler<ScrollHandler>(hitTest(scene, position));
+    PointerEvent event = eventFor(position, glm::vec2(0.0f), target);
+    event.scroll = scroll;
+    dispatch<ScrollHandler>(target, [&](ScrollHandler& h) { h.onScroll(event); });
+}
+
+void PointerRouter::routeStep(Scene& scene, glm::vec2 position, bool pressedNow, bool held,
+                              bool releasedNow) {
+    const bool touching = held || pressedNow || releasedNow;
     GameObject* hit = touching ? hitTest(scene, position) : nullptr;
     const glm::vec2 delta = pressedNow ? glm::vec2(0.0f) : position - lastPosition_;
     const PointerEvent event = eventFor(position, delta, hit);

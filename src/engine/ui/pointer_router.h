@@ -24,6 +24,10 @@ namespace ui {
 // frame); a release (drag end, pointer up, and a click when released over the
 // object it was pressed on). A drag taken by another object than the press
 // (a scroll view under its buttons) ends the press at once: pointer up, no click.
+//
+// The frame's pointer events are routed one by one in the order they came, so
+// a press, a move and a release between two frames make a press, a drag and a
+// release. The wheel goes to the nearest scroll handler under the pointer.
 class PointerRouter {
   public:
     static constexpr float kDragThreshold = 10.0f;
@@ -47,6 +51,8 @@ class PointerRouter {
         bool eligibleForClick = true;
     };
 
+    void routeStep(Scene& scene, glm::vec2 position, bool pressedNow, bool held, bool releasedNow);
+    void routeScroll(Scene& scene, glm::vec2 position, glm::vec2 scroll);
     void hover(GameObject* hit, PointerEvent event);
     void beginPress(GameObject* hit, PointerEvent event);
     void move(PointerEvent event);

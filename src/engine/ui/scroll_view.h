@@ -20,7 +20,8 @@ class RectTransform;
 class ScrollView final : public Component,
                          public BeginDragHandler,
                          public DragHandler,
-                         public EndDragHandler {
+                         public EndDragHandler,
+                         public ScrollHandler {
   public:
     RectTransform* viewport() const;
     void setViewport(RectTransform* viewport);
@@ -44,6 +45,7 @@ class ScrollView final : public Component,
     void onBeginDrag(const PointerEvent& event) override;
     void onDrag(const PointerEvent& event) override;
     void onEndDrag(const PointerEvent& event) override;
+    void onScroll(const PointerEvent& event) override { scrollBy(event.scroll); }
     void onDisable() override { dragging_ = false; }
 
   private:

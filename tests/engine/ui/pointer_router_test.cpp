@@ -72,8 +72,8 @@ struct RouterTest : ::testing::Test {
     }
     std::string hitName(glm::vec2 at) {
         engine::GameObject* hit = engine::ui::hitTest(engine::ui::buildDrawList(ui.scene), at);
-        EXPECT_EQ(engine::ui::hitTest(ui.scene, at), hit) << "the walk without a list disagrees at " << at.x
-                                                          << "," << at.y;
+        EXPECT_EQ(engine::ui::hitTest(ui.scene, at), hit)
+            << "the walk without a list disagrees at " << at.x << "," << at.y;
         return hit != nullptr ? hit->name() : "nothing";
     }
 };
@@ -238,6 +238,44 @@ TEST_F(RouterTest, ATapWithinOneFrameStillClicks) {
     ui.runtime.input().releasePointer({360, 640});
     ui.runtime.stepSeconds(ui_test::kFrame);
     EXPECT_EQ(log, (std::vector<std::string>{"A.enter", "A.down", "A.up", "A.click", "A.exit"}));
+}
+
+TEST_F(RouterTest, AQuickDragWithinOneFrameIsRoutedEventByEventInTheOrderItCame) {
+    recorded(image("A", {100, 100}, {-100, 0}));
+    recorded(image("B", {100, 100}, {100, 0}));
+    auto& input = ui.runtime.input();
+    input.pressPointer({260, 640});
+    input.movePointer({360, 640});
+    input.movePointer({460, 640});
+    input.releasePointer({460, 640});
+    ui.runtime.stepSeconds(ui_test::kFrame);
+    // Halfway, between the two, the pointer has left A.
+    EXPECT_EQ(log, (std::vector<std::string>{"A.enter", "A.down", "A.exit", "A.beginDrag", "A.drag",
+                                             "B.enter", "A.drag", "A.endDrag", "A.up", "B.exit"}))
+        << "the press lands where it went down, not where the pointer ended";
+}
+
+TEST_F(RouterTest, TheWheelScrollsTheScrollViewUnderThePointerOnly) {
+    engine::ui::ScrollViewDef def;
+    def.widget = WidgetDef::centred("list", {300, 300});
+    def.layout = engine::ui::LayoutSettings{};
+    auto& scroll = engine::ui::makeScrollView(ui.scene, ui.canvas.transform(), def);
+    for (int index = 0; index < 6; ++index) {
+        engine::ui::makeButton(ui.scene, scroll.content()->transform(), WidgetDef::centred("row", {0, 100}));
+    }
+    const float top = scroll.content()->rect().max.y;
+    auto& input = ui.runtime.input();
+    input.movePointer({50, 50});
+    input.scroll({0, 60});
+    ui.runtime.stepSeconds(ui_test::kFrame);
+    EXPECT_FLOAT_EQ(scroll.content()->rect().max.y, top) << "the wheel away from the list moves nothing";
+    input.movePointer({360, 700});
+    input.scroll({0, 60});
+    ui.runtime.stepSeconds(ui_test::kFrame);
+    EXPECT_FLOAT_EQ(scroll.content()->rect().max.y, top + 60)
+        << "over a button of the list, the list scrolls";
+    ui.runtime.stepSeconds(ui_test::kFrame);
+    EXPECT_FLOAT_EQ(scroll.content()->rect().max.y, top + 60) << "a turn of the wheel scrolls once";
 }
 
 }  // namespace

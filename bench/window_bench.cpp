@@ -1,0 +1,119 @@
+// The window's costs, drawn offscreen at 540 x 960 by the software renderer
+// (the slowest renderer the window may get), each as a ratio against its budget:
+//  - "share_of_60hz_frame": one battle frame, simulated and drawn, over 1/60 s (budget 0.25);
+//    "drawing_share" is the drawing alone, against the same 1/60 s;
+//  - "share_of_a_second": from nothing to the first drawn frame of the start scene (budget 1);
+//  - "peak_rss_mb": the process's peak memory after ten minutes of the battle drawn with the
+//    automatic player (budget 150).
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "autoplay/AutoPlayer.h"
+#include "autoplay/AutoplayTally.h"
+#include "battle/BattleRecord.h"
+#include "engine/runtime.h"
+#include "frontend/picture_textures.h"
+#include "frontend/screen.h"
+#include "frontend/sdl_context.h"
+#include "frontend/window_session.h"
+#include "platform/preference_database.h"
+#include "scenes/StartScene.h"
+#include "scenes/scene_catalog.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+std::filesystem::path FreshFolder(const char* what) {
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("catball-window-bench-" + std::to_string(::getpid()) + "-" + what);
+    std::filesystem::remove_all(folder);
+    return folder;
+}
+
+// The game as the window plays it, drawn offscreen.
+struct DrawnGame {
+    explicit DrawnGame(const char* what, bool autoplay = false)
+        : stores(platform::PreferenceDatabase::open(FreshFolder(what))),
+          services{stores->secure(), stores->engine(), &record},
+          runtime(1),
+          screen(frontend::Screen::offscreen(540, 960)) {
+        if (autoplay) {
+            services.joinBattle = autoplay::JoinEveryBattle(tally);
+        }
+        scenes::registerScenes(runtime, services);
+        session = std::make_unique<frontend::WindowSession>(
+            runtime, *screen,
+            std::make_unique<frontend::FilePictureTextures>(screen->renderer(), "/nonexistent"));
+        runtime.loadScene(scenes::kStartScene);
+    }
+    void playIntoBattle(double seconds) {
+        scenes::PressPlay(runtime.scene());
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
+            session->frame(kFrame);
+        }
+    }
+
+    std::unique_ptr<platform::PreferenceDatabase> stores;
+    BattleRecord record;
+    AutoplayTally tally;
+    scenes::Services services;
+    engine::Runtime runtime;
+    std::unique_ptr<frontend::Screen> screen;
+    std::unique_ptr<frontend::WindowSession> session;
+};
+
+void BM_DrawnBattleFrame(benchmark::State& state) {
+    frontend::SdlContext sdl(0);
+    DrawnGame game("frame", true);
+    game.playIntoBattle(20.0);
+    double drawing = 0.0;
+    for (auto _ : state) {
+        game.session->frame(kFrame);
+        state.PauseTiming();
+        // The drawing alone, once more over the same state, for the share the window adds to the battle.
+        const auto started = std::chrono::steady_clock::now();
+        game.session->painter().draw(game.runtime.scene());
+        drawing += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        state.ResumeTiming();
+    }
+    state.counters["share_of_60hz_frame"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / 60.0,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["drawing_share"] = drawing / static_cast<double>(state.iterations()) / kFrame;
+}
+BENCHMARK(BM_DrawnBattleFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+
+void BM_StartToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        frontend::SdlContext sdl(0);
+        DrawnGame game("start");
+        game.session->frame(kFrame);
+    }
+    state.counters["share_of_a_second"] = benchmark::Counter(
+        static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TenMinutesDrawnPeakMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        frontend::SdlContext sdl(0);
+        DrawnGame game("ten-minutes", true);
+        game.playIntoBattle(600.0);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_TenMinutesDrawnPeakMemory)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

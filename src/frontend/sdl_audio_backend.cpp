@@ -1,0 +1,130 @@
+#include "frontend/sdl_audio_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/log.h"
+
+namespace frontend {
+
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open() {
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        engine::log().warn("No sound: the audio device could not be opened ({})", Mix_GetError());
+        return nullptr;
+    }
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    Mix_AllocateChannels(kChannels);
+    return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(rate, format, channels));
+}
+
+SdlAudioBackend::~SdlAudioBackend() {
+    Mix_HaltChannel(-1);
+    playing_.clear();
+    music_.reset();
+    Mix_CloseAudio();
+}
+
+const SdlAudioBackend::Converted* SdlAudioBackend::convert(
+    const std::shared_ptr<const engine::AudioClip>& clip) {
+    if (auto found = converted_.find(clip.get()); found != converted_.end()) {
+        return &found->second;
+    }
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels()), clip->sampleRate(),
+                          format_, static_cast<Uint8>(channels_), rate_) < 0) {
+        return nullptr;
+    }
+    Converted made{clip, {}};
+    cvt.len = static_cast<int>(clip->samples().size() * sizeof(std::int16_t));
+    made.bytes.resize(static_cast<std::size_t>(cvt.len) *
+                      static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+    std::memcpy(made.bytes.data(), clip->samples().data(), static_cast<std::size_t>(cvt.len));
+    cvt.buf = made.bytes.data();
+    if (cvt.needed != 0 && SDL_ConvertAudio(&cvt) != 0) {
+        return nullptr;
+    }
+    made.bytes.resize(static_cast<std::size_t>(cvt.needed != 0 ? cvt.len_cvt : cvt.len));
+    return &converted_.emplace(clip.get(), std::move(made)).first->second;
+}
+
+void SdlAudioBackend::start(engine::SourceId source, std::shared_ptr<const engine::AudioClip> clip,
+                            const engine::SoundParams& params, double offsetSeconds) {
+    stop(source);
+    if (clip && !clip->hasSamples() && music_ && music_->start(source, *clip, params)) {
+        return;
+    }
+    if (!clip || !clip->hasSamples()) {
+        return;
+    }
+    const Converted* converted = convert(clip);
+    if (converted == nullptr || converted->bytes.empty()) {
+        return;
+    }
+    const std::size_t frameBytes = static_cast<std::size_t>(channels_) * (SDL_AUDIO_BITSIZE(format_) / 8);
+    std::size_t skip = static_cast<std::size_t>(std::max(0.0, offsetSeconds) * rate_) * frameBytes;
+    skip = std::min(skip, converted->bytes.size() - converted->bytes.size() % frameBytes);
+    auto chunk = std::make_unique<Mix_Chunk>();
+    chunk->allocated = 0;
+    chunk->abuf = const_cast<Uint8*>(converted->bytes.data() + skip);
+    chunk->alen = static_cast<Uint32>(converted->bytes.size() - skip);
+    chunk->volume = MIX_MAX_VOLUME;
+    const int channel = Mix_PlayChannel(-1, chunk.get(), params.loop ? -1 : 0);
+    if (channel < 0) {
+        return;
+    }
+    Mix_Volume(channel, static_cast<int>(std::clamp(params.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    playing_[source] = {channel, std::move(chunk)};
+}
+
+void SdlAudioBackend::stop(engine::SourceId source) {
+    if (music_ && music_->stop(source)) {
+        return;
+    }
+    auto found = playing_.find(source);
+    if (found == playing_.end()) {
+        return;
+    }
+    // The channel may have finished and been given to another sound since.
+    if (Mix_GetChunk(found->second.channel) == found->second.chunk.get()) {
+        Mix_HaltChannel(found->second.channel);
+    }
+    playing_.erase(found);
+}
+
+void SdlAudioBackend::update(engine::SourceId source, const engine::SoundParams& params) {
+    if (music_ && music_->update(source, params)) {
+        return;
+    }
+    auto found = playing_.find(source);
+    if (found != playing_.end() && Mix_GetChunk(found->second.channel) == found->second.chunk.get()) {
+        Mix_Volume(found->second.channel,
+                   static_cast<int>(std::clamp(params.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    }
+}
+
+void SdlAudioBackend::setPaused(bool paused) {
+    gamePaused_ = paused;
+    applyHolds();
+}
+
+void SdlAudioBackend::holdForBackground(bool held) {
+    background_ = held;
+    applyHolds();
+}
+
+void SdlAudioBackend::applyHolds() {
+    if (gamePaused_ || background_) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
+}  // namespace frontend

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <string>
+#include <vector>
+
+namespace frontend {
+
+// A text laid out in a box: the size it is drawn at and its lines.
+struct FittedText {
+    int size = 0;
+    std::vector<std::string> lines;
+    // Line pitch and the widest line, in the same units as the box.
+    float lineHeight = 0.0f;
+    float width = 0.0f;
+    // False when even the smallest size left it overflowing; it is drawn at that size anyway.
+    bool fits = true;
+};
+
+// Lines are this many sizes apart: tight enough that a one-line label fits a
+// box a little taller than its size, as the layout's boxes are drawn.
+inline constexpr float kLinePitch = 1.27f;
+// A text is never shrunk below this share of its size: smaller would be unreadable on a phone.
+inline constexpr float kSmallestShare = 0.45f;
+
+// Lays `text` out in a box of `boxWidth` x `boxHeight` at `size` or below: at
+// each size it wraps (between words, and between any two CJK characters) and
+// takes the first size at which the lines fit. A newline always breaks.
+// `font` is resized while measuring; the units are the font's pixels.
+FittedText fitText(TTF_Font& font, const std::string& text, int size, float boxWidth, float boxHeight);
+
+// The text cut where lines may break: words with the spaces after them, and single CJK characters.
+std::vector<std::string> breakableParts(const std::string& text);
+
+}  // namespace frontend

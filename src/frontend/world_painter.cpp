@@ -1,0 +1,410 @@
+#include "frontend/world_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <numbers>
+
+#include "engine/animation/animator.h"
+#include "engine/camera.h"
+#include "engine/look.h"
+#include "engine/particles/particle_effect.h"
+#include "engine/runtime.h"
+#include "engine/scene.h"
+#include "engine/shape.h"
+#include "engine/ui/canvas.h"
+#include "frontend/ui_painter.h"
+
+namespace frontend {
+
+namespace {
+
+// Sun from above, behind the right shoulder: tops bright, sides in steps, so solids read as solids.
+const glm::vec3 kSunward = glm::normalize(glm::vec3(0.35f, 1.0f, -0.45f));
+constexpr float kAmbient = 0.55f;
+// Solids thinner than this lie on the ground and are drawn under everything else.
+constexpr float kFlatHeight = 0.2f;
+
+glm::vec4 shaded(glm::vec4 colour, glm::vec3 normal) {
+    const float light = kAmbient + (1.0f - kAmbient) * std::max(0.0f, glm::dot(normal, kSunward));
+    return {glm::vec3(colour) * light, colour.a};
+}
+
+}  // namespace
+
+// World to view space and view space to output pixels, for one frame's camera.
+struct WorldPainter::Projection {
+    glm::vec3 eye;
+    glm::quat toView;
+    glm::quat fromView;
+    float halfHeight;
+    float nearClip;
+    const CanvasView* view;
+
+    glm::vec3 toViewSpace(glm::vec3 world) const { return toView * (world - eye); }
+    SDL_FPoint toPixels(glm::vec3 viewSpace) const {
+        const glm::vec2 ndc{viewSpace.x / (viewSpace.z * halfHeight * engine::Camera::kAspect),
+                            viewSpace.y / (viewSpace.z * halfHeight)};
+        const glm::vec2 canvas = (ndc + 1.0f) * 0.5f * engine::ui::Canvas::kReferenceSize;
+        const glm::vec2 pixels = view->toPixels(canvas);
+        return {pixels.x, pixels.y};
+    }
+
+    // The triangle cut to the view: at the near plane, so nothing behind the camera comes out mirrored,
+    // and a little outside the screen's edges, so no corner lands at pixel coordinates the renderer cannot
+    // take. Emits the pieces left as a fan of triangles.
+    template <class Emit>
+    void clipped(const std::array<glm::vec3, 3>& corners, const std::array<SDL_FPoint, 3>& uvs,
+                 Emit emit) const {
+        constexpr int kMost = 9;
+        struct Corner {
+            glm::vec3 at;
+            SDL_FPoint uv;
+        };
+        Corner polygon[kMost];
+        Corner cut[kMost];
+        int count = 3;
+        for (std::size_t at = 0; at < 3; ++at) {
+            polygon[at] = {corners[at], uvs[at]};
+        }
+        const float wide = halfHeight * engine::Camera::kAspect * 1.1f;
+        const float tall = halfHeight * 1.1f;
+        // Each plane keeps the points where a·p + d ≥ 0.
+        const glm::vec4 planes[5] = {{0.0f, 0.0f, 1.0f, -nearClip},
+                                     {1.0f, 0.0f, wide, 0.0f},
+                                     {-1.0f, 0.0f, wide, 0.0f},
+                                     {0.0f, 1.0f, tall, 0.0f},
+                                     {0.0f, -1.0f, tall, 0.0f}};
+        for (const glm::vec4& plane : planes) {
+            int kept = 0;
+            for (int at = 0; at < count && kept + 2 <= kMost; ++at) {
+                const Corner& a = polygon[at];
+                const Corner& b = polygon[(at + 1) % count];
+                const float da = glm::dot(glm::vec3(plane), a.at) + plane.w;
+                const float db = glm::dot(glm::vec3(plane), b.at) + plane.w;
+                if (da >= 0.0f) {
+                    cut[kept++] = a;
+                }
+                if ((da >= 0.0f) != (db >= 0.0f)) {
+                    const float t = da / (da - db);
+                    cut[kept++] = {a.at + (b.at - a.at) * t,
+                                   {a.uv.x + (b.uv.x - a.uv.x) * t, a.uv.y + (b.uv.y - a.uv.y) * t}};
+                }
+            }
+            count = kept;
+            std::copy(cut, cut + count, polygon);
+            if (count < 3) {
+                return;
+            }
+        }
+        for (int fan = 1; fan + 1 < count; ++fan) {
+            emit(std::array<glm::vec3, 3>{polygon[0].at, polygon[fan].at, polygon[fan + 1].at},
+                 std::array<SDL_FPoint, 3>{polygon[0].uv, polygon[fan].uv, polygon[fan + 1].uv});
+        }
+    }
+};
+
+WorldPainter::~WorldPainter() {
+    for (auto& [material, baked] : skies_) {
+        SDL_DestroyTexture(baked.second);
+    }
+}
+
+void WorldPainter::paint(const engine::Scene& scene, const CanvasView& view) {
+    const engine::Camera* camera = engine::Camera::main(scene);
+    if (camera == nullptr) {
+        return;
+    }
+    paintSky(*camera, view);
+    const Projection projection{camera->transform().position(),
+                                glm::inverse(camera->transform().rotation()),
+                                camera->transform().rotation(),
+                                std::tan(glm::radians(camera->fieldOfView()) * 0.5f),
+                                camera->nearClip(),
+                                &view};
+    std::vector<engine::WorldDrawItem> items = engine::buildWorldDrawList(scene);
+    ground_.clear();
+    rest_.clear();
+    const float time = static_cast<float>(scene.runtime().clock().time());
+    for (const engine::WorldDrawItem& item : items) {
+        switch (item.kind) {
+            case engine::WorldDrawItem::Kind::Solid:
+                addSolid(item, projection, item.shape->size.y * item.scale.y < kFlatHeight ? ground_ : rest_);
+                break;
+            case engine::WorldDrawItem::Kind::Billboard:
+                addBillboard(item, projection, time, rest_);
+                break;
+            case engine::WorldDrawItem::Kind::Particles:
+                addParticles(item, projection, rest_);
+                break;
+        }
+    }
+    std::stable_sort(rest_.begin(), rest_.end(),
+                     [](const Triangle& a, const Triangle& b) { return a.depth > b.depth; });
+    SDL_Rect canvas = view.canvasRect();
+    SDL_RenderSetClipRect(&renderer_, &canvas);
+    drawInBatches(ground_);
+    drawInBatches(rest_);
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+}
+
+SDL_Texture* WorldPainter::skyTexture(const engine::SkyMaterial& material) {
+    auto found = skies_.find(&material);
+    if (found != skies_.end()) {
+        return found->second.second;
+    }
+    constexpr int kSteps = 64;
+    SDL_Texture* texture =
+        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 1, kSteps);
+    std::vector<std::uint32_t> pixels(kSteps);
+    for (int row = 0; row < kSteps; ++row) {
+        const float up = 1.0f - static_cast<float>(row) / (kSteps - 1);
+        const SDL_Color colour =
+            toColour(glm::mix(material.horizon, material.zenith, up * up * (3.0f - 2.0f * up)));
+        pixels[static_cast<std::size_t>(row)] = static_cast<std::uint32_t>(colour.r) |
+                                                (static_cast<std::uint32_t>(colour.g) << 8) |
+                                                (static_cast<std::uint32_t>(colour.b) << 16) | (0xFFu << 24);
+    }
+    if (texture != nullptr) {
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    }
+    skies_[&material] = {nullptr, texture};
+    return texture;
+}
+
+void WorldPainter::paintSky(const engine::Camera& camera, const CanvasView& view) {
+    const auto* sky = camera.gameObject().getComponent<engine::Skybox>();
+    const engine::SkyMaterial& material = sky != nullptr && sky->material ? *sky->material : defaultSky_;
+    SDL_Texture* texture = skyTexture(material);
+    if (sky != nullptr && sky->material) {
+        // Kept alive while baked, so its address is not taken by another sky.
+        skies_[&material].first = sky->material;
+    }
+    const SDL_Rect canvas = view.canvasRect();
+    // The horizon is where a point far ahead at the camera's height lands.
+    glm::vec3 ahead = camera.transform().rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+    ahead.y = 0.0f;
+    float horizonY = static_cast<float>(canvas.y + canvas.h);
+    if (glm::dot(ahead, ahead) > 1e-6f) {
+        const glm::vec3 far = camera.transform().position() + glm::normalize(ahead) * camera.farClip() * 0.5f;
+        const glm::vec3 onScreen = camera.worldToScreenPoint(far);
+        horizonY = view.toPixels({0.0f, onScreen.y}).y;
+    }
+    const SDL_FRect band{static_cast<float>(canvas.x), static_cast<float>(canvas.y),
+                         static_cast<float>(canvas.w),
+                         std::max(0.0f, horizonY - static_cast<float>(canvas.y))};
+    if (texture != nullptr && band.h > 0.0f) {
+        SDL_RenderCopyF(&renderer_, texture, nullptr, &band);
+    }
+    // Below the horizon, beyond the arena's edge: the haze of the horizon. Only that part is filled.
+    const SDL_Color horizon = toColour(material.horizon);
+    const SDL_FRect below{band.x, band.y + band.h, band.w,
+                          static_cast<float>(canvas.y + canvas.h) - (band.y + band.h)};
+    if (below.h > 0.0f) {
+        SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(&renderer_, horizon.r, horizon.g, horizon.b, 255);
+        SDL_RenderFillRectF(&renderer_, &below);
+        SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+    }
+}
+
+void WorldPainter::addSolid(const engine::WorldDrawItem& item, const Projection& projection,
+                            std::vector<Triangle>& out) {
+    const engine::Shape& shape = *item.shape;
+    if (shape.colour.a <= 0.0f) {
+        return;
+    }
+    for (const UnitMesh::Face& face : meshes_.of(shape.kind).faces) {
+        const glm::vec3 normal =
+            glm::normalize(item.rotation * (face.normal / glm::max(shape.size * item.scale, 1e-4f)));
+        std::array<glm::vec3, 3> corners{};
+        for (int at = 0; at < 3; ++at) {
+            const glm::vec3 local = shape.offset + face.corners[static_cast<std::size_t>(at)] * shape.size;
+            corners[static_cast<std::size_t>(at)] = item.position + item.rotation * (local * item.scale);
+        }
+        // Faces turned away are hidden behind the front ones of a closed solid.
+        if (glm::dot(normal, corners[0] - projection.eye) >= 0.0f) {
+            continue;
+        }
+        const SDL_Color colour = toColour(shaded(shape.colour, normal));
+        std::array<glm::vec3, 3> inView{};
+        for (std::size_t at = 0; at < 3; ++at) {
+            inView[at] = projection.toViewSpace(corners[at]);
+        }
+        projection.clipped(
+            inView, {}, [&](const std::array<glm::vec3, 3>& cut, const std::array<SDL_FPoint, 3>&) {
+                Triangle triangle;
+                for (std::size_t at = 0; at < 3; ++at) {
+                    triangle.corners[at] = {projection.toPixels(cut[at]), colour, {0.0f, 0.0f}};
+                }
+                triangle.depth = (cut[0].z + cut[1].z + cut[2].z) / 3.0f;
+                out.push_back(triangle);
+            });
+    }
+}
+
+void WorldPainter::addShadow(glm::vec3 foot, float radius, const Projection& projection,
+                             std::vector<Triangle>& out) {
+    constexpr int kSegments = 12;
+    const SDL_Color colour{0, 0, 0, 60};
+    const glm::vec3 centre = projection.toViewSpace(foot + glm::vec3(0.0f, 0.01f, 0.0f));
+    for (int segment = 0; segment < kSegments; ++segment) {
+        const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(segment) / kSegments;
+        const float b = 2.0f * std::numbers::pi_v<float> * static_cast<float>(segment + 1) / kSegments;
+        const std::array<glm::vec3, 3> corners{
+            centre,
+            projection.toViewSpace(foot + glm::vec3(std::cos(a) * radius, 0.01f, std::sin(a) * radius)),
+            projection.toViewSpace(foot + glm::vec3(std::cos(b) * radius, 0.01f, std::sin(b) * radius))};
+        projection.clipped(
+            corners, {}, [&](const std::array<glm::vec3, 3>& cut, const std::array<SDL_FPoint, 3>&) {
+                Triangle triangle;
+                for (std::size_t at = 0; at < 3; ++at) {
+                    triangle.corners[at] = {projection.toPixels(cut[at]), colour, {0.0f, 0.0f}};
+                }
+                // Just behind what stands on it.
+                triangle.depth = centre.z + 0.05f;
+                out.push_back(triangle);
+            });
+    }
+}
+
+void WorldPainter::addBillboard(const engine::WorldDrawItem& item, const Projection& projection, float time,
+                                std::vector<Triangle>& out) {
+    const engine::Look& look = *item.look;
+    glm::vec4 colour = look.colour;
+    if (colour.a <= 0.0f) {
+        return;
+    }
+    glm::vec2 size = look.size * glm::vec2(std::abs(item.scale.x), std::abs(item.scale.y));
+    glm::vec3 foot = item.position + look.offset;
+    // The animator's state shows in how the token moves: a bob when running, a lunge when attacking, a flash
+    // when hit.
+    if (const auto* animator = item.object->getComponent<engine::Animator>()) {
+        const std::string_view state = animator->currentStateName();
+        const float into = animator->currentStateTime();
+        if (state == "Run") {
+            foot.y += std::abs(std::sin(into * 14.0f)) * 0.12f * size.y;
+        } else if (state == "Attack") {
+            const float swell = std::sin(std::min(into * 6.0f, std::numbers::pi_v<float>));
+            size *= glm::vec2(1.0f + 0.25f * swell, 1.0f - 0.1f * swell);
+        } else if (state == "Hit") {
+            colour = glm::mix(colour, glm::vec4(1.0f, 1.0f, 1.0f, colour.a), 0.6f);
+        } else {
+            size.y *= 1.0f + 0.03f * std::sin(time * 3.0f + static_cast<float>(item.object->creationIndex()));
+        }
+    }
+    addShadow(item.position, size.x * 0.45f, projection, out);
+    const glm::vec3 right = projection.fromView * glm::vec3(1.0f, 0.0f, 0.0f);
+    const glm::vec3 up = projection.fromView * glm::vec3(0.0f, 1.0f, 0.0f);
+    const glm::vec3 middle = foot + up * (size.y * 0.5f);
+    SDL_Texture* texture = look.picture ? pictures_.textureFor(*look.picture) : nullptr;
+    if (look.picture && look.picture->plainColour()) {
+        colour *= *look.picture->plainColour();
+    }
+    const SDL_Color bytes = toColour(colour);
+    const float depth = projection.toViewSpace(middle).z;
+    auto emitCut = [&](const std::array<glm::vec3, 3>& corners, const std::array<SDL_FPoint, 3>& uvs,
+                       SDL_Color tone) {
+        projection.clipped(corners, uvs,
+                           [&](const std::array<glm::vec3, 3>& cut, const std::array<SDL_FPoint, 3>& uv) {
+                               Triangle triangle;
+                               triangle.texture = texture;
+                               for (std::size_t at = 0; at < 3; ++at) {
+                                   triangle.corners[at] = {projection.toPixels(cut[at]), tone, uv[at]};
+                               }
+                               triangle.depth = depth;
+                               out.push_back(triangle);
+                           });
+    };
+    if (texture != nullptr) {
+        const glm::vec3 a = projection.toViewSpace(foot - right * (size.x * 0.5f));
+        const glm::vec3 b = projection.toViewSpace(foot + right * (size.x * 0.5f));
+        const glm::vec3 c = projection.toViewSpace(foot + right * (size.x * 0.5f) + up * size.y);
+        const glm::vec3 d = projection.toViewSpace(foot - right * (size.x * 0.5f) + up * size.y);
+        emitCut({a, b, c}, {SDL_FPoint{0, 1}, SDL_FPoint{1, 1}, SDL_FPoint{1, 0}}, bytes);
+        emitCut({a, c, d}, {SDL_FPoint{0, 1}, SDL_FPoint{1, 0}, SDL_FPoint{0, 0}}, bytes);
+        return;
+    }
+    // Without a picture: a round token, lit from above with a darker rim below.
+    constexpr int kSegments = 16;
+    const glm::vec3 centre = projection.toViewSpace(middle);
+    const SDL_Color rim = toColour(glm::vec4(glm::vec3(colour) * 0.7f, colour.a));
+    for (int segment = 0; segment < kSegments; ++segment) {
+        const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(segment) / kSegments;
+        const float b = 2.0f * std::numbers::pi_v<float> * static_cast<float>(segment + 1) / kSegments;
+        const glm::vec3 pa =
+            middle + right * (std::cos(a) * size.x * 0.5f) + up * (std::sin(a) * size.y * 0.5f);
+        const glm::vec3 pb =
+            middle + right * (std::cos(b) * size.x * 0.5f) + up * (std::sin(b) * size.y * 0.5f);
+        const bool lower = std::sin(a) + std::sin(b) < -0.6f;
+        emitCut({centre, projection.toViewSpace(pa), projection.toViewSpace(pb)}, {}, lower ? rim : bytes);
+    }
+}
+
+void WorldPainter::addParticles(const engine::WorldDrawItem& item, const Projection& projection,
+                                std::vector<Triangle>& out) {
+    const engine::ParticleEffect& effect = *item.particles;
+    const float life = std::max(effect.startLifetime(), 1e-3f);
+    const float age = effect.isPlaying() ? std::fmod(effect.time(), life) / life : 1.0f;
+    // Effects carry no colour of their own yet: puffs are white, as dust and sparkle read on any ground.
+    const glm::vec4 tint{1.0f};
+    const float size = effect.startSize() * effect.particleScale().x;
+    const glm::vec3 right = projection.fromView * glm::vec3(1.0f, 0.0f, 0.0f);
+    const glm::vec3 up = projection.fromView * glm::vec3(0.0f, 1.0f, 0.0f);
+    // A ring of puffs that spreads and fades over a particle's life; placed by index, never by chance.
+    constexpr int kPuffs = 6;
+    for (int puff = 0; puff < kPuffs; ++puff) {
+        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(puff) / kPuffs;
+        const float spread = size * (0.3f + 0.7f * age);
+        const glm::vec3 centre = item.position + right * (std::cos(angle) * spread) +
+                                 up * (std::sin(angle) * spread + size * 0.5f);
+        const float radius = size * 0.35f * (1.0f - 0.5f * age);
+        const SDL_Color colour = toColour({glm::vec3(tint), tint.a * 0.8f * (1.0f - age)});
+        if (colour.a == 0) {
+            continue;
+        }
+        const glm::vec3 inView = projection.toViewSpace(centre);
+        const std::array<glm::vec3, 4> corners{
+            projection.toViewSpace(centre - right * radius), projection.toViewSpace(centre + up * radius),
+            projection.toViewSpace(centre + right * radius), projection.toViewSpace(centre - up * radius)};
+        for (const auto& triangle : {std::array<glm::vec3, 3>{corners[0], corners[1], corners[2]},
+                                     std::array<glm::vec3, 3>{corners[0], corners[2], corners[3]}}) {
+            projection.clipped(
+                triangle, {}, [&](const std::array<glm::vec3, 3>& cut, const std::array<SDL_FPoint, 3>&) {
+                    Triangle drawn;
+                    for (std::size_t at = 0; at < 3; ++at) {
+                        drawn.corners[at] = {projection.toPixels(cut[at]), colour, {0.0f, 0.0f}};
+                    }
+                    drawn.depth = inView.z;
+                    out.push_back(drawn);
+                });
+        }
+    }
+}
+
+void WorldPainter::drawInBatches(const std::vector<Triangle>& triangles) {
+    auto opaque = [](const Triangle& triangle) {
+        return triangle.texture == nullptr && triangle.corners[0].color.a == 255 &&
+               triangle.corners[1].color.a == 255 && triangle.corners[2].color.a == 255;
+    };
+    std::size_t start = 0;
+    while (start < triangles.size()) {
+        SDL_Texture* texture = triangles[start].texture;
+        const bool solid = opaque(triangles[start]);
+        batch_.clear();
+        std::size_t end = start;
+        for (; end < triangles.size() && triangles[end].texture == texture && opaque(triangles[end]) == solid;
+             ++end) {
+            batch_.insert(batch_.end(), std::begin(triangles[end].corners), std::end(triangles[end].corners));
+        }
+        // Opaque faces are copied, not blended: the software renderer then fills them several times faster.
+        SDL_SetRenderDrawBlendMode(&renderer_, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(&renderer_, texture, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+        start = end;
+    }
+    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+}
+
+}  // namespace frontend

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <glm/vec3.hpp>
+#include <map>
+#include <vector>
+
+#include "engine/skybox.h"
+#include "engine/world_draw_list.h"
+#include "frontend/canvas_view.h"
+#include "frontend/picture_textures.h"
+#include "frontend/solid_meshes.h"
+
+namespace engine {
+class Camera;
+class Scene;
+}  // namespace engine
+
+namespace frontend {
+
+// The world in 2.5D through the main camera: the sky behind, flat ground
+// first, then solids, billboards and particles from far to near, every
+// triangle cut at the near plane so nothing behind the camera comes out mirrored.
+// It reads the game's state and its clock only, never its random streams.
+class WorldPainter {
+  public:
+    WorldPainter(SDL_Renderer& renderer, PictureTextures& pictures)
+        : renderer_(renderer), pictures_(pictures) {}
+    WorldPainter(const WorldPainter&) = delete;
+    WorldPainter& operator=(const WorldPainter&) = delete;
+    ~WorldPainter();
+
+    void paint(const engine::Scene& scene, const CanvasView& view);
+
+  private:
+    // A triangle ready for the screen, with what it is drawn with and how far it is.
+    struct Triangle {
+        SDL_Vertex corners[3];
+        SDL_Texture* texture = nullptr;
+        float depth = 0.0f;
+    };
+    struct Projection;
+
+    void paintSky(const engine::Camera& camera, const CanvasView& view);
+    void addSolid(const engine::WorldDrawItem& item, const Projection& projection,
+                  std::vector<Triangle>& out);
+    void addBillboard(const engine::WorldDrawItem& item, const Projection& projection, float time,
+                      std::vector<Triangle>& out);
+    void addParticles(const engine::WorldDrawItem& item, const Projection& projection,
+                      std::vector<Triangle>& out);
+    void addShadow(glm::vec3 foot, float radius, const Projection& projection, std::vector<Triangle>& out);
+    void drawInBatches(const std::vector<Triangle>& triangles);
+    SDL_Texture* skyTexture(const engine::SkyMaterial& material);
+
+    SDL_Renderer& renderer_;
+    PictureTextures& pictures_;
+    SolidMeshes meshes_;
+    engine::SkyMaterial defaultSky_;
+    // Baked once per sky: a gradient the renderer stretches.
+    std::map<const engine::SkyMaterial*, std::pair<engine::SkyMaterialRef, SDL_Texture*>> skies_;
+    std::vector<Triangle> ground_;
+    std::vector<Triangle> rest_;
+    std::vector<SDL_Vertex> batch_;
+};
+
+}  // namespace frontend

@@ -1,0 +1,61 @@
+#include "text/ScreenPhrases.h"
+
+#include <array>
+#include <cstddef>
+
+#include "engine/device.h"
+
+namespace {
+
+struct PhraseRow {
+    ScreenPhrase phrase;
+    std::string_view english;
+    std::string_view korean;
+    std::string_view japanese;
+};
+
+// clang-format off
+constexpr std::array<PhraseRow, 9> kPhrases{{
+    {ScreenPhrase::Tutorial, "Drag a ball onto another of the same level to merge them.",
+     "같은 레벨의 공을 다른 공 위로 끌어다 놓으면 합쳐집니다.",
+     "同じレベルのボールを別のボールの上にドラッグすると合体します。"},
+    {ScreenPhrase::LoadingMain, "Nyah nyah!", "메롱롱", "べーっだ！"},
+    {ScreenPhrase::LoadingOther, "Hee hee hee", "으히히", "うひひ"},
+    {ScreenPhrase::LoadingRestart, "Here we go, off we go!", "간다간다 뿅간다.", "行くよ行くよ、ぴゅーんと行くよ。"},
+    {ScreenPhrase::Reconnect, "The connection to the server is unstable.", "서버와 연결이 불안정합니다.",
+     "サーバーとの接続が不安定です。"},
+    {ScreenPhrase::Tip1, "Tip. Every hero has foes it is strong or weak against.",
+     "Tip. 모든 영웅에게는 상성이 존재합니다.", "Tip. すべての英雄には相性があります。"},
+    {ScreenPhrase::Tip2, "Tip. The items you choose decide who wins the fight.",
+     "Tip. 아이템 선택이 싸움의 승패를 결정합니다.", "Tip. アイテムの選択が戦いの勝敗を決めます。"},
+    {ScreenPhrase::Tip3, "Tip. Here we go, here we go...", "Tip. 갑니다 가요...", "Tip. 行きます、行きますよ..."},
+    {ScreenPhrase::Tip4, "Tip. A high ranking feels good", "Tip. 랭킹이 높으면 기분이 좋아요",
+     "Tip. ランキングが高いと気分がいいです"},
+}};
+// clang-format on
+
+// A row out of its place stops the build rather than show another phrase.
+constexpr bool InOrder() {
+    for (std::size_t at = 0; at < kPhrases.size(); ++at) {
+        if (static_cast<std::size_t>(kPhrases[at].phrase) != at) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(InOrder(), "phrase rows must follow the order of ScreenPhrase");
+
+}  // namespace
+
+std::string_view PhraseOf(TextLanguage language, ScreenPhrase phrase) {
+    const auto at = static_cast<std::size_t>(phrase);
+    if (at >= kPhrases.size()) {
+        return {};
+    }
+    const PhraseRow& row = kPhrases[at];
+    return InColumn(language, row.english, row.korean, row.japanese);
+}
+
+std::string PhraseFor(const engine::Device& device, ScreenPhrase phrase) {
+    return std::string(PhraseOf(TextLanguageOf(device.language()), phrase));
+}

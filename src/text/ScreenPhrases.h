@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "text/TextTable.h"
+
+namespace engine {
+class Device;
+}
+
+// Texts of the game's own screens that the numbered table lacks, kept in the
+// same three languages. The Korean column holds the game's original words.
+enum class ScreenPhrase {
+    Tutorial,
+    LoadingMain,
+    LoadingOther,
+    LoadingRestart,
+    Reconnect,
+    Tip1,
+    Tip2,
+    Tip3,
+    Tip4,
+};
+
+std::string_view PhraseOf(TextLanguage language, ScreenPhrase phrase);
+
+// In the device's language, read at the call as the numbered texts are.
+std::string PhraseFor(const engine::Device& device, ScreenPhrase phrase);

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FrontendGame.h"
+#include "engine/ui/text.h"
+#include "frontend/font_book.h"
+#include "frontend/text_fit.h"
+
+namespace {
+
+struct FontFixture : ::testing::Test {
+    FontFixture() : sdl(0) {}
+    frontend::SdlContext sdl;
+    frontend::FontBook fonts;
+};
+
+TEST_F(FontFixture, EachLanguageFindsItsOwnNotoSansCjkFaceThroughFontconfig) {
+    const auto japanese = frontend::findFace("ja");
+    const auto korean = frontend::findFace("ko");
+    ASSERT_TRUE(japanese && korean) << "fonts-noto-cjk is installed by scripts/install-deps";
+    EXPECT_EQ(japanese->path, korean->path) << "one collection holds both faces";
+    EXPECT_NE(japanese->index, korean->index) << "kanji take their Japanese shapes in Japanese texts";
+    ASSERT_NE(fonts.font("ja", 30), nullptr);
+    EXPECT_EQ(TTF_FontHeight(fonts.font("ja", 30)) * 2 / 3, TTF_FontHeight(fonts.font("ja", 20)))
+        << "one open font, resized per text";
+}
+
+TEST_F(FontFixture, TextWrapsBeforeItShrinksAndShrinksWhenWrappingIsNotEnough) {
+    TTF_Font& font = *fonts.font("en", 30);
+    const auto oneLine = frontend::fitText(font, "Upgrade", 30, 400, 40);
+    EXPECT_EQ(oneLine.size, 30);
+    EXPECT_EQ(oneLine.lines.size(), 1u);
+
+    const auto wrapped = frontend::fitText(font, "Drag a ball onto another", 30, 200, 120);
+    EXPECT_EQ(wrapped.size, 30) << "two lines fit the box at the full size";
+    EXPECT_GT(wrapped.lines.size(), 1u);
+    EXPECT_TRUE(wrapped.fits);
+
+    const auto shrunk = frontend::fitText(font, "Drag a ball onto another", 30, 200, 40);
+    EXPECT_LT(shrunk.size, 30);
+    EXPECT_LE(shrunk.width, 200.5f);
+    EXPECT_TRUE(shrunk.fits);
+
+    const auto hopeless = frontend::fitText(font, "Drag a ball onto another of the same level", 30, 20, 10);
+    EXPECT_FALSE(hopeless.fits) << "never below the smallest readable size, and says so";
+
+    EXPECT_EQ(frontend::breakableParts("강화 하기"), (std::vector<std::string>{"강", "화 ", "하", "기"}))
+        << "CJK breaks between any two characters, and a space stays with what it follows";
+    EXPECT_EQ(frontend::breakableParts("Buy  now"), (std::vector<std::string>{"Buy  ", "now"}));
+}
+
+// Every label the player can read on the start scene and the battle, windows
+// included, in each language, laid out with the real font: none overflows its box.
+TEST(TextFit, NoLabelOfAnyScreenOverflowsInKoreanJapaneseOrEnglish) {
+    for (const char* language : {"ko", "ja", "en"}) {
+        FrontendGame game(language);
+        std::vector<std::string> overflowing;
+        std::size_t laidOut = 0;
+        frontend::FontBook fonts;
+        auto check = [&](engine::Scene& scene) {
+            for (engine::ui::Text* text : scene.findComponents<engine::ui::Text>(true)) {
+                auto* widget = text->rectTransform();
+                if (text->text().empty() || widget == nullptr) {
+                    continue;
+                }
+                const engine::ui::Rect box = widget->rect();
+                ++laidOut;
+                TTF_Font* font = fonts.font(language, text->fontSize());
+                ASSERT_NE(font, nullptr);
+                const auto fitted =
+                    frontend::fitText(*font, text->text(), text->fontSize(), box.width(), box.height());
+                if (!fitted.fits) {
+                    overflowing.push_back(text->gameObject().name() + " \"" + text->text() + "\" in " +
+                                          std::to_string(static_cast<int>(box.width())) + "x" +
+                                          std::to_string(static_cast<int>(box.height())));
+                }
+            }
+        };
+        check(game.runtime.scene());
+        game.playIntoBattle(3.0);
+        check(game.runtime.scene());
+        EXPECT_GT(laidOut, 100u) << language << ": the walk reached the screens' labels";
+        EXPECT_TRUE(overflowing.empty()) << language << ": " << ::testing::PrintToString(overflowing);
+    }
+}
+
+}  // namespace
