@@ -151,6 +151,12 @@ std::string SealedPreferences::stateDigest() {
     return hex;
 }
 
+std::vector<std::string> SealedPreferences::storedKeys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, sealed] : sealed_) keys.push_back(key);
+    return keys;
+}
+
 bool SealedPreferences::holds(std::string_view key, std::span<const unsigned char> plain) {
     std::array<unsigned char, kLargestPlain> stored{};
     auto found = sealed_.find(key);

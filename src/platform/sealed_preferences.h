@@ -52,6 +52,7 @@ class SealedPreferences : public SecurePreferences {
     // commits as one line to the file, so that a run killed at any moment can
     // be checked to have kept one of them.
     void logCommitsTo(std::FILE* file) { commitLog_ = file; }
+    std::vector<std::string> storedKeys() override;
 
   private:
     using SealedValues = std::map<std::string, std::vector<unsigned char>, std::less<>>;
