@@ -121,6 +121,10 @@ std::optional<SlotDrag> ChooseMerge(std::span<const int> levels,
                                     std::span<const std::int64_t> damageByLevel) {
     const std::vector<int> hardest = HardestSlots(levels, damageByLevel);
     for (int level : LevelsHeldTwice(levels)) {
+        // A restored strip may hold the largest level there is: two of those make nothing higher.
+        if (level == std::numeric_limits<int>::max()) {
+            continue;
+        }
         const std::vector<int> slots = SlotsOf(levels, level);
         if (DamageOf(level + 1, damageByLevel) >= DamageOf(level, damageByLevel)) {
             return SlotDrag{slots.back(), slots.front()};
@@ -255,6 +259,12 @@ std::optional<CombineChoice> ChooseCombine(std::span<const EquipTypeView> types)
 
 bool ShouldUsePotion(bool buttonReady, int count, bool enemyInArena) {
     return buttonReady && count > 0 && enemyInArena;
+}
+
+bool WorthCollecting(int requestedKind, int itemsInStock) { return requestedKind < 0 || itemsInStock > 0; }
+
+bool WorthBuyingCat(int price, std::int64_t gold) {
+    return price >= 0 && static_cast<std::int64_t>(price) * kCatShareOfGold <= gold;
 }
 
 }  // namespace autoplay

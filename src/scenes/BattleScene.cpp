@@ -35,18 +35,22 @@
 #include "game_data/PlayDataManager.h"
 #include "items/ItemInven.h"
 #include "items/PositonBtn.h"
+#include "online/GooglePlayAPI.h"
 #include "scenes/BallStrip.h"
 #include "scenes/BattleTemplates.h"
 #include "scenes/EquipmentScreens.h"
 #include "scenes/ExitWindow.h"
+#include "scenes/OnlineServices.h"
 #include "scenes/Palette.h"
 #include "scenes/PlaceholderArt.h"
 #include "scenes/ScreenLayout.h"
 #include "scenes/SettingsPanel.h"
+#include "scenes/SkinAndAds.h"
 #include "scenes/StartScene.h"
 #include "scenes/Tunables.h"
 #include "scenes/UpgradeAndPotions.h"
 #include "scenes/WidgetPlacing.h"
+#include "scenes/WorldCats.h"
 #include "scenes/scene_catalog.h"
 #include "screens/LoadingImage.h"
 #include "screens/MapLoader.h"
@@ -69,11 +73,14 @@ struct Screen {
     ui::Text* bossTimeText = nullptr;
 };
 
-void AddManagers(engine::Scene& scene, Services& services) {
+GooglePlayAPI& AddManagers(engine::Scene& scene, Services& services) {
     // Texts first: labels made below ask for theirs as they are created.
     scene.createObject("LanguageMgr").addComponent<LanguageMgr>();
+    auto& online = AddGooglePlayAPI(scene, services);
     auto& data = scene.createObject("PlayDataManager").addComponent<PlayDataManager>();
     data.Prefs = &services.secure;
+    // Before the store wakes: its first-run set-up already reports the balls it gives.
+    online.ListenTo(data);
 
     BuildSoundPlayers(scene, services);
 
@@ -87,6 +94,7 @@ void AddManagers(engine::Scene& scene, Services& services) {
     for (int buff = 0; buff <= 6; ++buff) {
         images.UpdateBtnSprite.push_back(art::BuffPicture(buff));
     }
+    return online;
 }
 
 Screen AddScreen(engine::Scene& scene) {
@@ -294,13 +302,17 @@ void AddRules(engine::Scene& scene, const Screen& screen) {
 }  // namespace
 
 void BuildBattleScene(engine::Scene& scene, Services& services) {
-    AddManagers(scene, services);
+    GooglePlayAPI& api = AddManagers(scene, services);
     Screen screen = AddScreen(scene);
     AddRules(scene, screen);
     StageUIInfo& panel = AddStagePanel(scene, screen);
     engine::GameObject& tutorial = AddTutorial(scene, screen);
     auto& movement = AddHero(scene, screen, services.record);
+    engine::GameObject& skinCamera = AddSkinCamera(scene, movement);
     auto& sky = AddCamera(scene, screen, movement.gameObject());
+    // After the camera's drag panel and before the transition, the strip and the windows, so
+    // the cats' widgets lie over the arena and under everything that covers it.
+    auto world = BuildWorldCats(scene, screen.canvas->transform());
     const TransitionOverlay transition = AddTransitionOverlay(scene, screen);
     // After the camera's drag panel and the transition, so the strip and its panels lie above the arena.
     auto strip = BuildBallStrip(scene, screen.canvas->transform(), movement);
@@ -310,18 +322,26 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     // The windows last, so an open window lies over the strip and the arena and takes their taps.
     auto upgrades = BuildUpgradeAndPotions(scene, screen.canvas->transform());
     auto equipment = BuildEquipmentScreens(scene, screen.canvas->transform());
+    auto skinAndAds = BuildSkinAndAds(scene, screen.canvas->transform(), movement, skinCamera,
+                                      *world.worldView, services.ads);
     ConnectBattle({spawner, panel, *movement.gameObject().getComponent<HealthObject>(), *strip.inven, loader,
                    *upgrades.potions});
+    auto online = BuildOnlineScreens(scene, *screen.canvas, api);
 
     auto settings = BuildSettingsPanel(scene, *screen.canvas, services);
     auto exitWindow = BuildExitWindow(scene, *screen.canvas);
     auto loading = BuildLoadingScreen(scene, *screen.canvas);
     loading.loader->CloseWindow = {engine::Handle<engine::GameObject>(strip.shopWindow),
                                    engine::Handle<engine::GameObject>(upgrades.upgradeWindow),
-                                   settings.window, exitWindow.window,
-                                   engine::Handle<engine::GameObject>(tutorial)};
+                                   settings.window,
+                                   exitWindow.window,
+                                   engine::Handle<engine::GameObject>(tutorial),
+                                   engine::Handle<engine::GameObject>(skinAndAds.skinWindow)};
     for (engine::GameObject* window : equipment.windows) {
         loading.loader->CloseWindow.emplace_back(window);
+    }
+    for (const auto& window : online.windows) {
+        loading.loader->CloseWindow.push_back(window);
     }
     for (engine::GameObject* panel : strip.storagePanels) {
         loading.loader->CloseWindow.emplace_back(panel);

@@ -10,9 +10,11 @@ class Scene;
 namespace platform {
 class SecurePreferences;
 class EnginePreferences;
+class Advertising;
 }  // namespace platform
 
 struct BattleRecord;
+struct OnlineSession;
 
 namespace scenes {
 
@@ -31,6 +33,10 @@ struct Services {
     std::function<void(engine::Scene&)> joinBattle = nullptr;
     // Several runtimes of one process may share one; without it each runtime makes its own.
     std::shared_ptr<const BattleAssets> assets = nullptr;
+    // The rewarded-video network; without one the gem shop's video never shows.
+    platform::Advertising* ads = nullptr;
+    // The game-services client and what the online services keep across scene loads; none offline.
+    OnlineSession* online = nullptr;
 };
 
 // Makes every scene of the game known to the runtime by name.
