@@ -31,6 +31,8 @@ struct Options {
     bool signedOut = false;
     // The saved-game file of profile export and import.
     std::string profileFile;
+    // The rewarded video is never ready.
+    bool noAds = false;
     BalanceOptions balance;
     // Draws this many frames of 1/60 s offscreen and writes the last as a PNG.
     std::optional<std::string> screenshot;

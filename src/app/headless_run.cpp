@@ -29,8 +29,11 @@ void PrintLine(std::FILE* out, const char* label, engine::Ticks elapsed,
                  progress.getLong(ProgressKeys::Gold, 0), progress.getInt(ProgressKeys::Gem, 0),
                  record.EnemiesFelled, record.BossesLost, record.HeroFalls);
     if (autoplay != nullptr) {
-        std::fprintf(out, "  merges %" PRId64 "  upgrades %" PRId64 "  draws %" PRId64 "  potions %" PRId64,
-                     autoplay->Merges, autoplay->UpgradesBought, autoplay->Draws, autoplay->PotionsUsed);
+        std::fprintf(out,
+                     "  merges %" PRId64 "  upgrades %" PRId64 "  draws %" PRId64 "  potions %" PRId64
+                     "  cats %" PRId64 "  bubbles %" PRId64,
+                     autoplay->Merges, autoplay->UpgradesBought, autoplay->Draws, autoplay->PotionsUsed,
+                     autoplay->CatsBought, autoplay->BubblesCollected);
     }
     std::fputc('\n', out);
 }

@@ -16,6 +16,7 @@
 #include "platform/cloud_folder.h"
 #include "platform/data_folder.h"
 #include "platform/file_log.h"
+#include "platform/local_advertising.h"
 #include "platform/local_game_services.h"
 #include "platform/preference_database.h"
 #include "platform/store_error.h"
@@ -84,11 +85,15 @@ int main(int argc, char** argv) {
     AutoplayTally tally;
     auto gameServices = openGameServices(options, runtime);
     OnlineSession online{gameServices.get()};
+    platform::LocalAdvertising::Settings adSettings;
+    adSettings.enabled = !options.noAds;
+    platform::LocalAdvertising ads(runtime, adSettings);
     scenes::Services services{stores->secure(), stores->engine(), &record};
     services.online = &online;
     if (options.autoplay) {
         services.joinBattle = autoplay::JoinEveryBattle(tally);
     }
+    services.ads = &ads;
     scenes::registerScenes(runtime, services);
 
     const app::WindowRunSetup setup{app::findResourceFolder(argc > 0 ? argv[0] : nullptr)};

@@ -5,6 +5,7 @@
 #include "autoplay/ScreenLook.h"
 #include "autoplay/StripMoves.h"
 #include "autoplay/UpgradeMoves.h"
+#include "autoplay/WorldMoves.h"
 #include "engine/runtime.h"
 #include "items/ItemInven.h"
 
@@ -55,6 +56,14 @@ std::optional<autoplay::Move> AutoPlayer::NextMove() {
             return move;
         }
         if (auto move = autoplay::NextStripMove(look, strip)) {
+            return move;
+        }
+        // Then the world's cats: a bubble goes by itself within seconds, and a
+        // cat, once bought, brings more of them.
+        if (auto move = autoplay::NextBubbleMove(scene(), look)) {
+            return move;
+        }
+        if (auto move = autoplay::NextCatMove(scene(), look)) {
             return move;
         }
     }

@@ -261,4 +261,10 @@ bool ShouldUsePotion(bool buttonReady, int count, bool enemyInArena) {
     return buttonReady && count > 0 && enemyInArena;
 }
 
+bool WorthCollecting(int requestedKind, int itemsInStock) { return requestedKind < 0 || itemsInStock > 0; }
+
+bool WorthBuyingCat(int price, std::int64_t gold) {
+    return price >= 0 && static_cast<std::int64_t>(price) * kCatShareOfGold <= gold;
+}
+
 }  // namespace autoplay

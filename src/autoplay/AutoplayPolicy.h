@@ -120,4 +120,14 @@ std::optional<CombineChoice> ChooseCombine(std::span<const EquipTypeView> types)
 // there to take the hits.
 bool ShouldUsePotion(bool buttonReady, int count, bool enemyInArena);
 
+// A coin (kind -1) is always worth the tap; a request for an item only when
+// the stock can meet it, as an unmet one takes nothing and stays.
+bool WorthCollecting(int requestedKind, int itemsInStock);
+
+// A cat is bought once it costs no more than a tenth of the gold in hand, the
+// free ones at once: its coins come slowly, and the upgrades, which make the
+// battle climb, never wait long for it.
+inline constexpr int kCatShareOfGold = 10;
+bool WorthBuyingCat(int price, std::int64_t gold);
+
 }  // namespace autoplay

@@ -9,4 +9,6 @@ struct AutoplayTally {
     std::int64_t UpgradesBought = 0;
     std::int64_t Draws = 0;
     std::int64_t PotionsUsed = 0;
+    std::int64_t CatsBought = 0;
+    std::int64_t BubblesCollected = 0;
 };

@@ -69,10 +69,14 @@ void Playermovement::awake() {
 }
 
 // The skin is read at start, not awake: the progress store of the same scene
-// may wake after the hero.
+// may wake after the hero. A stored skin without a model (a damaged or
+// restored value) shows skin 0: left as it is, every model would stay hidden
+// and the hero, without an animator, would never throw.
 void Playermovement::start() {
     auto* store = PlayDataManager::current.get();
-    ChangeSkin(store != nullptr ? store->GetSkinIndex() : 0);
+    const int stored = store != nullptr ? store->GetSkinIndex() : 0;
+    const CatEquip* cat = catmodel.get();
+    ChangeSkin(cat != nullptr && cat->HasModel(stored) ? stored : 0);
 }
 
 void Playermovement::update() {

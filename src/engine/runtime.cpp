@@ -6,8 +6,14 @@
 
 namespace engine {
 
+namespace {
+// Any odd constant other than the default stream's gives an unrelated sequence.
+constexpr std::uint64_t kAmbientStream = 0x9e3779b97f4a7c15ULL;
+}  // namespace
+
 Runtime::Runtime(std::uint64_t seed)
     : random_(seed),
+      ambientRandom_(seed, kAmbientStream),
       audio_(std::make_unique<AudioSystem>()),
       pointerRouter_(std::make_unique<ui::PointerRouter>()),
       scene_(std::make_unique<Scene>(*this, "")) {

@@ -43,6 +43,9 @@ class Runtime {
     GameClock& clock() { return clock_; }
     const GameClock& clock() const { return clock_; }
     Random& random() { return random_; }
+    // A second sequence from the same seed, for the scenery's own life (idle
+    // walkers and the like): adding such things never shifts the draws of `random`.
+    Random& ambientRandom() { return ambientRandom_; }
     Input& input() { return input_; }
     Resources& resources() { return resources_; }
     Device& device() { return device_; }
@@ -80,6 +83,7 @@ class Runtime {
 
     GameClock clock_;
     Random random_;
+    Random ambientRandom_;
     Input input_;
     Resources resources_;
     Device device_;

@@ -62,6 +62,7 @@ class SealedPreferences : public SecurePreferences {
     bool holds(std::string_view key, std::span<const unsigned char> plain);
     void write(std::string_view key, std::span<const unsigned char> plain);
     void writeChanges();
+    static void run(SqliteStatement& statement);
 
     SqliteConnection& connection_;
     const SecretKey& key_;
@@ -76,6 +77,8 @@ class SealedPreferences : public SecurePreferences {
     std::FILE* commitLog_ = nullptr;
     SqliteStatement upsert_;
     SqliteStatement deleteAll_;
+    SqliteStatement begin_;
+    SqliteStatement commit_;
 };
 
 }  // namespace platform

@@ -45,10 +45,12 @@
 #include "scenes/PlaceholderArt.h"
 #include "scenes/ScreenLayout.h"
 #include "scenes/SettingsPanel.h"
+#include "scenes/SkinAndAds.h"
 #include "scenes/StartScene.h"
 #include "scenes/Tunables.h"
 #include "scenes/UpgradeAndPotions.h"
 #include "scenes/WidgetPlacing.h"
+#include "scenes/WorldCats.h"
 #include "scenes/scene_catalog.h"
 #include "screens/LoadingImage.h"
 #include "screens/MapLoader.h"
@@ -306,7 +308,11 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     StageUIInfo& panel = AddStagePanel(scene, screen);
     engine::GameObject& tutorial = AddTutorial(scene, screen);
     auto& movement = AddHero(scene, screen, services.record);
+    engine::GameObject& skinCamera = AddSkinCamera(scene, movement);
     auto& sky = AddCamera(scene, screen, movement.gameObject());
+    // After the camera's drag panel and before the transition, the strip and the windows, so
+    // the cats' widgets lie over the arena and under everything that covers it.
+    auto world = BuildWorldCats(scene, screen.canvas->transform());
     const TransitionOverlay transition = AddTransitionOverlay(scene, screen);
     // After the camera's drag panel and the transition, so the strip and its panels lie above the arena.
     auto strip = BuildBallStrip(scene, screen.canvas->transform(), movement);
@@ -316,17 +322,21 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     // The windows last, so an open window lies over the strip and the arena and takes their taps.
     auto upgrades = BuildUpgradeAndPotions(scene, screen.canvas->transform());
     auto equipment = BuildEquipmentScreens(scene, screen.canvas->transform());
+    auto skinAndAds = BuildSkinAndAds(scene, screen.canvas->transform(), movement, skinCamera,
+                                      *world.worldView, services.ads);
     ConnectBattle({spawner, panel, *movement.gameObject().getComponent<HealthObject>(), *strip.inven, loader,
                    *upgrades.potions});
-    auto online = BuildOnlineScreens(scene, *screen.canvas, api);
 
     auto settings = BuildSettingsPanel(scene, *screen.canvas, services);
+    auto online = BuildOnlineScreens(scene, *screen.canvas, api, *settings.panel);
     auto exitWindow = BuildExitWindow(scene, *screen.canvas);
     auto loading = BuildLoadingScreen(scene, *screen.canvas);
     loading.loader->CloseWindow = {engine::Handle<engine::GameObject>(strip.shopWindow),
                                    engine::Handle<engine::GameObject>(upgrades.upgradeWindow),
-                                   settings.window, exitWindow.window,
-                                   engine::Handle<engine::GameObject>(tutorial)};
+                                   settings.window,
+                                   exitWindow.window,
+                                   engine::Handle<engine::GameObject>(tutorial),
+                                   engine::Handle<engine::GameObject>(skinAndAds.skinWindow)};
     for (engine::GameObject* window : equipment.windows) {
         loading.loader->CloseWindow.emplace_back(window);
     }

@@ -18,13 +18,19 @@ namespace scenes {
 // Rows of the text table that the scenes' own labels show.
 namespace rows {
 inline constexpr int kSetting = 5;
+inline constexpr int kGemShop = 6;
+inline constexpr int kSkin = 7;
 inline constexpr int kStage = 11;
 inline constexpr int kBGM = 38;
 inline constexpr int kSoundEffect = 39;
 inline constexpr int kExitQuestion = 40;
 inline constexpr int kYes = 41;
 inline constexpr int kNo = 42;
+inline constexpr int kTwentyGems = 28;
+inline constexpr int kAds = 29;
 inline constexpr int kPrevious = 57;
+inline constexpr int kNext = 58;
+inline constexpr int kSelect = 59;
 }  // namespace rows
 
 // A fixed label: it shows row `index` of the text table in the device's

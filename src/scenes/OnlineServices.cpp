@@ -31,11 +31,10 @@ constexpr glm::vec4 kPanel{0.12f, 0.12f, 0.16f, 1.0f};
 constexpr glm::vec4 kButtonColour{0.35f, 0.55f, 0.8f, 1.0f};
 constexpr glm::vec4 kCloseColour{0.8f, 0.3f, 0.3f, 1.0f};
 constexpr glm::vec2 kPanelSize{640.0f, 960.0f};
-constexpr glm::vec2 kButtonSize{150.0f, 56.0f};
-constexpr float kButtonLeft = 20.0f;
-// Down the left edge, under the stage panel and above the ball strip.
-constexpr float kRankingBottom = 960.0f;
-constexpr float kButtonStep = 64.0f;
+constexpr glm::vec2 kButtonSize{170.0f, 64.0f};
+// A row under the settings' sound switch.
+constexpr float kButtonRowY = -270.0f;
+constexpr float kButtonStep = 195.0f;
 constexpr float kRowHeight = 56.0f;
 constexpr float kRowsTop = 840.0f;
 
@@ -77,9 +76,9 @@ ServiceScreen& ServiceWindow(engine::Scene& scene, engine::GameObject& canvas, c
     return screen;
 }
 
-WidgetDef LeftButton(std::string name, int place) {
-    return Box(std::move(name), {kButtonLeft, kRankingBottom - kButtonStep * static_cast<float>(place)},
-               kButtonSize);
+WidgetDef RowButton(std::string name, int place) {
+    return WidgetDef::centred(std::move(name), kButtonSize,
+                              {kButtonStep * static_cast<float>(place - 1), kButtonRowY});
 }
 
 }  // namespace
@@ -91,16 +90,17 @@ GooglePlayAPI& AddGooglePlayAPI(engine::Scene& scene, Services& services) {
     return api;
 }
 
-OnlineScreens BuildOnlineScreens(engine::Scene& scene, engine::GameObject& canvas, GooglePlayAPI& api) {
+OnlineScreens BuildOnlineScreens(engine::Scene& scene, engine::GameObject& canvas, GooglePlayAPI& api,
+                                 engine::GameObject& dialog) {
     OnlineScreens built;
     built.api = HandleTo(api);
 
-    auto& root = canvas.transform();
+    auto& root = dialog.transform();
     auto& ranking =
-        MakeLabelledButton(scene, root, LeftButton("RankingButton", 0), kRankingText, 22, kButtonColour);
-    auto& achievements = MakeLabelledButton(scene, root, LeftButton("AchievementsButton", 1),
+        MakeLabelledButton(scene, root, RowButton("RankingButton", 0), kRankingText, 22, kButtonColour);
+    auto& achievements = MakeLabelledButton(scene, root, RowButton("AchievementsButton", 1),
                                             kAchievementsText, 22, kButtonColour);
-    auto& restore = PlainButton(scene, root, LeftButton("RestoreButton", 2),
+    auto& restore = PlainButton(scene, root, RowButton("RestoreButton", 2),
                                 ServiceCaption(scene, ServiceText::Restore), 22, kButtonColour);
     ranking.onClick.add(api, [&api] { api.ShowLeaderboardUI(); });
     achievements.onClick.add(api, [&api] { api.ShowAchievementUI(); });

@@ -30,6 +30,11 @@ inline constexpr WidgetBox kDrawShopButton{{550.0f, 130.0f}, kMenuButtonSize};
 // Narrower: it ends 10 short of the canvas's right edge.
 inline constexpr WidgetBox kUpgradeButton{{640.0f, 130.0f}, {70.0f, 70.0f}};
 
+// Between the bottom menu and the ball strip: the skin shop's button, and the
+// gem shop with its rewarded-video button.
+inline constexpr WidgetBox kSkinButton{{280.0f, 212.0f}, {100.0f, 76.0f}};
+inline constexpr WidgetBox kGemShop{{390.0f, 212.0f}, {320.0f, 76.0f}};
+
 // The dialogs that cover the whole screen have canvases of their own, so
 // each covers whatever its scene builds after it, stacked in this order.
 inline constexpr int kSettingsWindowSortOrder = 10;

@@ -53,4 +53,29 @@ inline constexpr int kSoundSources = 8;
 inline constexpr int kBallPicturesPrepared = 64;
 inline constexpr float kMusicLength = 60.0f;
 
+// The world's cats. The battle camera follows the hero 2.75 behind and 2.5
+// above it, looking down at it, and the hero fights from 1.6 to 2.5 ahead of
+// its start nearly all the time, so the arena seen between the top bar and
+// the ball strip is a small patch around that place: barely 1 to either side.
+// The cats stand in two short columns on the hero's left, off the lane along
+// x = 0 that the hero and the enemies walk, and clear of the potion panel,
+// which takes the upper right of the arena.
+struct WorldCatPlace {
+    int type;
+    float x;
+    float z;
+};
+inline constexpr std::array<WorldCatPlace, 9> kWorldCats{{
+    {0, -0.65f, 1.75f},
+    {0, -0.65f, 2.15f},
+    {0, -0.65f, 2.55f},
+    {0, -0.65f, 2.95f},
+    {0, -0.65f, 3.35f},
+    {0, -0.95f, 2.75f},
+    {0, -0.95f, 3.15f},
+    {1, -0.65f, 3.7f},
+    {1, -0.95f, 3.55f},
+}};
+inline constexpr float kWorldCatSpeed = 1.0f;
+
 }  // namespace scenes::tunables

@@ -37,6 +37,14 @@ TEST(CommandLine, LangTakesTheThreeLanguagesOfTheTextsAndRefusesOthers) {
     EXPECT_NE(said.find("--lang"), std::string::npos) << said;
 }
 
+TEST(CommandLine, NoAdsTurnsTheRewardedVideoOff) {
+    app::Options options;
+    EXPECT_EQ(Parse({"--headless"}, options), std::nullopt);
+    EXPECT_FALSE(options.noAds);
+    EXPECT_EQ(Parse({"--headless", "--no-ads"}, options), std::nullopt);
+    EXPECT_TRUE(options.noAds);
+}
+
 struct Refusal {
     std::vector<std::string> words;
     const char* named;

@@ -76,9 +76,9 @@ TEST_F(GoldenRun, SeedOneTenMinutesWithTheAutomaticPlayer) {
 
     EXPECT_EQ(
         LastLine(lines),
-        "end     10:00  stage 40  gold 25  gems 676  felled 40  bosses lost 0  hero falls 12  merges 104  "
-        "upgrades 59  draws 0  potions 3");
-    EXPECT_EQ(Fnv1a(lines), 3214058189287217132ull) << lines;
+        "end     10:00  stage 31  gold 119  gems 680  felled 40  bosses lost 1  hero falls 12  merges 98  "
+        "upgrades 50  draws 0  potions 2  cats 6  bubbles 17");
+    EXPECT_EQ(Fnv1a(lines), 15870075802246351107ull) << lines;
 }
 
 }  // namespace

@@ -104,9 +104,6 @@ TEST(BattleScreens, TheLabelsOfBothScenesCarryEveryRowThatCodeLeavesToThem) {
     ASSERT_TRUE(EnterBattle(game));
     rows.merge(LabelRows(game));
 
-    // Rows of screens the game does not have yet: the gem shop and its video
-    // and the skin shop.
-    const std::set<int> laterScreens{6, 7, 29, 58, 59};
     // Rows that code fills in: the stage headline, the transition, the
     // equipment names and bonuses, the upgrade rows and the equipped mark.
     std::set<int> byCode{11, 12, 13, 63};
@@ -119,7 +116,7 @@ TEST(BattleScreens, TheLabelsOfBothScenesCarryEveryRowThatCodeLeavesToThem) {
     std::vector<int> missing;
     for (int row = 0; row < kTextCount; ++row) {
         const bool inTable = !TextOf(TextLanguage::English, row).empty();
-        if (inTable && !byCode.contains(row) && !laterScreens.contains(row) && !rows.contains(row)) {
+        if (inTable && !byCode.contains(row) && !rows.contains(row)) {
             missing.push_back(row);
         }
     }
