@@ -1,13 +1,16 @@
-// One hour of game time in the battle scene at 60 frames per second, headless,
-// on a fresh player's progress, left alone and with the automatic player. The
-// "realtime_ratio" counter is game time over wall time: how many times faster
-// than real time the battle runs.
+// One hour of game time at 60 frames per second, headless, on a fresh
+// player's progress, left alone and with the automatic player: the headless
+// run itself, so each frame's progress is committed as the game commits it.
+// The "realtime_ratio" counter is game time over wall time: how many times
+// faster than real time the battle runs.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "app/headless_run.h"
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/AutoplayTally.h"
 #include "battle/BattleRecord.h"
@@ -38,12 +41,15 @@ void RunBattleHours(benchmark::State& state, bool autoplay) {
                                       autoplay ? autoplay::JoinEveryBattle(tally) : nullptr};
             engine::Runtime runtime(1);
             scenes::registerScenes(runtime, services);
-            runtime.loadScene(scenes::kBattleScene);
+            app::Options options;
+            options.seconds = kGameSeconds;
+            std::FILE* lines = std::fopen("/dev/null", "w");
             state.ResumeTiming();
 
-            runtime.run(kGameSeconds, 60);
+            app::runHeadless(runtime, stores->secure(), record, autoplay ? &tally : nullptr, options, lines);
 
             state.PauseTiming();
+            std::fclose(lines);
             benchmark::DoNotOptimize(record.EnemiesFelled);
         }
         std::filesystem::remove_all(folder);

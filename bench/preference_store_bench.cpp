@@ -1,7 +1,9 @@
 // The encrypted store beside a plain SQLite key-value table with the same
 // shape and settings, to show what the protection costs per read and write.
 // The encrypted store answers reads from its copy of the sealed values and
-// decrypts each one; the plain table is read from SQLite.
+// decrypts each one; the plain table is read from SQLite. A write is timed
+// until it is committed: one value sealed and committed on its own, against
+// one plain value written in its own transaction.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -77,6 +79,8 @@ class PlainStore {
         upsert_.bindInt64(2, value);
         upsert_.step();
     }
+    // Each write above commits on its own.
+    void commit() {}
 
   private:
     platform::SqliteConnection connection_;
@@ -87,6 +91,7 @@ class PlainStore {
 template <typename Store>
 void fill(Store& store, const std::vector<std::string>& keys) {
     for (int i = 0; i < kKeys; ++i) store.setInt(keys[i], i);
+    store.commit();
 }
 
 template <typename Store>
@@ -108,6 +113,7 @@ void writeCycling(benchmark::State& state, Store& store) {
     int32_t value = 0;
     for (auto _ : state) {
         store.setInt(keys[next], ++value);
+        store.commit();
         next = (next + 1) % keys.size();
     }
 }

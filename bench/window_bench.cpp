@@ -1,5 +1,5 @@
 // The window's costs, drawn offscreen at 540 x 960 by the software renderer
-// (the slowest renderer the window may get), each as a ratio against its budget:
+// (the slowest renderer the window may get) with the game's pictures, each as a ratio against its budget:
 //  - "share_of_60hz_frame": one battle frame, simulated and drawn, over 1/60 s (budget 0.25);
 //    "drawing_share" is the drawing alone, against the same 1/60 s;
 //  - "share_of_a_second": from nothing to the first drawn frame of the start scene (budget 1);
@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "app/resource_folder.h"
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/AutoplayTally.h"
 #include "battle/BattleRecord.h"
@@ -51,7 +52,8 @@ struct DrawnGame {
         scenes::registerScenes(runtime, services);
         session = std::make_unique<frontend::WindowSession>(
             runtime, *screen,
-            std::make_unique<frontend::FilePictureTextures>(screen->renderer(), "/nonexistent"));
+            std::make_unique<frontend::FilePictureTextures>(screen->renderer(),
+                                                            app::findResourceFolder(nullptr)));
         runtime.loadScene(scenes::kStartScene);
     }
     void playIntoBattle(double seconds) {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "app/profile_data.h"
+
 namespace app {
 
 namespace {
@@ -86,6 +88,14 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     cli.add_option("--lang", options.language, "Language of the texts instead of the device's")
         ->check(CLI::IsMember({"ko", "ja", "en"}));
     cli.add_flag("--no-ads", options.noAds, "Never offer the rewarded video");
+    cli.add_option(
+           "--cloud-dir", options.cloudDir,
+           "Folder of the local game-services account and its saved game (default: $CATBALL_CLOUD_DIR, "
+           "else $XDG_DATA_HOME/catball-cloud, else ~/.local/share/catball-cloud)")
+        ->check(notEmpty())
+        ->expected(1);
+    cli.add_flag("--signed-out", options.signedOut,
+                 "Decline the automatic sign-in to the game services; a screen button can still sign in");
     auto* screenshot =
         cli.add_option("--screenshot", options.screenshot,
                        "Play as the window does, offscreen, and write the last frame to this PNG "
@@ -113,6 +123,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
                          "their defaults, so that the game starts again")
         ->fallthrough()
         ->callback([&options] { options.command = Command::ProfileRepair; });
+    AddProfileDataCommands(*profile, options);
     // CLI11 would take "--data-dir=" as the option without its value and use
     // the next word instead.
     for (int i = 1; i < argc; ++i) {
@@ -125,6 +136,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     }
     try {
         cli.parse(argc, argv);
+        RefuseGameOptionsWithProfile(cli, options);
     } catch (const CLI::ParseError& error) {
         return cli.exit(error);
     }

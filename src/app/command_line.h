@@ -12,6 +12,9 @@ namespace app {
 enum class Command {
     Play,
     ProfileRepair,  // catball profile repair
+    ProfileExport,  // catball profile export FILE
+    ProfileImport,  // catball profile import FILE
+    ProfileShow,    // catball profile show
 };
 
 struct Options {
@@ -25,6 +28,11 @@ struct Options {
     std::optional<std::string> language;
     // The rewarded video is never ready.
     bool noAds = false;
+    std::optional<std::string> cloudDir;
+    // Declines the automatic sign-in of this start-up.
+    bool signedOut = false;
+    // The saved-game file of profile export and import.
+    std::string profileFile;
     BalanceOptions balance;
     // Draws this many frames of 1/60 s offscreen and writes the last as a PNG.
     std::optional<std::string> screenshot;

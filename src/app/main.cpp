@@ -12,9 +12,12 @@
 #include "battle/BattleRecord.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
+#include "online/OnlineSession.h"
+#include "platform/cloud_folder.h"
 #include "platform/data_folder.h"
 #include "platform/file_log.h"
 #include "platform/local_advertising.h"
+#include "platform/local_game_services.h"
 #include "platform/preference_database.h"
 #include "platform/store_error.h"
 #include "scenes/scene_catalog.h"
@@ -26,6 +29,20 @@ std::unique_ptr<platform::PreferenceDatabase> openStores(const app::Options& opt
     auto database = platform::PreferenceDatabase::open(folder);
     platform::logToDataFolder(folder);
     return database;
+}
+
+// The game plays on without the online services when their folder cannot be used.
+std::unique_ptr<platform::LocalGameServices> openGameServices(const app::Options& options,
+                                                              engine::Runtime& runtime) {
+    try {
+        return std::make_unique<platform::LocalGameServices>(
+            platform::resolveCloudFolder(options.cloudDir),
+            [&runtime](std::function<void()> call) { runtime.postToNextFrame(std::move(call)); },
+            platform::LocalGameServices::Options{.declineAutomaticSignIn = options.signedOut});
+    } catch (const platform::StoreError& error) {
+        std::fprintf(stderr, "catball: playing without the game services: %s\n", error.what());
+        return nullptr;
+    }
 }
 
 }  // namespace
@@ -69,7 +86,10 @@ int main(int argc, char** argv) {
     platform::LocalAdvertising::Settings adSettings;
     adSettings.enabled = !options.noAds;
     platform::LocalAdvertising ads(runtime, adSettings);
+    auto gameServices = openGameServices(options, runtime);
+    OnlineSession online{gameServices.get()};
     scenes::Services services{stores->secure(), stores->engine(), &record};
+    services.online = &online;
     if (options.autoplay) {
         services.joinBattle = autoplay::JoinEveryBattle(tally);
     }

@@ -1,5 +1,6 @@
 #include "app/profile_command.h"
 
+#include "app/profile_data.h"
 #include "app/profile_repair.h"
 #include "platform/data_folder.h"
 #include "platform/store_error.h"
@@ -12,6 +13,12 @@ int runProfileCommand(const Options& options, std::FILE* out) {
         switch (options.command) {
             case Command::ProfileRepair:
                 return repairProfile(folder, out);
+            case Command::ProfileExport:
+                return exportProfile(folder, options.profileFile, out);
+            case Command::ProfileImport:
+                return importProfile(folder, options.profileFile, out, stderr);
+            case Command::ProfileShow:
+                return showProfile(folder, out);
             case Command::Play:
                 break;
         }

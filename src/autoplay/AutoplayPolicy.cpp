@@ -121,6 +121,10 @@ std::optional<SlotDrag> ChooseMerge(std::span<const int> levels,
                                     std::span<const std::int64_t> damageByLevel) {
     const std::vector<int> hardest = HardestSlots(levels, damageByLevel);
     for (int level : LevelsHeldTwice(levels)) {
+        // A restored strip may hold the largest level there is: two of those make nothing higher.
+        if (level == std::numeric_limits<int>::max()) {
+            continue;
+        }
         const std::vector<int> slots = SlotsOf(levels, level);
         if (DamageOf(level + 1, damageByLevel) >= DamageOf(level, damageByLevel)) {
             return SlotDrag{slots.back(), slots.front()};

@@ -10,6 +10,15 @@
 
 namespace autoplay {
 
+namespace {
+
+// Far past any level a game reaches by merging; a restored or imported strip
+// may hold two thousand million, and a level past the table is judged by the
+// level itself (DamageOf), so the table stays small.
+constexpr int kDamageTableLevels = 256;
+
+}  // namespace
+
 std::int64_t BallDamages::Of(int level, std::optional<int> shownUpgradeLevel) {
     const auto at = static_cast<std::size_t>(level);
     if (shownUpgradeLevel && at < known_.size() && known_[at].upgradeLevel == *shownUpgradeLevel) {
@@ -29,8 +38,9 @@ std::int64_t BallDamages::Of(int level, std::optional<int> shownUpgradeLevel) {
 StripView LookAtStrip(const ItemInven& inven, UpgradeRows& rows, BallDamages& damages) {
     StripView view;
     view.levels.assign(inven.ItemIndexList.begin(), inven.ItemIndexList.end());
-    const int highest =
+    const int held =
         view.levels.empty() ? 0 : std::max(*std::max_element(view.levels.begin(), view.levels.end()), 0);
+    const int highest = std::min(held, kDamageTableLevels);
     view.damageByLevel.assign(static_cast<std::size_t>(highest) + 2, 0);
     UpgradeWindow* window = UpgradeWindow::current.get();
     for (int level = 1; level <= highest + 1; ++level) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cstring>
 #include <stdexcept>
@@ -25,6 +26,8 @@ SdlContext::SdlContext(std::uint32_t subsystems) {
 }
 
 SdlContext::~SdlContext() {
+    // The faces were looked up through fontconfig; its configuration goes with the rest.
+    FcFini();
     IMG_Quit();
     TTF_Quit();
     SDL_Quit();

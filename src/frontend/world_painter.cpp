@@ -25,6 +25,18 @@ const glm::vec3 kSunward = glm::normalize(glm::vec3(0.35f, 1.0f, -0.45f));
 constexpr float kAmbient = 0.55f;
 // Solids thinner than this lie on the ground and are drawn under everything else.
 constexpr float kFlatHeight = 0.2f;
+// How long the puff of a fallen enemy lasts, in game seconds, and how big it is.
+constexpr double kVanishSeconds = 0.45;
+constexpr float kVanishSize = 1.0f;
+
+// The enemy a drawn object belongs to: itself or the root its model hangs under.
+const engine::GameObject* enemyOf(const engine::GameObject& object) {
+    if (object.compareTag("Enemy")) {
+        return &object;
+    }
+    const engine::Transform* parent = object.transform().parent();
+    return parent != nullptr && parent->gameObject().compareTag("Enemy") ? &parent->gameObject() : nullptr;
+}
 
 glm::vec4 shaded(glm::vec4 colour, glm::vec3 normal) {
     const float light = kAmbient + (1.0f - kAmbient) * std::max(0.0f, glm::dot(normal, kSunward));
@@ -126,7 +138,13 @@ void WorldPainter::paint(const engine::Scene& scene, const CanvasView& view) {
     std::vector<engine::WorldDrawItem> items = engine::buildWorldDrawList(scene);
     ground_.clear();
     rest_.clear();
-    const float time = static_cast<float>(scene.runtime().clock().time());
+    const double now = scene.runtime().clock().time();
+    const float time = static_cast<float>(now);
+    noteVanished(items, scene, now);
+    for (const Vanishing& puff : puffs_) {
+        addPuff(puff.at, kVanishSize, static_cast<float>((now - puff.since) / kVanishSeconds), projection,
+                rest_);
+    }
     for (const engine::WorldDrawItem& item : items) {
         switch (item.kind) {
             case engine::WorldDrawItem::Kind::Solid:
@@ -343,23 +361,52 @@ void WorldPainter::addBillboard(const engine::WorldDrawItem& item, const Project
     }
 }
 
+void WorldPainter::noteVanished(const std::vector<engine::WorldDrawItem>& items, const engine::Scene& scene,
+                                double now) {
+    if (scene.name() != sceneSeen_) {
+        sceneSeen_ = scene.name();
+        enemiesSeen_.clear();
+        puffs_.clear();
+    }
+    std::map<std::uint64_t, glm::vec3> seen;
+    for (const engine::WorldDrawItem& item : items) {
+        if (item.kind != engine::WorldDrawItem::Kind::Billboard) {
+            continue;
+        }
+        if (const engine::GameObject* enemy = enemyOf(*item.object)) {
+            seen[enemy->creationIndex()] = enemy->transform().position();
+        }
+    }
+    for (const auto& [index, at] : enemiesSeen_) {
+        if (!seen.contains(index)) {
+            puffs_.push_back({at, now});
+        }
+    }
+    enemiesSeen_ = std::move(seen);
+    std::erase_if(puffs_, [now](const Vanishing& puff) { return now - puff.since >= kVanishSeconds; });
+}
+
 void WorldPainter::addParticles(const engine::WorldDrawItem& item, const Projection& projection,
                                 std::vector<Triangle>& out) {
     const engine::ParticleEffect& effect = *item.particles;
     const float life = std::max(effect.startLifetime(), 1e-3f);
     const float age = effect.isPlaying() ? std::fmod(effect.time(), life) / life : 1.0f;
+    addPuff(item.position, effect.startSize() * effect.particleScale().x, age, projection, out);
+}
+
+void WorldPainter::addPuff(glm::vec3 at, float size, float age, const Projection& projection,
+                           std::vector<Triangle>& out) {
     // Effects carry no colour of their own yet: puffs are white, as dust and sparkle read on any ground.
     const glm::vec4 tint{1.0f};
-    const float size = effect.startSize() * effect.particleScale().x;
     const glm::vec3 right = projection.fromView * glm::vec3(1.0f, 0.0f, 0.0f);
     const glm::vec3 up = projection.fromView * glm::vec3(0.0f, 1.0f, 0.0f);
-    // A ring of puffs that spreads and fades over a particle's life; placed by index, never by chance.
+    // A ring of puffs that spreads and fades with its age (0 to 1); placed by index, never by chance.
     constexpr int kPuffs = 6;
     for (int puff = 0; puff < kPuffs; ++puff) {
         const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(puff) / kPuffs;
         const float spread = size * (0.3f + 0.7f * age);
-        const glm::vec3 centre = item.position + right * (std::cos(angle) * spread) +
-                                 up * (std::sin(angle) * spread + size * 0.5f);
+        const glm::vec3 centre =
+            at + right * (std::cos(angle) * spread) + up * (std::sin(angle) * spread + size * 0.5f);
         const float radius = size * 0.35f * (1.0f - 0.5f * age);
         const SDL_Color colour = toColour({glm::vec3(tint), tint.a * 0.8f * (1.0f - age)});
         if (colour.a == 0) {
@@ -374,8 +421,8 @@ void WorldPainter::addParticles(const engine::WorldDrawItem& item, const Project
             projection.clipped(
                 triangle, {}, [&](const std::array<glm::vec3, 3>& cut, const std::array<SDL_FPoint, 3>&) {
                     Triangle drawn;
-                    for (std::size_t at = 0; at < 3; ++at) {
-                        drawn.corners[at] = {projection.toPixels(cut[at]), colour, {0.0f, 0.0f}};
+                    for (std::size_t corner = 0; corner < 3; ++corner) {
+                        drawn.corners[corner] = {projection.toPixels(cut[corner]), colour, {0.0f, 0.0f}};
                     }
                     drawn.depth = inView.z;
                     out.push_back(drawn);

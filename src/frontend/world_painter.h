@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/skybox.h"
@@ -49,6 +50,11 @@ class WorldPainter {
                       std::vector<Triangle>& out);
     void addParticles(const engine::WorldDrawItem& item, const Projection& projection,
                       std::vector<Triangle>& out);
+    void addPuff(glm::vec3 centre, float size, float age, const Projection& projection,
+                 std::vector<Triangle>& out);
+    // Enemies gone since the last frame leave a puff where they stood.
+    void noteVanished(const std::vector<engine::WorldDrawItem>& items, const engine::Scene& scene,
+                      double now);
     void addShadow(glm::vec3 foot, float radius, const Projection& projection, std::vector<Triangle>& out);
     void drawInBatches(const std::vector<Triangle>& triangles);
     SDL_Texture* skyTexture(const engine::SkyMaterial& material);
@@ -59,6 +65,14 @@ class WorldPainter {
     engine::SkyMaterial defaultSky_;
     // Baked once per sky: a gradient the renderer stretches.
     std::map<const engine::SkyMaterial*, std::pair<engine::SkyMaterialRef, SDL_Texture*>> skies_;
+    struct Vanishing {
+        glm::vec3 at{0.0f};
+        double since = 0.0;
+    };
+    // By the enemy's creation index, where it stood when last drawn.
+    std::map<std::uint64_t, glm::vec3> enemiesSeen_;
+    std::vector<Vanishing> puffs_;
+    std::string sceneSeen_;
     std::vector<Triangle> ground_;
     std::vector<Triangle> rest_;
     std::vector<SDL_Vertex> batch_;

@@ -11,10 +11,12 @@
 #include "engine/single_instance.h"
 #include "platform/secure_preferences.h"
 
-// The one owner of the player's progress. Nothing is kept in memory: every
-// read goes to the encrypted store and every change is written through at
-// once, so no caller ever sees a stale value. Screens refresh themselves after
-// they change something; the store redraws nothing.
+// The one owner of the player's progress. Nothing is kept here: every read
+// goes to the encrypted store, which sees every change at once, so no caller
+// ever sees a stale value. The store commits a frame's changes together when
+// the frame ends, so an action that changes several values is kept whole.
+// Screens refresh themselves after they change something; the store redraws
+// nothing.
 class PlayDataManager : public engine::Component {
   public:
     // Set by the scene before the component wakes. Without a store every read

@@ -17,6 +17,9 @@ inline constexpr std::string_view StageLevel = "StageLelvel";
 inline constexpr std::string_view Map = "Map";
 inline constexpr std::string_view TotalPotionCount = "TotalPotionCount";
 inline constexpr std::string_view SkinIndex = "SkinIndex";
+// 64-bit: milliseconds of game time played since the first start. It is the
+// played time of the cloud saves, so the longer-played version wins a conflict.
+inline constexpr std::string_view TotalPlayTime = "TotalPlayTime";
 
 inline constexpr std::string_view ItemPrefix = "Item";
 inline constexpr std::string_view CatPrefix = "Cat";

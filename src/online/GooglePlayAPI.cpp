@@ -1,6 +1,40 @@
 #include "online/GooglePlayAPI.h"
 
+#include <cmath>
+#include <limits>
+
+#include "engine/runtime.h"
 #include "game_data/PlayDataManager.h"
+#include "game_data/ProgressKeys.h"
+#include "online/GPGSIds.h"
+#include "online/SavedGameBlob.h"
+#include "online/ServiceScreen.h"
+#include "platform/secure_preferences.h"
+#include "platform/wall_clock_text.h"
+
+namespace {
+
+constexpr int kMarkerFirstStartDone = 1;
+constexpr int kMarkerRestoreOpened = 2;
+constexpr int kStageLevelsPerStage = 10;
+constexpr float kPercent = 100.0f;
+constexpr std::int64_t kMillisecondsPerSecond = 1000;
+
+std::int64_t AddStuck(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) {
+        return sum;
+    }
+    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+// Progress as the service takes it: divide first, then multiply, in floats,
+// and round halves to the even neighbour (the default rounding mode).
+float ProgressPercent(float count, int divisor) {
+    return std::nearbyint(count / static_cast<float>(divisor) * kPercent);
+}
+
+}  // namespace
 
 void GooglePlayAPI::awake() { current.claim(*this, "Not single GooglePlayAPI"); }
 
@@ -13,8 +47,249 @@ void GooglePlayAPI::ListenTo(PlayDataManager& data) {
     data.PotionSpent.add(*this, [this](int total) { UnlockPotionAchievement(total); });
 }
 
-// Nothing is reported until the game-services client is connected.
-void GooglePlayAPI::UnlockRankAchievement(int /*score*/) {}
-void GooglePlayAPI::ReportMaxStageScore(int /*score*/) {}
-void GooglePlayAPI::ReportMaxBallScore(int /*score*/) {}
-void GooglePlayAPI::UnlockPotionAchievement(int /*score*/) {}
+void GooglePlayAPI::start() {
+    auto* client = Client();
+    if (client == nullptr) {
+        return;
+    }
+    client->initialise({.savedGames = true, .debugLog = true});
+    SignIn();
+}
+
+// The success of the sign-in is not waited for: everything that needs it asks CheckLogin.
+void GooglePlayAPI::SignIn() {
+    auto* client = Client();
+    if (client == nullptr || client->isSignedIn()) {
+        return;
+    }
+    client->signIn(platform::SignInKind::Automatic, {});
+}
+
+// Achievements and leaderboards
+
+void GooglePlayAPI::ReportMilestones(float count, std::span<const MilestoneAchievement> achievements) {
+    auto* client = Client();
+    if (client == nullptr) {
+        return;
+    }
+    for (const MilestoneAchievement& achievement : achievements) {
+        client->reportProgress(achievement.id, ProgressPercent(count, achievement.divisor));
+    }
+}
+
+// The stage the player sees: ten stage levels to a stage.
+void GooglePlayAPI::UnlockRankAchievement(int score) {
+    ReportMilestones(static_cast<float>(score / kStageLevelsPerStage), kStageAchievements);
+}
+
+void GooglePlayAPI::UnlockPotionAchievement(int score) {
+    ReportMilestones(static_cast<float>(score), kPotionAchievements);
+}
+
+void GooglePlayAPI::ReportMaxStageScore(int score) {
+    if (auto* client = Client()) {
+        client->reportScore(GPGSIds::leaderboard_max_stage, score, {});
+    }
+}
+
+void GooglePlayAPI::ReportMaxBallScore(int score) {
+    if (auto* client = Client()) {
+        client->reportScore(GPGSIds::leaderboard_max_ball, score, {});
+    }
+}
+
+void GooglePlayAPI::ShowAchievementUI() { ShowScreen(&GooglePlayAPI::OpenAchievementScreen); }
+void GooglePlayAPI::ShowLeaderboardUI() { ShowScreen(&GooglePlayAPI::OpenLeaderboardScreen); }
+
+// Signed out, the button signs in first and opens the screen once that
+// succeeds; the request made at once fails quietly meanwhile.
+void GooglePlayAPI::ShowScreen(void (GooglePlayAPI::*open)()) {
+    auto* client = Client();
+    if (client == nullptr) {
+        return;
+    }
+    if (!client->isSignedIn()) {
+        client->signIn(platform::SignInKind::Interactive,
+                       [self = engine::Handle<GooglePlayAPI>(this), open](bool ok) {
+                           if (auto* api = self.get(); ok && api != nullptr) (api->*open)();
+                       });
+    }
+    (this->*open)();
+}
+
+void GooglePlayAPI::OpenAchievementScreen() {
+    if (auto* client = Client()) {
+        client->loadAchievements([screen = AchievementScreen](auto status, const auto& states) {
+            if (auto* shown = screen.get()) shown->ShowAchievements(status, states);
+        });
+    }
+}
+
+void GooglePlayAPI::OpenLeaderboardScreen() {
+    if (auto* client = Client()) {
+        client->loadLeaderboards([screen = LeaderboardScreen](auto status, const auto& boards) {
+            if (auto* shown = screen.get()) shown->ShowLeaderboards(status, boards);
+        });
+    }
+}
+
+// Cloud save and restore
+
+bool GooglePlayAPI::CheckLogin() {
+    auto* client = Client();
+    return client != nullptr && client->isSignedIn();
+}
+
+// Once per installation: only while the first start is done and no restore has read the slot.
+void GooglePlayAPI::LoadFromData() {
+    if (Prefs == nullptr || Prefs->getInt(ProgressKeys::FirstCheck, 0) != kMarkerFirstStartDone) {
+        return;
+    }
+    LoadFromCloud();
+}
+
+void GooglePlayAPI::LoadFromCloud() {
+    if (!CheckLogin()) {
+        return;
+    }
+    OpenSavedGame(FileName, false);
+}
+
+void GooglePlayAPI::SaveToCloud() {
+    if (!CheckLogin()) {
+        return;
+    }
+    OpenSavedGame(FileName, true);
+}
+
+void GooglePlayAPI::OpenSavedGame(const std::string& filename, bool bSave) {
+    auto* client = Client();
+    if (client == nullptr) {
+        return;
+    }
+    client->openSavedGame(
+        filename, [self = engine::Handle<GooglePlayAPI>(this), bSave](auto status, const auto& metadata) {
+            auto* api = self.get();
+            if (api == nullptr) {
+                return;
+            }
+            if (bSave) {
+                api->OnSavedGameOpenedToSave(status, metadata);
+            } else {
+                api->OnSavedGameOpenedToRead(status, metadata);
+            }
+        });
+}
+
+// The played time of the save is the time really played, so that of two
+// conflicting saves the one with more progress behind it wins.
+void GooglePlayAPI::OnSavedGameOpenedToSave(platform::ServiceStatus status,
+                                            const platform::SavedGameMetadata& metadata) {
+    if (status != platform::ServiceStatus::Success) {
+        return;
+    }
+    SaveGame(metadata, PlayedTimeMs());
+}
+
+void GooglePlayAPI::SaveGame(const platform::SavedGameMetadata& metadata, std::int64_t totalPlaytimeMs) {
+    auto* client = Client();
+    if (client == nullptr || Prefs == nullptr) {
+        return;
+    }
+    const CPacket::Buffer blob = WriteSavedGameBlob(*Prefs);
+    platform::SavedGameUpdate update;
+    update.playedTimeMs = totalPlaytimeMs;
+    update.description = "Saved game at " + (DateTimeText ? DateTimeText() : platform::LocalDateTimeText());
+    client->commitSavedGame(metadata, update, blob,
+                            [self = engine::Handle<GooglePlayAPI>(this)](auto status, const auto& stored) {
+                                if (auto* api = self.get()) api->OnSavedGameWritten(status, stored);
+                            });
+}
+
+void GooglePlayAPI::OnSavedGameWritten(platform::ServiceStatus /*status*/,
+                                       const platform::SavedGameMetadata& /*metadata*/) {}
+
+// The marker waits for the bytes: a failed read must leave the restore on offer.
+void GooglePlayAPI::OnSavedGameOpenedToRead(platform::ServiceStatus status,
+                                            const platform::SavedGameMetadata& metadata) {
+    if (status != platform::ServiceStatus::Success) {
+        return;
+    }
+    LoadGameData(metadata);
+}
+
+void GooglePlayAPI::LoadGameData(const platform::SavedGameMetadata& metadata) {
+    auto* client = Client();
+    if (client == nullptr) {
+        return;
+    }
+    client->readSavedGame(metadata, [self = engine::Handle<GooglePlayAPI>(this),
+                                     slotPlaytime = metadata.playedTimeMs](auto status, const auto& data) {
+        if (auto* api = self.get()) api->OnSavedGameDataRead(status, data, slotPlaytime);
+    });
+}
+
+// One change: the marker, the blob's values and the played time are written in
+// one frame, and the frame's changes commit together.
+void GooglePlayAPI::OnSavedGameDataRead(platform::ServiceStatus status, const std::vector<std::uint8_t>& data,
+                                        std::int64_t slotPlaytimeMs) {
+    if (status != platform::ServiceStatus::Success || Prefs == nullptr) {
+        return;
+    }
+    const DecodedBlob blob = DecodeSavedGameBlob(data);
+    Prefs->setInt(ProgressKeys::FirstCheck, kMarkerRestoreOpened);
+    if (blob.verdict != BlobVerdict::Restorable) {
+        return;
+    }
+    WriteBlobValues(*Prefs, blob.values);
+    if (slotPlaytimeMs > StoredPlayTimeMs()) {
+        Prefs->setLong(ProgressKeys::TotalPlayTime, slotPlaytimeMs);
+    }
+    Restored.invoke();
+}
+
+// Timers, on game time
+
+float GooglePlayAPI::timerSave() const {
+    const OnlineSession& counters = Session != nullptr ? *Session : ownCounters_;
+    return static_cast<float>(engine::ticksToSeconds(counters.timerSave));
+}
+
+void GooglePlayAPI::update() {
+    const engine::Ticks elapsed = clock().deltaTicks();
+    CountPlayTime(elapsed);
+    CountSaveTime(elapsed);
+}
+
+// The excess over 120 seconds is dropped, not carried over.
+void GooglePlayAPI::CountSaveTime(engine::Ticks elapsed) {
+    OnlineSession& counters = Counters();
+    counters.timerSave += elapsed;
+    if (counters.timerSave < engine::secondsToTicks(kSaveSeconds)) {
+        return;
+    }
+    counters.timerSave = 0;
+    SaveToCloud();
+}
+
+void GooglePlayAPI::CountPlayTime(engine::Ticks elapsed) {
+    OnlineSession& counters = Counters();
+    counters.unwrittenPlayTime += elapsed;
+    if (Prefs == nullptr || counters.unwrittenPlayTime < engine::secondsToTicks(kPlayTimeWriteSeconds)) {
+        return;
+    }
+    const std::int64_t milliseconds =
+        counters.unwrittenPlayTime * kMillisecondsPerSecond / engine::kTicksPerSecond;
+    counters.unwrittenPlayTime -= milliseconds * engine::kTicksPerSecond / kMillisecondsPerSecond;
+    Prefs->setLong(ProgressKeys::TotalPlayTime, AddStuck(StoredPlayTimeMs(), milliseconds));
+}
+
+std::int64_t GooglePlayAPI::StoredPlayTimeMs() {
+    return Prefs != nullptr ? Prefs->getLong(ProgressKeys::TotalPlayTime, 0) : 0;
+}
+
+std::int64_t GooglePlayAPI::PlayedTimeMs() {
+    const std::int64_t unwritten =
+        Counters().unwrittenPlayTime * kMillisecondsPerSecond / engine::kTicksPerSecond;
+    return AddStuck(StoredPlayTimeMs(), unwritten);
+}

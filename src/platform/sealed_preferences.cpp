@@ -38,7 +38,9 @@ SealedPreferences::SealedPreferences(SqliteConnection& connection, const SecretK
       upsert_(connection,
               "INSERT INTO secure(key, value) VALUES (?1, ?2) "
               "ON CONFLICT(key) DO UPDATE SET value = excluded.value"),
-      deleteAll_(connection, "DELETE FROM secure") {
+      deleteAll_(connection, "DELETE FROM secure"),
+      begin_(connection, "BEGIN IMMEDIATE"),
+      commit_(connection, "COMMIT") {
     loadSealedValues(connection);
 }
 
@@ -86,13 +88,13 @@ void SealedPreferences::deleteAll() {
 void SealedPreferences::commit() {
     if (!hasChanges()) return;
     try {
-        connection_.execute("BEGIN IMMEDIATE");
+        run(begin_);
         writeChanges();
         if (commitLog_ != nullptr) {
             std::fprintf(commitLog_, "%s\n", stateDigest().c_str());
             std::fflush(commitLog_);
         }
-        connection_.execute("COMMIT");
+        run(commit_);
     } catch (const StoreError&) {
         std::string reason = sqlite3_errmsg(connection_.handle());
         if (!sqlite3_get_autocommit(connection_.handle())) {
@@ -107,6 +109,11 @@ void SealedPreferences::commit() {
     for (const auto& key : changed_) committed_[key] = sealed_.at(key);
     changed_.clear();
     clearAll_ = false;
+}
+
+void SealedPreferences::run(SqliteStatement& statement) {
+    StatementScope scope(statement);
+    statement.step();
 }
 
 void SealedPreferences::writeChanges() {
@@ -142,6 +149,12 @@ std::string SealedPreferences::stateDigest() {
     char hex[2 * sizeof hash + 1];
     sodium_bin2hex(hex, sizeof hex, hash, sizeof hash);
     return hex;
+}
+
+std::vector<std::string> SealedPreferences::storedKeys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, sealed] : sealed_) keys.push_back(key);
+    return keys;
 }
 
 bool SealedPreferences::holds(std::string_view key, std::span<const unsigned char> plain) {

@@ -52,6 +52,7 @@ class SealedPreferences : public SecurePreferences {
     // commits as one line to the file, so that a run killed at any moment can
     // be checked to have kept one of them.
     void logCommitsTo(std::FILE* file) { commitLog_ = file; }
+    std::vector<std::string> storedKeys() override;
 
   private:
     using SealedValues = std::map<std::string, std::vector<unsigned char>, std::less<>>;
@@ -61,6 +62,7 @@ class SealedPreferences : public SecurePreferences {
     bool holds(std::string_view key, std::span<const unsigned char> plain);
     void write(std::string_view key, std::span<const unsigned char> plain);
     void writeChanges();
+    static void run(SqliteStatement& statement);
 
     SqliteConnection& connection_;
     const SecretKey& key_;
@@ -75,6 +77,8 @@ class SealedPreferences : public SecurePreferences {
     std::FILE* commitLog_ = nullptr;
     SqliteStatement upsert_;
     SqliteStatement deleteAll_;
+    SqliteStatement begin_;
+    SqliteStatement commit_;
 };
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -24,6 +26,8 @@ class SecurePreferences {
     // change through has nothing to do here. Throws StoreError when the
     // changes cannot be stored: none of them is then kept.
     virtual void commit() {}
+    // Every key that holds a value, whether or not the value opens, in order.
+    virtual std::vector<std::string> storedKeys() { return {}; }
 };
 
 }  // namespace platform

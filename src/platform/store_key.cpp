@@ -95,19 +95,6 @@ DatabaseContents readDatabase(const std::filesystem::path& database) {
     return contents;
 }
 
-// Only the two widths the store writes can open.
-bool opens(const SecretKey& key, const StoredValue& value) {
-    if (!value.sealed) return false;
-    std::array<unsigned char, sizeof(int64_t)> plain{};
-    for (std::size_t width : {sizeof(int32_t), sizeof(int64_t)}) {
-        if (value.sealed->size() == width + kSealOverhead &&
-            openSealedValue(key, value.key, *value.sealed, std::span(plain).first(width))) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool checkOpens(const SecretKey& key, const std::vector<unsigned char>& check) {
     std::array<unsigned char, kCheckPlain.size()> plain{};
     return openSealedValue(key, kCheckName, check, plain) && plain == kCheckPlain;
@@ -156,6 +143,17 @@ std::string printable(const std::string& key) {
 
 }  // namespace
 
+bool storedValueOpens(const SecretKey& key, std::string_view name, std::span<const unsigned char> sealed) {
+    std::array<unsigned char, sizeof(int64_t)> plain{};
+    for (std::size_t width : {sizeof(int32_t), sizeof(int64_t)}) {
+        if (sealed.size() == width + kSealOverhead &&
+            openSealedValue(key, name, sealed, std::span(plain).first(width))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string describeKeys(const std::vector<std::string>& keys) {
     std::string text;
     for (std::size_t i = 0; i < keys.size() && i < kShownKeys; ++i) {
@@ -174,7 +172,7 @@ StoreInspection inspectStore(const std::filesystem::path& folder) {
     StoreInspection inspection{keyForStoredProgress(folder), {}, false};
     std::size_t opened = 0;
     for (const auto& value : contents.values) {
-        if (opens(inspection.key, value)) {
+        if (value.sealed && storedValueOpens(inspection.key, value.key, *value.sealed)) {
             ++opened;
         } else {
             inspection.damagedValues.push_back(value.key);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/secret_key.h"
@@ -40,6 +42,10 @@ void writeKeyCheck(SqliteConnection& connection, const SecretKey& key);
 
 // Puts a new check value in place of a damaged one.
 void replaceKeyCheck(SqliteConnection& connection, const SecretKey& key);
+
+// True when the sealed bytes open with the key as a value stored under name,
+// at one of the two widths the store writes (an int or a long).
+bool storedValueOpens(const SecretKey& key, std::string_view name, std::span<const unsigned char> sealed);
 
 // A one-line list of stored key names as the player can read them: control
 // characters escaped, at most a few names.

@@ -35,10 +35,12 @@
 #include "game_data/PlayDataManager.h"
 #include "items/ItemInven.h"
 #include "items/PositonBtn.h"
+#include "online/GooglePlayAPI.h"
 #include "scenes/BallStrip.h"
 #include "scenes/BattleTemplates.h"
 #include "scenes/EquipmentScreens.h"
 #include "scenes/ExitWindow.h"
+#include "scenes/OnlineServices.h"
 #include "scenes/Palette.h"
 #include "scenes/PlaceholderArt.h"
 #include "scenes/ScreenLayout.h"
@@ -71,11 +73,14 @@ struct Screen {
     ui::Text* bossTimeText = nullptr;
 };
 
-void AddManagers(engine::Scene& scene, Services& services) {
+GooglePlayAPI& AddManagers(engine::Scene& scene, Services& services) {
     // Texts first: labels made below ask for theirs as they are created.
     scene.createObject("LanguageMgr").addComponent<LanguageMgr>();
+    auto& online = AddGooglePlayAPI(scene, services);
     auto& data = scene.createObject("PlayDataManager").addComponent<PlayDataManager>();
     data.Prefs = &services.secure;
+    // Before the store wakes: its first-run set-up already reports the balls it gives.
+    online.ListenTo(data);
 
     BuildSoundPlayers(scene, services);
 
@@ -89,6 +94,7 @@ void AddManagers(engine::Scene& scene, Services& services) {
     for (int buff = 0; buff <= 6; ++buff) {
         images.UpdateBtnSprite.push_back(art::BuffPicture(buff));
     }
+    return online;
 }
 
 Screen AddScreen(engine::Scene& scene) {
@@ -296,7 +302,7 @@ void AddRules(engine::Scene& scene, const Screen& screen) {
 }  // namespace
 
 void BuildBattleScene(engine::Scene& scene, Services& services) {
-    AddManagers(scene, services);
+    GooglePlayAPI& api = AddManagers(scene, services);
     Screen screen = AddScreen(scene);
     AddRules(scene, screen);
     StageUIInfo& panel = AddStagePanel(scene, screen);
@@ -320,6 +326,7 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
                                       *world.worldView, services.ads);
     ConnectBattle({spawner, panel, *movement.gameObject().getComponent<HealthObject>(), *strip.inven, loader,
                    *upgrades.potions});
+    auto online = BuildOnlineScreens(scene, *screen.canvas, api);
 
     auto settings = BuildSettingsPanel(scene, *screen.canvas, services);
     auto exitWindow = BuildExitWindow(scene, *screen.canvas);
@@ -332,6 +339,9 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
                                    engine::Handle<engine::GameObject>(skinAndAds.skinWindow)};
     for (engine::GameObject* window : equipment.windows) {
         loading.loader->CloseWindow.emplace_back(window);
+    }
+    for (const auto& window : online.windows) {
+        loading.loader->CloseWindow.push_back(window);
     }
     for (engine::GameObject* panel : strip.storagePanels) {
         loading.loader->CloseWindow.emplace_back(panel);

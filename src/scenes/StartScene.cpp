@@ -14,6 +14,7 @@
 #include "engine/ui/widget_factory.h"
 #include "scenes/ExitWindow.h"
 #include "scenes/Labels.h"
+#include "scenes/OnlineServices.h"
 #include "scenes/Palette.h"
 #include "scenes/PlaceholderArt.h"
 #include "scenes/ScreenLayout.h"
@@ -106,6 +107,8 @@ void BuildStartScene(engine::Scene& scene, Services& services) {
     // Texts first: labels made below ask for theirs as they are created.
     scene.createObject("LanguageMgr").addComponent<LanguageMgr>();
     BuildSoundPlayers(scene, services);
+    // Signs the player in at start-up.
+    AddGooglePlayAPI(scene, services);
 
     auto& canvas = engine::ui::makeCanvas(scene, "Canvas");
     auto& root = canvas.transform();

@@ -14,6 +14,7 @@ class Advertising;
 }  // namespace platform
 
 struct BattleRecord;
+struct OnlineSession;
 
 namespace scenes {
 
@@ -34,6 +35,8 @@ struct Services {
     std::shared_ptr<const BattleAssets> assets = nullptr;
     // The rewarded-video network; without one the gem shop's video never shows.
     platform::Advertising* ads = nullptr;
+    // The game-services client and what the online services keep across scene loads; none offline.
+    OnlineSession* online = nullptr;
 };
 
 // Makes every scene of the game known to the runtime by name.

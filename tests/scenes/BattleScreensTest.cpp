@@ -104,8 +104,8 @@ TEST(BattleScreens, TheLabelsOfBothScenesCarryEveryRowThatCodeLeavesToThem) {
     ASSERT_TRUE(EnterBattle(game));
     rows.merge(LabelRows(game));
 
-    // Rows of screens the game does not have yet: the online rankings and achievements.
-    const std::set<int> laterScreens{9, 10};
+    // Every screen of the text table's rows is built now.
+    const std::set<int> laterScreens{};
     // Rows that code fills in: the stage headline, the transition, the
     // equipment names and bonuses, the upgrade rows and the equipped mark.
     std::set<int> byCode{11, 12, 13, 63};

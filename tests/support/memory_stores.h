@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine_preferences.h"
 #include "platform/secure_preferences.h"
@@ -36,6 +37,11 @@ class MemoryPreferences : public platform::SecurePreferences {
     void deleteAll() override {
         ints_.clear();
         longs_.clear();
+    }
+
+    std::vector<std::string> storedKeys() override {
+        auto all = keys();
+        return {all.begin(), all.end()};
     }
 
     std::set<std::string> keys() const {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace app {
+
+struct Options;
+
+// `profile export FILE`, `profile import FILE` and `profile show`, under the
+// `profile` subcommand, with --data-dir and --cloud-dir allowed anywhere.
+void AddProfileDataCommands(CLI::App& profile, Options& options);
+// Throws CLI::ValidationError when an option that plays the game comes with a profile command.
+void RefuseGameOptionsWithProfile(CLI::App& cli, const Options& options);
+
+// Each works on the data folder without starting the game and returns the
+// exit code; store failures are thrown as StoreError.
+
+// Writes the saved-game blob of the stored progress to `file`.
+int exportProfile(const std::filesystem::path& folder, const std::string& file, std::FILE* out);
+// Restores a saved-game blob as one change, and marks the restore done, so the
+// next start neither sets up a first start over it nor offers the cloud
+// restore. A file of any other length, or one holding no progress, changes nothing.
+int importProfile(const std::filesystem::path& folder, const std::string& file, std::FILE* out,
+                  std::FILE* err);
+// Prints every stored value as JSON, a value that does not open as "damaged".
+int showProfile(const std::filesystem::path& folder, std::FILE* out);
+
+}  // namespace app

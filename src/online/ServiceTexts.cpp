@@ -1,0 +1,46 @@
+#include "online/ServiceTexts.h"
+
+namespace {
+
+struct ServiceTextRow {
+    std::string_view english;
+    std::string_view korean;
+    std::string_view japanese;
+};
+
+ServiceTextRow RowOf(ServiceText text) {
+    switch (text) {
+        case ServiceText::PotionsUsed:
+            return {"Potions used", "물약 사용", "ポーション使用"};
+        case ServiceText::BestStage:
+            return {"Highest stage", "최고 스테이지", "最高ステージ"};
+        case ServiceText::BestBall:
+            return {"Highest ball level", "최고 장풍 레벨", "最高飛び道具レベル"};
+        case ServiceText::Hidden:
+            return {"Hidden", "숨겨짐", "非公開"};
+        case ServiceText::Unlocked:
+            return {"Unlocked", "달성", "達成"};
+        case ServiceText::NoScore:
+            return {"No score yet", "기록 없음", "記録なし"};
+        case ServiceText::Restore:
+            return {"Restore", "복원", "復元"};
+        case ServiceText::Close:
+            return {"Close", "닫기", "閉じる"};
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string_view ServiceTextOf(TextLanguage language, ServiceText text) {
+    const ServiceTextRow row = RowOf(text);
+    switch (language) {
+        case TextLanguage::Korean:
+            return row.korean;
+        case TextLanguage::Japanese:
+            return row.japanese;
+        case TextLanguage::English:
+            return row.english;
+    }
+    return row.english;
+}

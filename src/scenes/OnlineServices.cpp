@@ -1,0 +1,120 @@
+#include "scenes/OnlineServices.h"
+
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/runtime.h"
+#include "engine/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widget_factory.h"
+#include "online/GooglePlayAPI.h"
+#include "online/ServiceScreen.h"
+#include "online/ServiceTexts.h"
+#include "scenes/Labels.h"
+#include "scenes/ScreenLayout.h"
+#include "scenes/WidgetPlacing.h"
+#include "scenes/scene_catalog.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::ui::WidgetDef;
+namespace ui = engine::ui;
+
+constexpr int kRankingText = 9;
+constexpr int kAchievementsText = 10;
+constexpr glm::vec4 kBackdrop{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr glm::vec4 kPanel{0.12f, 0.12f, 0.16f, 1.0f};
+constexpr glm::vec4 kButtonColour{0.35f, 0.55f, 0.8f, 1.0f};
+constexpr glm::vec4 kCloseColour{0.8f, 0.3f, 0.3f, 1.0f};
+constexpr glm::vec2 kPanelSize{640.0f, 960.0f};
+constexpr float kRowHeight = 56.0f;
+constexpr float kRowsTop = 840.0f;
+
+std::string ServiceCaption(engine::Scene& scene, ServiceText text) {
+    return std::string(ServiceTextOf(TextLanguageOf(scene.runtime().device().language()), text));
+}
+
+ui::Button& PlainButton(engine::Scene& scene, engine::Transform& parent, const WidgetDef& def,
+                        const std::string& caption, int fontSize, glm::vec4 colour) {
+    auto& button = ui::makeButton(scene, parent, def, colour);
+    Label(scene, button.transform(), WidgetDef::stretched(def.name + "Label"), fontSize).setText(caption);
+    return button;
+}
+
+ServiceScreen& ServiceWindow(engine::Scene& scene, engine::GameObject& canvas, const std::string& name,
+                             int titleRow) {
+    // A canvas of its own, so it covers whatever the scene builds after it; the
+    // backdrop keeps taps from reaching the screen beneath.
+    auto& window = ui::makeWidget(scene, canvas.transform(), WidgetDef::stretched(name));
+    window.addComponent<ui::Canvas>().setSortOrder(kServiceWindowSortOrder);
+    ui::makeImage(scene, window.transform(), WidgetDef::stretched(name + "Backdrop"), nullptr, kBackdrop);
+    auto& panel = ui::makeImage(scene, window.transform(), WidgetDef::centred(name + "Panel", kPanelSize),
+                                nullptr, kPanel);
+    auto& root = panel.transform();
+    MakeLabel(scene, root, Box("Title", {20.0f, 890.0f}, {460.0f, 56.0f}), titleRow, 36);
+
+    auto& screen = window.addComponent<ServiceScreen>();
+    screen.Window = engine::Handle<engine::GameObject>(window);
+    for (int row = 0; row < kServiceScreenRows; ++row) {
+        const float bottom = kRowsTop - kRowHeight * static_cast<float>(row);
+        screen.Rows.push_back(HandleTo(
+            Label(scene, root, Box("Row" + std::to_string(row), {30.0f, bottom}, {580.0f, kRowHeight}), 24,
+                  ui::TextAlignment::MiddleLeft)));
+    }
+    auto& close = PlainButton(scene, root, Box("CloseBtn", {490.0f, 890.0f}, {130.0f, 56.0f}),
+                              ServiceCaption(scene, ServiceText::Close), 24, kCloseColour);
+    close.onClick.add(screen, [&screen] { screen.OnClose(); });
+    window.hide();
+    return screen;
+}
+
+WidgetDef MenuBox(std::string name, const layout::WidgetBox& box) {
+    return Box(std::move(name), box.corner, box.size);
+}
+
+}  // namespace
+
+GooglePlayAPI& AddGooglePlayAPI(engine::Scene& scene, Services& services) {
+    auto& api = scene.createObject("GooglePlayAPI").addComponent<GooglePlayAPI>();
+    api.Session = services.online;
+    api.Prefs = &services.secure;
+    return api;
+}
+
+OnlineScreens BuildOnlineScreens(engine::Scene& scene, engine::GameObject& canvas, GooglePlayAPI& api) {
+    OnlineScreens built;
+    built.api = HandleTo(api);
+
+    auto& root = canvas.transform();
+    auto& ranking = MakeLabelledButton(scene, root, MenuBox("RankingButton", layout::kRankingButton),
+                                       kRankingText, 16, kButtonColour);
+    auto& achievements =
+        MakeLabelledButton(scene, root, MenuBox("AchievementsButton", layout::kAchievementsButton),
+                           kAchievementsText, 16, kButtonColour);
+    auto& restore = PlainButton(scene, root, MenuBox("RestoreButton", layout::kRestoreButton),
+                                ServiceCaption(scene, ServiceText::Restore), 16, kButtonColour);
+    ranking.onClick.add(api, [&api] { api.ShowLeaderboardUI(); });
+    achievements.onClick.add(api, [&api] { api.ShowAchievementUI(); });
+    restore.onClick.add(api, [&api] { api.LoadFromData(); });
+    // Everything the battle holds in memory is read again from the restored progress.
+    api.Restored.add(api, [&scene] { scene.runtime().loadScene(kBattleScene); });
+    built.rankingButton = HandleTo(ranking);
+    built.achievementsButton = HandleTo(achievements);
+    built.restoreButton = HandleTo(restore);
+
+    auto& board = ServiceWindow(scene, canvas, "LeaderboardWindow", kRankingText);
+    auto& list = ServiceWindow(scene, canvas, "AchievementWindow", kAchievementsText);
+    api.LeaderboardScreen = HandleTo(board);
+    api.AchievementScreen = HandleTo(list);
+    built.leaderboards = HandleTo(board);
+    built.achievements = HandleTo(list);
+    built.windows = {board.Window, list.Window};
+    return built;
+}
+
+}  // namespace scenes

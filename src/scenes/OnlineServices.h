@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/handle.h"
+
+class GooglePlayAPI;
+class ServiceScreen;
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+namespace engine::ui {
+class Button;
+}
+
+namespace scenes {
+
+struct Services;
+
+// Over the screen's own widgets and windows, under the exit window.
+inline constexpr int kServiceWindowSortOrder = 12;
+// Lines of a service screen: enough for the fourteen achievements.
+inline constexpr int kServiceScreenRows = 14;
+
+struct OnlineScreens {
+    engine::Handle<GooglePlayAPI> api;
+    engine::Handle<ServiceScreen> achievements;
+    engine::Handle<ServiceScreen> leaderboards;
+    // For the back key's CloseWindow.
+    std::vector<engine::Handle<engine::GameObject>> windows;
+    engine::Handle<engine::ui::Button> rankingButton;
+    engine::Handle<engine::ui::Button> achievementsButton;
+    engine::Handle<engine::ui::Button> restoreButton;
+};
+
+// The online-services component over the scene's stores and the session that
+// outlives scenes; it signs the player in when it starts.
+GooglePlayAPI& AddGooglePlayAPI(engine::Scene& scene, Services& services);
+
+// The achievements and leaderboards screens of `api`, and the three buttons
+// that open them and ask for the cloud restore.
+OnlineScreens BuildOnlineScreens(engine::Scene& scene, engine::GameObject& canvas, GooglePlayAPI& api);
+
+}  // namespace scenes
