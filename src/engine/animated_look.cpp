@@ -8,19 +8,35 @@
 
 namespace engine {
 
+const AnimatedLook::StateFrames& AnimatedLook::framesFor(const Animator& animator) {
+    // A state name lives in its controller, so its address names the state while the controller is kept.
+    const std::string_view stateName = animator.currentStateName();
+    const bool same = seenController_ == animator.controller() && seenState_ == stateName.data() &&
+                      seenStates_ == states.data() && seenCount_ == states.size();
+    if (same) {
+        return states[shown_];
+    }
+    shown_ = 0;
+    for (std::size_t index = 0; index < states.size(); ++index) {
+        if (states[index].state == stateName) {
+            shown_ = index;
+            break;
+        }
+    }
+    seenController_ = animator.controller();
+    seenState_ = stateName.data();
+    seenStates_ = states.data();
+    seenCount_ = states.size();
+    return states[shown_];
+}
+
 void AnimatedLook::lateUpdate() {
     auto* look = gameObject().getComponent<Look>();
     auto* animator = gameObject().getComponent<Animator>();
     if (look == nullptr || animator == nullptr || states.empty()) {
         return;
     }
-    const StateFrames* shown = &states.front();
-    for (const StateFrames& entry : states) {
-        if (entry.state == animator->currentStateName()) {
-            shown = &entry;
-            break;
-        }
-    }
+    const StateFrames* shown = &framesFor(*animator);
     if (shown->frames.empty()) {
         return;
     }
