@@ -42,7 +42,10 @@ void AnimatedLook::lateUpdate() {
     }
     const float time = std::fmax(0.0f, animator->currentStateTime());
     const auto frame = static_cast<std::size_t>(std::floor(time * framesPerSecond)) % shown->frames.size();
-    look->picture = shown->frames[frame];
+    // Most frames show the picture already shown: skip the shared pointer's counting for those.
+    if (look->picture != shown->frames[frame]) {
+        look->picture = shown->frames[frame];
+    }
 }
 
 }  // namespace engine
