@@ -30,9 +30,19 @@ const AnimatedLook::StateFrames& AnimatedLook::framesFor(const Animator& animato
     return states[shown_];
 }
 
+template <class T>
+T* AnimatedLook::kept(Handle<T>& slot) {
+    if (T* held = slot.get()) {
+        return held;
+    }
+    T* found = gameObject().getComponent<T>();
+    slot = Handle<T>(found);
+    return found;
+}
+
 void AnimatedLook::lateUpdate() {
-    auto* look = gameObject().getComponent<Look>();
-    auto* animator = gameObject().getComponent<Animator>();
+    auto* look = kept(look_);
+    auto* animator = kept(animator_);
     if (look == nullptr || animator == nullptr || states.empty()) {
         return;
     }
