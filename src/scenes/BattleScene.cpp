@@ -103,6 +103,11 @@ Screen AddScreen(engine::Scene& scene) {
     screen.canvas = &canvas;
     auto& root = canvas.transform();
 
+    // First on the canvas, so every text of the top bar is drawn over it; it takes no taps.
+    const layout::WidgetBox& bar = layout::kTopBar;
+    ui::makeImage(scene, root, Box("TopBarBackdrop", bar.corner, bar.size), nullptr, palette::kTopBar)
+        .setRaycastTarget(false);
+
     auto& top = scene.createObject("TopUI", &root).addComponent<TopUI>();
     top.LevelText =
         HandleTo(Label(scene, root, Box("Level", {20, 1200}, {140, 60}), 30, ui::TextAlignment::MiddleLeft));

@@ -2,6 +2,7 @@
 // the back key over its windows, its pop-up sounds and the reload after a fall.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -329,6 +330,37 @@ TEST_F(BattleWindows, TheStageTransitionCoversOnlyTheArena) {
     tapButton("UpgradeButton");
     EXPECT_TRUE(upgrades->activeSelf()) << "the bottom menu answers";
     EXPECT_TRUE(overlay->activeInHierarchy()) << "all while the transition is still up";
+}
+
+// The sky, the arena's far side and a tall enemy lie behind the top bar: its
+// texts need a backdrop of their own, which must not swallow taps.
+TEST_F(BattleWindows, TheTopBarsTextsStandOnABackdropThatTakesNoTaps) {
+    const std::vector<engine::ui::DrawItem> items = engine::ui::buildDrawList(game.runtime.scene());
+    const auto backdrop = std::find_if(items.begin(), items.end(), [](const engine::ui::DrawItem& item) {
+        return item.graphic->gameObject().name() == "TopBarBackdrop";
+    });
+    ASSERT_NE(backdrop, items.end());
+    const engine::ui::Rect bar = backdrop->rect;
+    EXPECT_GE(backdrop->graphic->drawnColour().a, 0.6f);
+    EXPECT_FALSE(backdrop->graphic->raycastTarget());
+
+    int texts = 0;
+    for (auto item = items.begin(); item != items.end(); ++item) {
+        const auto* text = dynamic_cast<const engine::ui::Text*>(item->graphic);
+        if (text == nullptr || item->sortOrder != backdrop->sortOrder || !bar.contains(item->rect.center())) {
+            continue;
+        }
+        SCOPED_TRACE(text->gameObject().name());
+        EXPECT_GT(item - backdrop, 0) << "drawn over the backdrop";
+        EXPECT_GE(item->rect.min.y, bar.min.y);
+        EXPECT_LE(item->rect.max.y, bar.max.y);
+        ++texts;
+    }
+    EXPECT_GE(texts, 5) << "gold, gems, level, the enemy's hit points and the stage";
+
+    const glm::vec2 between{bar.center().x, bar.min.y + 5.0f};
+    const engine::GameObject* hit = engine::ui::hitTest(items, between);
+    EXPECT_TRUE(hit == nullptr || hit->name() != "TopBarBackdrop");
 }
 
 TEST(BattleReload, AHeroThatFallsReloadsTheBattleBehindTheLoadingScreenAtItsStage) {
