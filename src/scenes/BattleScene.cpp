@@ -1,6 +1,7 @@
 #include "scenes/BattleScene.h"
 
 #include <string>
+#include <vector>
 
 #include "audio/BGMPlayer.h"
 #include "audio/ObjPlay.h"
@@ -332,6 +333,23 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     ConnectBattle({spawner, panel, *movement.gameObject().getComponent<HealthObject>(), *strip.inven, loader,
                    *upgrades.potions});
     auto online = BuildOnlineScreens(scene, *screen.canvas, api);
+    // Each group builds its buttons with its windows, so a later group's buttons (the equipment's,
+    // the skin shop's, the gem shop) would lie over an earlier group's open window and take its taps.
+    // Every window goes over every button, in the order they were built.
+    std::vector<engine::GameObject*> windows{strip.shopWindow, upgrades.upgradeWindow};
+    windows.insert(windows.end(), equipment.windows.begin(), equipment.windows.end());
+    windows.push_back(skinAndAds.skinWindow);
+    for (engine::GameObject* window : windows) {
+        if (window != nullptr && window->transform().parent() == &screen.canvas->transform()) {
+            window->transform().setAsLastSibling();
+        }
+    }
+    // The potion panel stands in the arena, so the stage transition covers it as it covers the arena.
+    engine::Transform& potionPanel = upgrades.potions->transform();
+    const engine::Transform& overlay = transition.overlay->transform();
+    if (potionPanel.parent() == overlay.parent()) {
+        potionPanel.setSiblingIndex(overlay.siblingIndex());
+    }
 
     auto settings = BuildSettingsPanel(scene, *screen.canvas, services);
     auto exitWindow = BuildExitWindow(scene, *screen.canvas);

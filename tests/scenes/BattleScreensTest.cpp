@@ -332,6 +332,56 @@ TEST_F(BattleWindows, TheStageTransitionCoversOnlyTheArena) {
     EXPECT_TRUE(overlay->activeInHierarchy()) << "all while the transition is still up";
 }
 
+bool Inside(const engine::GameObject& object, const engine::GameObject& ancestor) {
+    return &object == &ancestor || object.transform().isChildOf(ancestor.transform());
+}
+
+// Every group of the battle screen builds its buttons with its windows; an open
+// window must still lie over every button of the other groups and take their taps.
+TEST_F(BattleWindows, AnOpenWindowLiesOverEveryButtonOutsideIt) {
+    game.runFor(6.5);  // the tutorial has gone by itself
+    WaitUncovered();
+    for (const char* name : {"UpgradeWindow", "EquipWindow", "EquipShop", "ItemWindow", "SkinShop"}) {
+        SCOPED_TRACE(name);
+        engine::GameObject* window = game.widget(name);
+        ASSERT_NE(window, nullptr);
+        window->show();
+        const engine::ui::Rect covered = window->getComponent<engine::ui::RectTransform>()->rect();
+        int underneath = 0;
+        for (const engine::ui::Button* button : game.runtime.scene().findComponents<engine::ui::Button>()) {
+            const glm::vec2 centre = button->getComponent<engine::ui::RectTransform>()->rect().center();
+            if (Inside(button->gameObject(), *window) || !covered.contains(centre)) {
+                continue;
+            }
+            ++underneath;
+            const engine::GameObject* hit = engine::ui::hitTest(game.runtime.scene(), centre);
+            EXPECT_TRUE(hit != nullptr && Inside(*hit, *window))
+                << button->gameObject().name() << " answers over the open window";
+        }
+        EXPECT_GT(underneath, 0) << "the window covers some of the screen's buttons";
+        window->hide();
+    }
+}
+
+// The potion panel stands in the arena: the stage transition covers it with the rest of the arena.
+TEST_F(BattleWindows, TheStageTransitionCoversThePotionPanel) {
+    game.runFor(6.5);
+    WaitUncovered();
+    auto* transition = game.find<MapLoader>("MapLoader");
+    ASSERT_NE(transition, nullptr);
+    transition->OnRefresh();
+    engine::GameObject* overlay = game.widget("OpenAnim");
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(overlay->activeInHierarchy());
+    for (const char* buy : {"CriBuy", "DoubleBuy"}) {
+        auto* button = game.find<engine::ui::Button>(buy);
+        ASSERT_NE(button, nullptr) << buy;
+        const glm::vec2 centre = button->getComponent<engine::ui::RectTransform>()->rect().center();
+        const engine::GameObject* hit = engine::ui::hitTest(game.runtime.scene(), centre);
+        EXPECT_TRUE(hit != nullptr && Inside(*hit, *overlay)) << buy << " shows over the transition";
+    }
+}
+
 // The sky, the arena's far side and a tall enemy lie behind the top bar: its
 // texts need a backdrop of their own, which must not swallow taps.
 TEST_F(BattleWindows, TheTopBarsTextsStandOnABackdropThatTakesNoTaps) {
