@@ -44,6 +44,10 @@ bool EnterBattle(Game& game) {
     return game.sceneName() == scenes::kBattleScene;
 }
 
+bool Inside(const engine::GameObject& object, const engine::GameObject& ancestor) {
+    return &object == &ancestor || object.transform().isChildOf(ancestor.transform());
+}
+
 std::string RowIn(std::string_view language, int index) {
     return std::string(TextOf(TextLanguageOf(language), index));
 }
@@ -313,6 +317,15 @@ TEST_F(BattleWindows, TheStageTransitionCoversOnlyTheArena) {
     EXPECT_TRUE(overArena == overlay || overArena->transform().parent() == &overlay->transform())
         << "the arena is covered, by " << overArena->name();
 
+    // The potion panel stands in the arena, so it is covered too.
+    for (const char* buy : {"CriBuy", "DoubleBuy"}) {
+        auto* button = game.find<engine::ui::Button>(buy);
+        ASSERT_NE(button, nullptr) << buy;
+        const glm::vec2 centre = button->getComponent<engine::ui::RectTransform>()->rect().center();
+        const engine::GameObject* hit = engine::ui::hitTest(game.runtime.scene(), centre);
+        EXPECT_TRUE(hit != nullptr && Inside(*hit, *overlay)) << buy << " shows over the transition";
+    }
+
     auto* from = game.find<engine::ui::RectTransform>("AttackSlot6");
     auto* to = game.find<engine::ui::RectTransform>("AttackSlot7");
     ASSERT_NE(from, nullptr);
@@ -330,10 +343,6 @@ TEST_F(BattleWindows, TheStageTransitionCoversOnlyTheArena) {
     tapButton("UpgradeButton");
     EXPECT_TRUE(upgrades->activeSelf()) << "the bottom menu answers";
     EXPECT_TRUE(overlay->activeInHierarchy()) << "all while the transition is still up";
-}
-
-bool Inside(const engine::GameObject& object, const engine::GameObject& ancestor) {
-    return &object == &ancestor || object.transform().isChildOf(ancestor.transform());
 }
 
 // Every group of the battle screen builds its buttons with its windows; an open
@@ -360,25 +369,6 @@ TEST_F(BattleWindows, AnOpenWindowLiesOverEveryButtonOutsideIt) {
         }
         EXPECT_GT(underneath, 0) << "the window covers some of the screen's buttons";
         window->hide();
-    }
-}
-
-// The potion panel stands in the arena: the stage transition covers it with the rest of the arena.
-TEST_F(BattleWindows, TheStageTransitionCoversThePotionPanel) {
-    game.runFor(6.5);
-    WaitUncovered();
-    auto* transition = game.find<MapLoader>("MapLoader");
-    ASSERT_NE(transition, nullptr);
-    transition->OnRefresh();
-    engine::GameObject* overlay = game.widget("OpenAnim");
-    ASSERT_NE(overlay, nullptr);
-    ASSERT_TRUE(overlay->activeInHierarchy());
-    for (const char* buy : {"CriBuy", "DoubleBuy"}) {
-        auto* button = game.find<engine::ui::Button>(buy);
-        ASSERT_NE(button, nullptr) << buy;
-        const glm::vec2 centre = button->getComponent<engine::ui::RectTransform>()->rect().center();
-        const engine::GameObject* hit = engine::ui::hitTest(game.runtime.scene(), centre);
-        EXPECT_TRUE(hit != nullptr && Inside(*hit, *overlay)) << buy << " shows over the transition";
     }
 }
 
