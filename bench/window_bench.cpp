@@ -20,9 +20,11 @@
 #include "autoplay/AutoplayTally.h"
 #include "battle/BattleRecord.h"
 #include "engine/runtime.h"
+#include "frontend/assets/asset_catalog.h"
 #include "frontend/picture_textures.h"
 #include "frontend/screen.h"
 #include "frontend/sdl_context.h"
+#include "frontend/svg_picture_textures.h"
 #include "frontend/window_session.h"
 #include "platform/preference_database.h"
 #include "scenes/StartScene.h"
@@ -50,10 +52,13 @@ struct DrawnGame {
             services.joinBattle = autoplay::JoinEveryBattle(tally);
         }
         scenes::registerScenes(runtime, services);
+        // With all the art, rasterised as the window does it: on first use, then kept.
         session = std::make_unique<frontend::WindowSession>(
             runtime, *screen,
-            std::make_unique<frontend::FilePictureTextures>(screen->renderer(),
-                                                            app::findResourceFolder(nullptr)));
+            std::make_unique<frontend::SvgPictureTextures>(
+                screen->renderer(), assets::AssetCatalog(app::findResourceFolder(nullptr)),
+                std::make_unique<frontend::FilePictureTextures>(screen->renderer(),
+                                                                app::findResourceFolder(nullptr))));
         runtime.loadScene(scenes::kStartScene);
     }
     void playIntoBattle(double seconds) {

@@ -87,7 +87,6 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
             ->expected(1);
     cli.add_option("--lang", options.language, "Language of the texts instead of the device's")
         ->check(CLI::IsMember({"ko", "ja", "en"}));
-    cli.add_flag("--no-ads", options.noAds, "Never offer the rewarded video");
     cli.add_option(
            "--cloud-dir", options.cloudDir,
            "Folder of the local game-services account and its saved game (default: $CATBALL_CLOUD_DIR, "
@@ -96,6 +95,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
         ->expected(1);
     cli.add_flag("--signed-out", options.signedOut,
                  "Decline the automatic sign-in to the game services; a screen button can still sign in");
+    cli.add_flag("--no-ads", options.noAds, "Never offer the rewarded video");
     auto* screenshot =
         cli.add_option("--screenshot", options.screenshot,
                        "Play as the window does, offscreen, and write the last frame to this PNG "

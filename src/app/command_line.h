@@ -26,13 +26,13 @@ struct Options {
     int framesPerSecond = 60;
     std::optional<std::string> dataDir;
     std::optional<std::string> language;
-    // The rewarded video is never ready.
-    bool noAds = false;
     std::optional<std::string> cloudDir;
     // Declines the automatic sign-in of this start-up.
     bool signedOut = false;
     // The saved-game file of profile export and import.
     std::string profileFile;
+    // The rewarded video is never ready.
+    bool noAds = false;
     BalanceOptions balance;
     // Draws this many frames of 1/60 s offscreen and writes the last as a PNG.
     std::optional<std::string> screenshot;

@@ -83,11 +83,11 @@ int main(int argc, char** argv) {
     }
     BattleRecord record;
     AutoplayTally tally;
+    auto gameServices = openGameServices(options, runtime);
+    OnlineSession online{gameServices.get()};
     platform::LocalAdvertising::Settings adSettings;
     adSettings.enabled = !options.noAds;
     platform::LocalAdvertising ads(runtime, adSettings);
-    auto gameServices = openGameServices(options, runtime);
-    OnlineSession online{gameServices.get()};
     scenes::Services services{stores->secure(), stores->engine(), &record};
     services.online = &online;
     if (options.autoplay) {

@@ -25,8 +25,9 @@ namespace {
 constexpr int kMarkerRestoreOpened = 2;
 
 // Options that play the game; a profile command never starts it, so they are mistakes.
-constexpr const char* kGameOptions[] = {"--headless", "--autoplay", "--seconds",   "--seed",
-                                        "--fps",      "--lang",     "--signed-out"};
+constexpr const char* kGameOptions[] = {"--headless",   "--autoplay", "--seconds",    "--seed",
+                                        "--fps",        "--lang",     "--signed-out", "--no-ads",
+                                        "--screenshot", "--frames"};
 
 void AddFileCommand(CLI::App& profile, Options& options, const char* name, const char* what,
                     Command command) {

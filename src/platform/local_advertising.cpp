@@ -23,15 +23,21 @@ struct OverlayTexts {
     const char* skip;
 };
 
+constexpr OverlayTexts kEnglish{"Video ad", "Skip"};
+
 // The network's own screen, in the languages of the game.
 OverlayTexts TextsFor(const std::string& language) {
+    // An unknown locale leaves the language empty, and English stands.
+    if (language.empty()) {
+        return kEnglish;
+    }
     if (language == "ko") {
         return {"광고 영상", "건너뛰기"};
     }
     if (language == "ja") {
         return {"動画広告", "スキップ"};
     }
-    return {"Video ad", "Skip"};
+    return kEnglish;
 }
 
 engine::ui::WidgetDef Centred(const char* name, glm::vec2 size, glm::vec2 offset) {

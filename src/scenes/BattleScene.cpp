@@ -332,7 +332,9 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
                                       *world.worldView, services.ads);
     ConnectBattle({spawner, panel, *movement.gameObject().getComponent<HealthObject>(), *strip.inven, loader,
                    *upgrades.potions});
-    auto online = BuildOnlineScreens(scene, *screen.canvas, api);
+
+    auto settings = BuildSettingsPanel(scene, *screen.canvas, services);
+    auto online = BuildOnlineScreens(scene, *screen.canvas, api, *settings.panel);
     // Each group builds its buttons with its windows, so a later group's buttons (the equipment's,
     // the skin shop's, the gem shop) would lie over an earlier group's open window and take its taps.
     // Every window goes over every button, in the order they were built.
@@ -350,8 +352,6 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     if (potionPanel.parent() == overlay.parent()) {
         potionPanel.setSiblingIndex(overlay.siblingIndex());
     }
-
-    auto settings = BuildSettingsPanel(scene, *screen.canvas, services);
     auto exitWindow = BuildExitWindow(scene, *screen.canvas);
     auto loading = BuildLoadingScreen(scene, *screen.canvas);
     loading.loader->CloseWindow = {engine::Handle<engine::GameObject>(strip.shopWindow),

@@ -14,7 +14,6 @@
 #include "online/ServiceScreen.h"
 #include "online/ServiceTexts.h"
 #include "scenes/Labels.h"
-#include "scenes/ScreenLayout.h"
 #include "scenes/WidgetPlacing.h"
 #include "scenes/scene_catalog.h"
 
@@ -32,6 +31,10 @@ constexpr glm::vec4 kPanel{0.12f, 0.12f, 0.16f, 1.0f};
 constexpr glm::vec4 kButtonColour{0.35f, 0.55f, 0.8f, 1.0f};
 constexpr glm::vec4 kCloseColour{0.8f, 0.3f, 0.3f, 1.0f};
 constexpr glm::vec2 kPanelSize{640.0f, 960.0f};
+constexpr glm::vec2 kButtonSize{170.0f, 64.0f};
+// A row under the settings' sound switch.
+constexpr float kButtonRowY = -270.0f;
+constexpr float kButtonStep = 195.0f;
 constexpr float kRowHeight = 56.0f;
 constexpr float kRowsTop = 840.0f;
 
@@ -73,8 +76,9 @@ ServiceScreen& ServiceWindow(engine::Scene& scene, engine::GameObject& canvas, c
     return screen;
 }
 
-WidgetDef MenuBox(std::string name, const layout::WidgetBox& box) {
-    return Box(std::move(name), box.corner, box.size);
+WidgetDef RowButton(std::string name, int place) {
+    return WidgetDef::centred(std::move(name), kButtonSize,
+                              {kButtonStep * static_cast<float>(place - 1), kButtonRowY});
 }
 
 }  // namespace
@@ -86,18 +90,18 @@ GooglePlayAPI& AddGooglePlayAPI(engine::Scene& scene, Services& services) {
     return api;
 }
 
-OnlineScreens BuildOnlineScreens(engine::Scene& scene, engine::GameObject& canvas, GooglePlayAPI& api) {
+OnlineScreens BuildOnlineScreens(engine::Scene& scene, engine::GameObject& canvas, GooglePlayAPI& api,
+                                 engine::GameObject& dialog) {
     OnlineScreens built;
     built.api = HandleTo(api);
 
-    auto& root = canvas.transform();
-    auto& ranking = MakeLabelledButton(scene, root, MenuBox("RankingButton", layout::kRankingButton),
-                                       kRankingText, 16, kButtonColour);
-    auto& achievements =
-        MakeLabelledButton(scene, root, MenuBox("AchievementsButton", layout::kAchievementsButton),
-                           kAchievementsText, 16, kButtonColour);
-    auto& restore = PlainButton(scene, root, MenuBox("RestoreButton", layout::kRestoreButton),
-                                ServiceCaption(scene, ServiceText::Restore), 16, kButtonColour);
+    auto& root = dialog.transform();
+    auto& ranking =
+        MakeLabelledButton(scene, root, RowButton("RankingButton", 0), kRankingText, 22, kButtonColour);
+    auto& achievements = MakeLabelledButton(scene, root, RowButton("AchievementsButton", 1),
+                                            kAchievementsText, 22, kButtonColour);
+    auto& restore = PlainButton(scene, root, RowButton("RestoreButton", 2),
+                                ServiceCaption(scene, ServiceText::Restore), 22, kButtonColour);
     ranking.onClick.add(api, [&api] { api.ShowLeaderboardUI(); });
     achievements.onClick.add(api, [&api] { api.ShowAchievementUI(); });
     restore.onClick.add(api, [&api] { api.LoadFromData(); });

@@ -40,7 +40,10 @@ struct OnlineScreens {
 GooglePlayAPI& AddGooglePlayAPI(engine::Scene& scene, Services& services);
 
 // The achievements and leaderboards screens of `api`, and the three buttons
-// that open them and ask for the cloud restore.
-OnlineScreens BuildOnlineScreens(engine::Scene& scene, engine::GameObject& canvas, GooglePlayAPI& api);
+// that open them and ask for the cloud restore, in a row near the bottom of
+// `dialog` (the settings window's): on the battle screen itself they would
+// cover the arena and its cats.
+OnlineScreens BuildOnlineScreens(engine::Scene& scene, engine::GameObject& canvas, GooglePlayAPI& api,
+                                 engine::GameObject& dialog);
 
 }  // namespace scenes

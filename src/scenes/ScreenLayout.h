@@ -38,12 +38,6 @@ inline constexpr WidgetBox kUpgradeButton{{640.0f, 130.0f}, {70.0f, 70.0f}};
 inline constexpr WidgetBox kSkinButton{{280.0f, 212.0f}, {100.0f, 76.0f}};
 inline constexpr WidgetBox kGemShop{{390.0f, 212.0f}, {320.0f, 76.0f}};
 
-// Under the bottom menu, left of the settings button: the online services'
-// screens and the cloud restore. Out of the arena, where the world cats stand.
-inline constexpr WidgetBox kRankingButton{{280.0f, 30.0f}, kMenuButtonSize};
-inline constexpr WidgetBox kAchievementsButton{{370.0f, 30.0f}, kMenuButtonSize};
-inline constexpr WidgetBox kRestoreButton{{460.0f, 30.0f}, kMenuButtonSize};
-
 // The dialogs that cover the whole screen have canvases of their own, so
 // each covers whatever its scene builds after it, stacked in this order.
 inline constexpr int kSettingsWindowSortOrder = 10;

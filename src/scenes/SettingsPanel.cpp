@@ -96,7 +96,7 @@ SettingsPanel BuildSettingsPanel(engine::Scene& scene, engine::GameObject& canva
         }
     });
     window.hide();
-    return {shown};
+    return {shown, engine::Handle<engine::GameObject>(panel.gameObject())};
 }
 
 }  // namespace scenes

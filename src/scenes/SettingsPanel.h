@@ -15,6 +15,8 @@ struct Services;
 struct SettingsPanel {
     // For the back key's CloseWindow.
     engine::Handle<engine::GameObject> window;
+    // The dialog inside it, where the battle adds its online buttons.
+    engine::Handle<engine::GameObject> panel;
 };
 
 // Where the button that opens the settings sits unless told: the lower right corner.

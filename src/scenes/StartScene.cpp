@@ -116,6 +116,11 @@ void BuildStartScene(engine::Scene& scene, Services& services) {
                           palette::kStartBackground);
     // The game's name is the same in every language, so it has no row in the text table.
     Label(scene, root, WidgetDef::centred("Title", {600.0f, 160.0f}, {0.0f, 300.0f}), 96).setText("Catball");
+    // The hero waves from under the title: the first thing a player sees is the cat.
+    auto& greeting =
+        engine::ui::makeImage(scene, root, WidgetDef::centred("TitleCat", {220.0f, 220.0f}, {0.0f, 105.0f}),
+                              engine::Picture::sized("Cat/0/Attack/1", 256, 256));
+    greeting.setRaycastTarget(false);
     AddPlayButton(scene, root);
 
     SettingsPanel settings = BuildSettingsPanel(scene, canvas, services, StartSettingsButton());

@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget_factory.h"
+#include "scenes/BattleTemplates.h"
 #include "scenes/PlaceholderArt.h"
 #include "scenes/Tunables.h"
 #include "scenes/WidgetPlacing.h"
@@ -117,6 +118,9 @@ UnitAI& AddCat(engine::Scene& scene, int index, const tunables::WorldCatPlace& p
     look.size = {0.26f, 0.36f, 0.26f};
     look.offset = {0.0f, 0.18f, 0.0f};
     look.colour = kCatColours[static_cast<std::size_t>(place.type == 0 ? 0 : 1)];
+    // Six coats drawn for the world cats, none dressed like the hero; sitting shows the idle frames.
+    templates::AddFighterBillboard(model, "WorldCat/" + std::to_string(index % 6), {"Idle", "Run"},
+                                   {0.45f, 0.45f});
     auto& unit = cat.addComponent<UnitAI>();
     unit.type = place.type;
     return unit;

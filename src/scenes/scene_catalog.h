@@ -33,10 +33,10 @@ struct Services {
     std::function<void(engine::Scene&)> joinBattle = nullptr;
     // Several runtimes of one process may share one; without it each runtime makes its own.
     std::shared_ptr<const BattleAssets> assets = nullptr;
-    // The rewarded-video network; without one the gem shop's video never shows.
-    platform::Advertising* ads = nullptr;
     // The game-services client and what the online services keep across scene loads; none offline.
     OnlineSession* online = nullptr;
+    // The rewarded-video network; without one the gem shop's video never shows.
+    platform::Advertising* ads = nullptr;
 };
 
 // Makes every scene of the game known to the runtime by name.

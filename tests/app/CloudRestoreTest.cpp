@@ -80,7 +80,12 @@ TEST(CloudRestore, AFreshDataFolderOnTheSameCloudGetsTheProgressBack) {
     ASSERT_EQ(second.runtime.scene().name(), scenes::kBattleScene);
     // Held still, so that the battle changes nothing while the answers arrive.
     second.runtime.clock().setTimeScale(0.0f);
-    auto* restore = second.runtime.scene().findObject("RestoreButton")->getComponent<engine::ui::Button>();
+    // In the settings window, which need not be open for the button's call.
+    engine::ui::Button* restore = nullptr;
+    for (auto* button : second.runtime.scene().findComponents<engine::ui::Button>(true)) {
+        if (button->gameObject().name() == "RestoreButton") restore = button;
+    }
+    ASSERT_NE(restore, nullptr);
     restore->onClick.invoke();
     for (int frame = 0; frame < 3; ++frame) second.runtime.stepSeconds(1.0 / 60.0);
 

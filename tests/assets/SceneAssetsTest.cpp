@@ -92,7 +92,8 @@ TEST(SceneAssets, EveryPictureAndClipBothScenesUseHasItsFile) {
     EXPECT_FALSE(game.pictures.contains(images.NullImage->name()))
         << "a picture fell back to the missing one";
     // Every skin's and every enemy kind's frames, among the rest.
-    for (const char* fighter : {"Cat/0/Idle/0", "Cat/17/Attack/1", "Enemy/Golem/Hit/0", "Enemy/Bat/Run/1"}) {
+    for (const char* fighter :
+         {"Cat/0/Idle/0", "Cat/17/Attack/1", "Enemy/Golem/Hit/0", "Enemy/Bat/Run/1", "WorldCat/0/Idle/0"}) {
         EXPECT_TRUE(game.pictures.contains(fighter)) << fighter;
     }
     for (const std::string& name : game.pictures) {

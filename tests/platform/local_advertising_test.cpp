@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace {
 
@@ -92,6 +95,23 @@ TEST(LocalAdvertising, TheSkipButtonEndsTheVideoSkipped) {
     network.frame();
     network.frame();
     EXPECT_EQ(network.results, std::vector<ShowResult>{ShowResult::Skipped});
+}
+
+TEST(LocalAdvertising, TheOverlaySpeaksTheGamesThreeLanguages) {
+    const std::pair<const char*, const char*> skips[] = {
+        {"ko", "건너뛰기"}, {"ja", "スキップ"}, {"en", "Skip"}, {"fr", "Skip"}, {"", "Skip"}};
+    for (const auto& [language, skip] : skips) {
+        SCOPED_TRACE(language);
+        Network network;
+        network.runtime.device().setLanguage(language);
+        network.runFor(3.1);
+        network.show();
+        std::string shown;
+        for (auto* text : network.runtime.scene().findComponents<engine::ui::Text>()) {
+            if (text->gameObject().name() == "SkipButtonLabel") shown = text->text();
+        }
+        EXPECT_EQ(shown, skip);
+    }
 }
 
 TEST(LocalAdvertising, ShowingWhatIsNotReadyFailsInALaterFrame) {

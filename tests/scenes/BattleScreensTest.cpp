@@ -109,8 +109,6 @@ TEST(BattleScreens, TheLabelsOfBothScenesCarryEveryRowThatCodeLeavesToThem) {
     ASSERT_TRUE(EnterBattle(game));
     rows.merge(LabelRows(game));
 
-    // Every screen of the text table's rows is built now.
-    const std::set<int> laterScreens{};
     // Rows that code fills in: the stage headline, the transition, the
     // equipment names and bonuses, the upgrade rows and the equipped mark.
     std::set<int> byCode{11, 12, 13, 63};
@@ -123,7 +121,7 @@ TEST(BattleScreens, TheLabelsOfBothScenesCarryEveryRowThatCodeLeavesToThem) {
     std::vector<int> missing;
     for (int row = 0; row < kTextCount; ++row) {
         const bool inTable = !TextOf(TextLanguage::English, row).empty();
-        if (inTable && !byCode.contains(row) && !laterScreens.contains(row) && !rows.contains(row)) {
+        if (inTable && !byCode.contains(row) && !rows.contains(row)) {
             missing.push_back(row);
         }
     }

@@ -40,7 +40,7 @@ struct OnlineBattle : ::testing::Test {
     std::string Caption(const char* button) {
         auto* found = game.find<engine::ui::Button>(button);
         auto* text =
-            found != nullptr ? found->gameObject().getComponentInChildren<engine::ui::Text>() : nullptr;
+            found != nullptr ? found->gameObject().getComponentInChildren<engine::ui::Text>(true) : nullptr;
         return text != nullptr ? text->text() : "";
     }
 };

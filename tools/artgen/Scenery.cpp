@@ -169,7 +169,8 @@ Svg Tree(const Theme& theme) {
 
 Svg Rock(const Theme& theme) {
     Svg svg;
-    const std::string stone = Shade(theme.ground, -0.35f);
+    // Grey stone, a little of the ground's colour in it, so rocks never pass for bushes.
+    const std::string stone = Mix("#a4a2a8", Shade(theme.ground, -0.3f), 0.3f);
     svg.ellipse(64, 118, 46, 7, Filled(kInk, 0.18f));
     svg.path("M14,116 Q10,70 40,54 Q60,30 88,48 Q118,62 114,116 Z", Inked(stone));
     svg.path("M36,64 Q50,50 64,52", Stroked("#ffffff", 5, 0.5f));

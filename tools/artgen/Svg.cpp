@@ -112,4 +112,15 @@ std::string Shade(std::string_view colour, float amount) {
     return fmt::format("#{:02x}{:02x}{:02x}", mix(r), mix(g), mix(b));
 }
 
+std::string Mix(std::string_view from, std::string_view to, float share) {
+    unsigned a[3] = {}, b[3] = {};
+    std::sscanf(std::string(from).c_str(), "#%02x%02x%02x", &a[0], &a[1], &a[2]);
+    std::sscanf(std::string(to).c_str(), "#%02x%02x%02x", &b[0], &b[1], &b[2]);
+    unsigned mixed[3];
+    for (int i = 0; i < 3; ++i) {
+        mixed[i] = static_cast<unsigned>(std::lround(a[i] + (static_cast<float>(b[i]) - a[i]) * share));
+    }
+    return fmt::format("#{:02x}{:02x}{:02x}", mixed[0], mixed[1], mixed[2]);
+}
+
 }  // namespace artgen

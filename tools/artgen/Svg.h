@@ -57,5 +57,7 @@ class Svg {
 
 // "#rrggbb" mixed towards white (amount > 0) or black (amount < 0).
 std::string Shade(std::string_view colour, float amount);
+// "#rrggbb" part way from `from` (0) to `to` (1).
+std::string Mix(std::string_view from, std::string_view to, float share);
 
 }  // namespace artgen
