@@ -40,6 +40,7 @@
 #include "scenes/BattleTemplates.h"
 #include "scenes/EquipmentScreens.h"
 #include "scenes/ExitWindow.h"
+#include "scenes/Labels.h"
 #include "scenes/OnlineServices.h"
 #include "scenes/Palette.h"
 #include "scenes/PlaceholderArt.h"
@@ -106,10 +107,12 @@ Screen AddScreen(engine::Scene& scene) {
     auto& top = scene.createObject("TopUI", &root).addComponent<TopUI>();
     top.LevelText =
         HandleTo(Label(scene, root, Box("Level", {20, 1200}, {140, 60}), 30, ui::TextAlignment::MiddleLeft));
+    MakeIcon(scene, root, Box("GoldIcon", {180, 1205}, {50, 50}), art::GoldPicture());
     top.GoldText =
-        HandleTo(Label(scene, root, Box("Gold", {180, 1200}, {240, 60}), 30, ui::TextAlignment::MiddleLeft));
+        HandleTo(Label(scene, root, Box("Gold", {236, 1200}, {184, 60}), 30, ui::TextAlignment::MiddleLeft));
+    MakeIcon(scene, root, Box("GemIcon", {440, 1205}, {50, 50}), art::GemPicture());
     top.GemText =
-        HandleTo(Label(scene, root, Box("Gem", {440, 1200}, {260, 60}), 30, ui::TextAlignment::MiddleLeft));
+        HandleTo(Label(scene, root, Box("Gem", {496, 1200}, {204, 60}), 30, ui::TextAlignment::MiddleLeft));
     ui::SliderDef hpBar{Box("EnemyHp", {110, 1150}, {500, 30})};
     hpBar.interactable = false;
     hpBar.fillColour = palette::kEnemyHp;
@@ -141,7 +144,8 @@ StageUIInfo& AddStagePanel(engine::Scene& scene, const Screen& screen) {
 engine::GameObject& AddTutorial(engine::Scene& scene, const Screen& screen) {
     auto& window = ui::makeImage(scene, screen.canvas->transform(), Box("TutoWindow", {60, 420}, {600, 400}),
                                  nullptr, palette::kTutorial);
-    auto& text = Label(scene, window.transform(), WidgetDef::stretched("TutoText"), 30);
+    MakeIcon(scene, window.transform(), Box("TutoHint", {108, 130}, {384, 256}), art::TutorialHintPicture());
+    auto& text = Label(scene, window.transform(), Box("TutoText", {20, 10}, {560, 120}), 30);
     text.setText(PhraseFor(scene.runtime().device(), ScreenPhrase::Tutorial));
     window.gameObject().addComponent<ObjPlay>().soundtype = SOUNDNAME::POP;
     window.gameObject().hide();

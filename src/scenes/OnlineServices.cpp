@@ -14,6 +14,7 @@
 #include "online/ServiceScreen.h"
 #include "online/ServiceTexts.h"
 #include "scenes/Labels.h"
+#include "scenes/PlaceholderArt.h"
 #include "scenes/WidgetPlacing.h"
 #include "scenes/scene_catalog.h"
 
@@ -96,10 +97,11 @@ OnlineScreens BuildOnlineScreens(engine::Scene& scene, engine::GameObject& canva
     built.api = HandleTo(api);
 
     auto& root = dialog.transform();
-    auto& ranking =
-        MakeLabelledButton(scene, root, RowButton("RankingButton", 0), kRankingText, 22, kButtonColour);
-    auto& achievements = MakeLabelledButton(scene, root, RowButton("AchievementsButton", 1),
-                                            kAchievementsText, 22, kButtonColour);
+    auto& ranking = MakeLabelledButton(scene, root, RowButton("RankingButton", 0), kRankingText, 22,
+                                       kButtonColour, art::IconPicture("Leaderboard"));
+    auto& achievements =
+        MakeLabelledButton(scene, root, RowButton("AchievementsButton", 1), kAchievementsText, 22,
+                           kButtonColour, art::IconPicture("Achievements"));
     auto& restore = PlainButton(scene, root, RowButton("RestoreButton", 2),
                                 ServiceCaption(scene, ServiceText::Restore), 22, kButtonColour);
     ranking.onClick.add(api, [&api] { api.ShowLeaderboardUI(); });

@@ -11,6 +11,7 @@
 #include "engine/ui/toggle.h"
 #include "scenes/Labels.h"
 #include "scenes/Palette.h"
+#include "scenes/PlaceholderArt.h"
 #include "scenes/ScreenLayout.h"
 #include "scenes/scene_catalog.h"
 
@@ -44,8 +45,8 @@ WidgetDef SettingsOpenButton() {
 
 SettingsPanel BuildSettingsPanel(engine::Scene& scene, engine::GameObject& canvas, Services& services,
                                  const WidgetDef& openButton) {
-    auto& open =
-        MakeLabelledButton(scene, canvas.transform(), openButton, rows::kSetting, 30, palette::kCalmButton);
+    auto& open = MakeLabelledButton(scene, canvas.transform(), openButton, rows::kSetting, 30,
+                                    palette::kCalmButton, art::IconPicture("Settings"));
 
     // A canvas of its own, so it covers whatever the scene builds after it; the
     // backdrop keeps taps from reaching the screen beneath.
