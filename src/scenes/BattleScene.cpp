@@ -310,7 +310,6 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     Screen screen = AddScreen(scene);
     AddRules(scene, screen);
     StageUIInfo& panel = AddStagePanel(scene, screen);
-    engine::GameObject& tutorial = AddTutorial(scene, screen);
     auto& movement = AddHero(scene, screen, services.record);
     engine::GameObject& skinCamera = AddSkinCamera(scene, movement);
     auto& sky = AddCamera(scene, screen, movement.gameObject());
@@ -318,6 +317,8 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     // the cats' widgets lie over the arena and under everything that covers it.
     auto world = BuildWorldCats(scene, screen.canvas->transform());
     const TransitionOverlay transition = AddTransitionOverlay(scene, screen);
+    // Over the transition, which would otherwise dim the first run's hint, and under the strip.
+    engine::GameObject& tutorial = AddTutorial(scene, screen);
     // After the camera's drag panel and the transition, so the strip and its panels lie above the arena.
     auto strip = BuildBallStrip(scene, screen.canvas->transform(), movement);
     movement.TimeImage = strip.attackGauges;
