@@ -48,7 +48,8 @@ void SetLabelIndex(engine::ui::Text& label, int index);
 
 // A button captioned with row `index`; the caption is the child named after the button plus "Label".
 // With an icon, the icon (the child named after the button plus "Icon") sits above the caption of a
-// squarish button and left of the caption of a wide one; neither child takes the pointer, so the
+// squarish button and left of the caption of a wide one (so `def` needs its own size); neither child
+// takes the pointer, so the
 // button's box stays what a tap hits.
 engine::ui::Button& MakeLabelledButton(engine::Scene& scene, engine::Transform& parent,
                                        const engine::ui::WidgetDef& def, int index, int fontSize,

@@ -32,17 +32,6 @@ namespace {
 using start_test::Game;
 using start_test::Stores;
 
-// Into the battle as the player gets there: play, then the two seconds of the loading screen.
-bool EnterBattle(Game& game) {
-    if (!game.open() || !scenes::PressPlay(game.runtime.scene())) {
-        return false;
-    }
-    for (int frame = 0; frame < 4 * start_test::kFps && game.sceneName() != scenes::kBattleScene; ++frame) {
-        game.frame();
-    }
-    return game.sceneName() == scenes::kBattleScene;
-}
-
 std::string RowIn(std::string_view language, int index) {
     return std::string(TextOf(TextLanguageOf(language), index));
 }
@@ -60,7 +49,7 @@ TEST(BattleScreens, EveryFixedLabelShowsItsRowInTheDevicesLanguage) {
         SCOPED_TRACE(language);
         Stores stores;
         Game game(stores, language);
-        ASSERT_TRUE(EnterBattle(game));
+        ASSERT_TRUE(game.enterBattle());
         for (const LanguaageSettext* label : game.runtime.scene().findComponents<LanguaageSettext>(true)) {
             const auto* text = label->gameObject().getComponent<engine::ui::Text>();
             ASSERT_NE(text, nullptr) << label->gameObject().name();
@@ -87,7 +76,7 @@ TEST(BattleScreens, TheLoadingScreenAndTheTutorialSpeakTheDevicesLanguage) {
             tip == PhraseOf(column, ScreenPhrase::Tip3) || tip == PhraseOf(column, ScreenPhrase::Tip4))
             << tip;
 
-        ASSERT_TRUE(EnterBattle(game));
+        ASSERT_TRUE(game.enterBattle());
         auto* tutorial = game.find<engine::ui::Text>("TutoText");
         ASSERT_NE(tutorial, nullptr);
         EXPECT_EQ(tutorial->text(), PhraseOf(column, ScreenPhrase::Tutorial));
@@ -101,7 +90,7 @@ TEST(BattleScreens, TheLabelsOfBothScenesCarryEveryRowThatCodeLeavesToThem) {
     Game game(stores);
     ASSERT_TRUE(game.open());
     std::set<int> rows = LabelRows(game);
-    ASSERT_TRUE(EnterBattle(game));
+    ASSERT_TRUE(game.enterBattle());
     rows.merge(LabelRows(game));
 
     // Rows that code fills in: the stage headline, the transition, the
@@ -126,7 +115,7 @@ TEST(BattleScreens, TheLabelsOfBothScenesCarryEveryRowThatCodeLeavesToThem) {
 TEST(BattleScreens, ThePotionPanelNamesEachPotionAndItsPack) {
     Stores stores;
     Game game(stores);
-    ASSERT_TRUE(EnterBattle(game));
+    ASSERT_TRUE(game.enterBattle());
     const std::pair<const char*, const char*> shown[] = {
         {"CriName", "Critical Potion"},
         {"DoubleName", "Double Potion"},
@@ -156,7 +145,7 @@ struct BattleWindows : ::testing::Test {
     engine::GameObject* exitWindow = nullptr;
 
     void SetUp() override {
-        ASSERT_TRUE(EnterBattle(game));
+        ASSERT_TRUE(game.enterBattle());
         exitWindow = game.widget("ExitWindow");
         ASSERT_NE(exitWindow, nullptr);
     }
@@ -333,7 +322,7 @@ TEST(BattleReload, AHeroThatFallsReloadsTheBattleBehindTheLoadingScreenAtItsStag
     Stores stores;
     stores.secure.setInt("StageLelvel", 23);
     Game game(stores);
-    ASSERT_TRUE(EnterBattle(game));
+    ASSERT_TRUE(game.enterBattle());
     engine::GameObject* hero = game.runtime.scene().findFirstWithTag("Player");
     ASSERT_NE(hero, nullptr);
     engine::Handle<engine::GameObject> fallen(*hero);
@@ -366,7 +355,7 @@ TEST(BattleDrop, ADropAtStageOneThousandRetiresOldLevelsFromTheStrip) {
         stores.secure.setInt("ItemBallInven" + std::to_string(slot), levels[slot]);
     }
     Game game(stores);
-    ASSERT_TRUE(EnterBattle(game));
+    ASSERT_TRUE(game.enterBattle());
 
     ObjectSpawner::current->OnAddBall();
 
