@@ -329,6 +329,10 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     auto equipment = BuildEquipmentScreens(scene, screen.canvas->transform());
     auto skinAndAds = BuildSkinAndAds(scene, screen.canvas->transform(), movement, skinCamera,
                                       *world.worldView, services.ads);
+    // Each builder adds its menu buttons after its window; the windows go over all the buttons.
+    for (engine::GameObject* window : {strip.shopWindow, upgrades.upgradeWindow}) BringToFront(*window);
+    for (engine::GameObject* window : equipment.windows) BringToFront(*window);
+    BringToFront(*skinAndAds.skinWindow);
     ConnectBattle({spawner, panel, *movement.gameObject().getComponent<HealthObject>(), *strip.inven, loader,
                    *upgrades.potions});
 

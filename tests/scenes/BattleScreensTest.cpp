@@ -191,6 +191,41 @@ TEST_F(BattleWindows, TheBackKeyClosesTheTutorialOfAFirstGameInsteadOfOfferingTo
     EXPECT_FALSE(exitWindow->activeSelf());
 }
 
+// An open window covers the bottom menu: the menu's buttons under it neither show through nor take its taps.
+TEST_F(BattleWindows, AnOpenWindowLiesOverEveryMenuButtonUnderIt) {
+    game.runFor(6.5);  // the tutorial has gone by itself
+    const std::pair<const char*, const char*> opened[] = {{"ItemShopBtn", "ItemWindow"},
+                                                          {"UpgradeButton", "UpgradeWindow"},
+                                                          {"EquipWindowBtn", "EquipWindow"},
+                                                          {"EquipShopBtn", "EquipShop"},
+                                                          {"SkinButton", "SkinShop"}};
+    namespace layout = scenes::layout;
+    const layout::WidgetBox menu[] = {layout::kOpenInventoryButton, layout::kItemShopButton,
+                                      layout::kEquipmentButton,     layout::kDrawShopButton,
+                                      layout::kUpgradeButton,       layout::kSkinButton};
+    for (const auto& [button, name] : opened) {
+        SCOPED_TRACE(name);
+        auto* window = game.find<engine::ui::RectTransform>(name);
+        ASSERT_NE(window, nullptr);
+        WaitUncovered();
+        tapButton(button);
+        ASSERT_TRUE(window->gameObject().activeSelf());
+        int covered = 0;
+        for (const layout::WidgetBox& box : menu) {
+            if (!window->rect().contains(box.Centre())) {
+                continue;
+            }
+            ++covered;
+            const engine::GameObject* hit = engine::ui::hitTest(game.runtime.scene(), box.Centre());
+            ASSERT_NE(hit, nullptr);
+            EXPECT_TRUE(hit == &window->gameObject() || hit->transform().isChildOf(window->transform()))
+                << "a tap at " << box.Centre().x << "," << box.Centre().y << " went to " << hit->name();
+        }
+        EXPECT_GT(covered, 0) << "the window lies over some of the menu";
+        game.backKey();
+    }
+}
+
 TEST_F(BattleWindows, TheBackKeyClosesEachWindowTheMenuOpensThenOffersToLeave) {
     game.runFor(6.5);  // the tutorial has gone by itself
     const std::pair<const char*, const char*> opened[] = {
