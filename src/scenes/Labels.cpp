@@ -75,18 +75,22 @@ engine::ui::Image& MakeIcon(engine::Scene& scene, engine::Transform& parent, con
     return icon;
 }
 
+engine::ui::Text& MakeButtonCaption(engine::Scene& scene, engine::ui::Button& button,
+                                    const engine::ui::WidgetDef& def, int fontSize, engine::PictureRef icon) {
+    if (icon == nullptr) {
+        return Label(scene, button.transform(), engine::ui::WidgetDef::stretched(def.name + "Label"),
+                     fontSize);
+    }
+    const IconAndCaption boxes = SplitForIcon(def);
+    MakeIcon(scene, button.transform(), boxes.icon, std::move(icon));
+    return Label(scene, button.transform(), boxes.caption, fontSize);
+}
+
 engine::ui::Button& MakeLabelledButton(engine::Scene& scene, engine::Transform& parent,
                                        const engine::ui::WidgetDef& def, int index, int fontSize,
                                        glm::vec4 colour, engine::PictureRef icon) {
     auto& button = engine::ui::makeButton(scene, parent, def, colour);
-    if (icon == nullptr) {
-        MakeLabel(scene, button.transform(), engine::ui::WidgetDef::stretched(def.name + "Label"), index,
-                  fontSize);
-        return button;
-    }
-    const IconAndCaption boxes = SplitForIcon(def);
-    MakeIcon(scene, button.transform(), boxes.icon, std::move(icon));
-    MakeLabel(scene, button.transform(), boxes.caption, index, fontSize);
+    SetLabelIndex(MakeButtonCaption(scene, button, def, fontSize, std::move(icon)), index);
     return button;
 }
 

@@ -60,6 +60,12 @@ engine::ui::Button& MakeMenuButton(engine::Scene& scene, engine::Transform& canv
                                    const layout::WidgetBox& box, int index, const std::string& icon,
                                    int fontSize = 20);
 
+// The caption child of `button` made in `def`'s box, empty, with the icon beside or above it as
+// MakeLabelledButton places them; no icon gives a caption filling the button.
+engine::ui::Text& MakeButtonCaption(engine::Scene& scene, engine::ui::Button& button,
+                                    const engine::ui::WidgetDef& def, int fontSize,
+                                    engine::PictureRef icon = nullptr);
+
 // A picture inside `parent` that lets the pointer through and keeps its shape.
 engine::ui::Image& MakeIcon(engine::Scene& scene, engine::Transform& parent, const engine::ui::WidgetDef& def,
                             engine::PictureRef picture);

@@ -44,9 +44,10 @@ std::string ServiceCaption(engine::Scene& scene, ServiceText text) {
 }
 
 ui::Button& PlainButton(engine::Scene& scene, engine::Transform& parent, const WidgetDef& def,
-                        const std::string& caption, int fontSize, glm::vec4 colour) {
+                        const std::string& caption, int fontSize, glm::vec4 colour,
+                        engine::PictureRef icon = nullptr) {
     auto& button = ui::makeButton(scene, parent, def, colour);
-    Label(scene, button.transform(), WidgetDef::stretched(def.name + "Label"), fontSize).setText(caption);
+    MakeButtonCaption(scene, button, def, fontSize, std::move(icon)).setText(caption);
     return button;
 }
 
@@ -102,8 +103,9 @@ OnlineScreens BuildOnlineScreens(engine::Scene& scene, engine::GameObject& canva
     auto& achievements =
         MakeLabelledButton(scene, root, RowButton("AchievementsButton", 1), kAchievementsText, 22,
                            kButtonColour, art::IconPicture("Achievements"));
-    auto& restore = PlainButton(scene, root, RowButton("RestoreButton", 2),
-                                ServiceCaption(scene, ServiceText::Restore), 22, kButtonColour);
+    auto& restore =
+        PlainButton(scene, root, RowButton("RestoreButton", 2), ServiceCaption(scene, ServiceText::Restore),
+                    22, kButtonColour, art::IconPicture("Cloud"));
     ranking.onClick.add(api, [&api] { api.ShowLeaderboardUI(); });
     achievements.onClick.add(api, [&api] { api.ShowAchievementUI(); });
     restore.onClick.add(api, [&api] { api.LoadFromData(); });

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -30,6 +31,24 @@ engine::ui::Slider& VolumeSlider(engine::Scene& scene, engine::Transform& parent
     def.value = 1.0f;
     def.handleSize = kSliderHandle;
     return engine::ui::makeSlider(scene, parent, def);
+}
+
+// The switch shows the sound-off picture, and the sound-on picture over it while it is on.
+void ShowSoundSwitch(engine::ui::Toggle& toggle) {
+    if (auto* background = toggle.getComponent<engine::ui::Image>()) {
+        background->setPicture(art::IconPicture("SoundOff"));
+        background->setPreserveAspect(true);
+    }
+    auto* mark = dynamic_cast<engine::ui::Image*>(toggle.checkmark());
+    if (mark == nullptr) {
+        return;
+    }
+    mark->setPicture(art::IconPicture("SoundOn"));
+    mark->setPreserveAspect(true);
+    mark->setColour(glm::vec4(1.0f));
+    if (auto* place = mark->rectTransform()) {
+        place->setSizeDelta({0.0f, 0.0f});
+    }
 }
 
 }  // namespace
@@ -69,6 +88,7 @@ SettingsPanel BuildSettingsPanel(engine::Scene& scene, engine::GameObject& canva
     auto& effects = VolumeSlider(scene, root, "EffectSlider", -50.0f);
     auto& toggle = engine::ui::makeToggle(
         scene, root, WidgetDef::centred("SoundToggle", {90.0f, 90.0f}, {0.0f, -180.0f}), true);
+    ShowSoundSwitch(toggle);
 
     // On the window: the sliders are set from the store each time it opens.
     auto& volumes = window.addComponent<SoundVolume>();
