@@ -33,17 +33,6 @@ namespace {
 using start_test::Game;
 using start_test::Stores;
 
-// Into the battle as the player gets there: play, then the two seconds of the loading screen.
-bool EnterBattle(Game& game) {
-    if (!game.open() || !scenes::PressPlay(game.runtime.scene())) {
-        return false;
-    }
-    for (int frame = 0; frame < 4 * start_test::kFps && game.sceneName() != scenes::kBattleScene; ++frame) {
-        game.frame();
-    }
-    return game.sceneName() == scenes::kBattleScene;
-}
-
 bool Inside(const engine::GameObject& object, const engine::GameObject& ancestor) {
     return &object == &ancestor || object.transform().isChildOf(ancestor.transform());
 }
@@ -65,7 +54,7 @@ TEST(BattleScreens, EveryFixedLabelShowsItsRowInTheDevicesLanguage) {
         SCOPED_TRACE(language);
         Stores stores;
         Game game(stores, language);
-        ASSERT_TRUE(EnterBattle(game));
+        ASSERT_TRUE(game.enterBattle());
         for (const LanguaageSettext* label : game.runtime.scene().findComponents<LanguaageSettext>(true)) {
             const auto* text = label->gameObject().getComponent<engine::ui::Text>();
             ASSERT_NE(text, nullptr) << label->gameObject().name();
@@ -92,7 +81,7 @@ TEST(BattleScreens, TheLoadingScreenAndTheTutorialSpeakTheDevicesLanguage) {
             tip == PhraseOf(column, ScreenPhrase::Tip3) || tip == PhraseOf(column, ScreenPhrase::Tip4))
             << tip;
 
-        ASSERT_TRUE(EnterBattle(game));
+        ASSERT_TRUE(game.enterBattle());
         auto* tutorial = game.find<engine::ui::Text>("TutoText");
         ASSERT_NE(tutorial, nullptr);
         EXPECT_EQ(tutorial->text(), PhraseOf(column, ScreenPhrase::Tutorial));
@@ -106,7 +95,7 @@ TEST(BattleScreens, TheLabelsOfBothScenesCarryEveryRowThatCodeLeavesToThem) {
     Game game(stores);
     ASSERT_TRUE(game.open());
     std::set<int> rows = LabelRows(game);
-    ASSERT_TRUE(EnterBattle(game));
+    ASSERT_TRUE(game.enterBattle());
     rows.merge(LabelRows(game));
 
     // Rows that code fills in: the stage headline, the transition, the
@@ -131,7 +120,7 @@ TEST(BattleScreens, TheLabelsOfBothScenesCarryEveryRowThatCodeLeavesToThem) {
 TEST(BattleScreens, ThePotionPanelNamesEachPotionAndItsPack) {
     Stores stores;
     Game game(stores);
-    ASSERT_TRUE(EnterBattle(game));
+    ASSERT_TRUE(game.enterBattle());
     const std::pair<const char*, const char*> shown[] = {
         {"CriName", "Critical Potion"},
         {"DoubleName", "Double Potion"},
@@ -161,7 +150,7 @@ struct BattleWindows : ::testing::Test {
     engine::GameObject* exitWindow = nullptr;
 
     void SetUp() override {
-        ASSERT_TRUE(EnterBattle(game));
+        ASSERT_TRUE(game.enterBattle());
         exitWindow = game.widget("ExitWindow");
         ASSERT_NE(exitWindow, nullptr);
     }
@@ -205,6 +194,41 @@ TEST_F(BattleWindows, TheBackKeyClosesTheTutorialOfAFirstGameInsteadOfOfferingTo
     game.backKey();
     EXPECT_FALSE(tutorial->activeSelf());
     EXPECT_FALSE(exitWindow->activeSelf());
+}
+
+// An open window covers the bottom menu: the menu's buttons under it neither show through nor take its taps.
+TEST_F(BattleWindows, AnOpenWindowLiesOverEveryMenuButtonUnderIt) {
+    game.runFor(6.5);  // the tutorial has gone by itself
+    const std::pair<const char*, const char*> opened[] = {{"ItemShopBtn", "ItemWindow"},
+                                                          {"UpgradeButton", "UpgradeWindow"},
+                                                          {"EquipWindowBtn", "EquipWindow"},
+                                                          {"EquipShopBtn", "EquipShop"},
+                                                          {"SkinButton", "SkinShop"}};
+    namespace layout = scenes::layout;
+    const layout::WidgetBox menu[] = {layout::kOpenInventoryButton, layout::kItemShopButton,
+                                      layout::kEquipmentButton,     layout::kDrawShopButton,
+                                      layout::kUpgradeButton,       layout::kSkinButton};
+    for (const auto& [button, name] : opened) {
+        SCOPED_TRACE(name);
+        auto* window = game.find<engine::ui::RectTransform>(name);
+        ASSERT_NE(window, nullptr);
+        WaitUncovered();
+        tapButton(button);
+        ASSERT_TRUE(window->gameObject().activeSelf());
+        int covered = 0;
+        for (const layout::WidgetBox& box : menu) {
+            if (!window->rect().contains(box.Centre())) {
+                continue;
+            }
+            ++covered;
+            const engine::GameObject* hit = engine::ui::hitTest(game.runtime.scene(), box.Centre());
+            ASSERT_NE(hit, nullptr);
+            EXPECT_TRUE(hit == &window->gameObject() || hit->transform().isChildOf(window->transform()))
+                << "a tap at " << box.Centre().x << "," << box.Centre().y << " went to " << hit->name();
+        }
+        EXPECT_GT(covered, 0) << "the window lies over some of the menu";
+        game.backKey();
+    }
 }
 
 TEST_F(BattleWindows, TheBackKeyClosesEachWindowTheMenuOpensThenOffersToLeave) {
@@ -405,7 +429,7 @@ TEST(BattleReload, AHeroThatFallsReloadsTheBattleBehindTheLoadingScreenAtItsStag
     Stores stores;
     stores.secure.setInt("StageLelvel", 23);
     Game game(stores);
-    ASSERT_TRUE(EnterBattle(game));
+    ASSERT_TRUE(game.enterBattle());
     engine::GameObject* hero = game.runtime.scene().findFirstWithTag("Player");
     ASSERT_NE(hero, nullptr);
     engine::Handle<engine::GameObject> fallen(*hero);
@@ -438,7 +462,7 @@ TEST(BattleDrop, ADropAtStageOneThousandRetiresOldLevelsFromTheStrip) {
         stores.secure.setInt("ItemBallInven" + std::to_string(slot), levels[slot]);
     }
     Game game(stores);
-    ASSERT_TRUE(EnterBattle(game));
+    ASSERT_TRUE(game.enterBattle());
 
     ObjectSpawner::current->OnAddBall();
 
