@@ -123,6 +123,9 @@ struct WorldPainter::Projection {
 };
 
 WorldPainter::~WorldPainter() {
+    if (shadow_ != nullptr) {
+        SDL_DestroyTexture(shadow_);
+    }
     for (auto& [material, baked] : skies_) {
         SDL_DestroyTexture(baked.second);
     }
@@ -296,7 +299,7 @@ void WorldPainter::addTexturedTop(const engine::WorldDrawItem& item, SDL_Texture
     }
     // An opaque picture is copied, not blended; only the ground wears it.
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    const SDL_Color tone = toColour(shaded(glm::vec4(1.0f), item.rotation * glm::vec3(0.0f, 1.0f, 0.0f)));
+    const SDL_Color tone{255, 255, 255, 255};
     const float cell = kGroundTile / kCellsPerTile;
     const glm::vec3 lift = shape.offset + glm::vec3(0.0f, shape.size.y * 0.5f, 0.0f);
     // Local to the object, before its scale: where a point of the top at (x, z) from its corner lies.
@@ -381,11 +384,61 @@ void WorldPainter::addFacingPicture(glm::vec3 foot, glm::vec2 size, SDL_Texture*
     emitCut({a, c, d}, {SDL_FPoint{0, 1}, SDL_FPoint{1, 0}, SDL_FPoint{0, 0}});
 }
 
+SDL_Texture* WorldPainter::shadowTexture() {
+    if (shadow_ != nullptr) {
+        return shadow_;
+    }
+    constexpr int kWide = 64;
+    constexpr int kTall = 32;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWide * kTall));
+    for (int row = 0; row < kTall; ++row) {
+        for (int column = 0; column < kWide; ++column) {
+            const float x = (static_cast<float>(column) + 0.5f) / kWide * 2.0f - 1.0f;
+            const float y = (static_cast<float>(row) + 0.5f) / kTall * 2.0f - 1.0f;
+            // Black, 60 of 255 inside, its edge softened over the outer tenth.
+            const float inside = std::clamp((1.0f - std::sqrt(x * x + y * y)) * 10.0f, 0.0f, 1.0f);
+            pixels[static_cast<std::size_t>(row * kWide + column)] =
+                static_cast<std::uint32_t>(std::lround(60.0f * inside)) << 24;
+        }
+    }
+    shadow_ = SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kWide, kTall);
+    if (shadow_ != nullptr) {
+        SDL_UpdateTexture(shadow_, nullptr, pixels.data(), kWide * 4);
+        SDL_SetTextureBlendMode(shadow_, SDL_BLENDMODE_BLEND);
+    }
+    return shadow_;
+}
+
 void WorldPainter::addShadow(glm::vec3 foot, float radius, const Projection& projection,
                              std::vector<Triangle>& out) {
     constexpr int kSegments = 12;
     const SDL_Color colour{0, 0, 0, 60};
     const glm::vec3 centre = projection.toViewSpace(foot + glm::vec3(0.0f, 0.01f, 0.0f));
+    // All in front of the camera, the shadow is copied from a baked ellipse over the box its rim spans:
+    // a fan of blended triangles costs the software renderer several times more.
+    std::array<glm::vec3, 4> rim{projection.toViewSpace(foot + glm::vec3(-radius, 0.01f, 0.0f)),
+                                 projection.toViewSpace(foot + glm::vec3(radius, 0.01f, 0.0f)),
+                                 projection.toViewSpace(foot + glm::vec3(0.0f, 0.01f, -radius)),
+                                 projection.toViewSpace(foot + glm::vec3(0.0f, 0.01f, radius))};
+    SDL_Texture* baked = shadowTexture();
+    if (baked != nullptr && std::all_of(rim.begin(), rim.end(),
+                                        [&](const glm::vec3& at) { return at.z > projection.nearClip; })) {
+        SDL_FPoint low = projection.toPixels(rim[0]);
+        SDL_FPoint high = low;
+        for (const glm::vec3& at : rim) {
+            const SDL_FPoint point = projection.toPixels(at);
+            low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+            high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+        }
+        Triangle copied;
+        copied.texture = baked;
+        copied.copy = true;
+        copied.corners[0].color = SDL_Color{255, 255, 255, 255};
+        copied.copyTo = {low.x, low.y, high.x - low.x, high.y - low.y};
+        copied.depth = centre.z + 0.05f;
+        out.push_back(copied);
+        return;
+    }
     for (int segment = 0; segment < kSegments; ++segment) {
         const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(segment) / kSegments;
         const float b = 2.0f * std::numbers::pi_v<float> * static_cast<float>(segment + 1) / kSegments;

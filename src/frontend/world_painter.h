@@ -66,6 +66,7 @@ class WorldPainter {
     // camera, cut into triangles at the near plane otherwise.
     void addFacingPicture(glm::vec3 foot, glm::vec2 size, SDL_Texture* texture, SDL_Color tone, float depth,
                           const Projection& projection, std::vector<Triangle>& out);
+    SDL_Texture* shadowTexture();
     SDL_Texture* namedTexture(const std::string& name, int width, int height);
     void addShadow(glm::vec3 foot, float radius, const Projection& projection, std::vector<Triangle>& out);
     void drawInBatches(const std::vector<Triangle>& triangles);
@@ -88,6 +89,8 @@ class WorldPainter {
     std::vector<Triangle> ground_;
     std::vector<Triangle> rest_;
     std::vector<SDL_Vertex> batch_;
+    // Baked once: a soft dark ellipse, stretched under whatever stands on the ground.
+    SDL_Texture* shadow_ = nullptr;
     // Pictures the painter asks for by name alone (the skies, the puff), made once.
     std::map<std::string, engine::PictureRef, std::less<>> named_;
 };
