@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int stage = store.getInt(ProgressKeys::StageLevel, 0);
     BattleRules::EnemyHp(stage);
     const BallDropBand band = BattleRules::BallDropAt(stage);
-    if (band.Lowest >= band.HighestExclusive) std::abort();
+    // An empty band (a negative stage) drops its lowest level; a drop is never an empty slot.
+    if (band.Lowest < 1) std::abort();
     for (const BlobValue& value : decoded.values) {
         BattleRules::BallDamage(static_cast<int>(value.value), value.value);
         BattleRules::KillGoldBonus(static_cast<int>(value.value), static_cast<int>(value.value));

@@ -86,6 +86,24 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     owner_->refreshActiveInHierarchy();
 }
 
+std::size_t Transform::siblingIndex() const {
+    if (parent_ == nullptr) {
+        return 0;
+    }
+    const auto& siblings = parent_->children_;
+    return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::setSiblingIndex(std::size_t index) {
+    if (parent_ == nullptr) {
+        return;
+    }
+    auto& siblings = parent_->children_;
+    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(siblingIndex()));
+    const std::size_t place = std::min(index, siblings.size());
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(place), this);
+}
+
 void Transform::detachFromParent() {
     if (parent_ == nullptr) {
         return;

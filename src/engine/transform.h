@@ -50,6 +50,12 @@ class Transform {
     }
     bool isChildOf(const Transform& ancestor) const;
     Transform& root();
+    // Its place among its parent's children, which orders the drawing and the
+    // taps of widgets: later siblings lie over earlier ones. An object at the
+    // scene root has index 0 and keeps its place; an index past the end means last.
+    std::size_t siblingIndex() const;
+    void setSiblingIndex(std::size_t index);
+    void setAsLastSibling() { setSiblingIndex(static_cast<std::size_t>(-1)); }
 
   private:
     friend class Scene;

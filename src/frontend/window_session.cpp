@@ -67,9 +67,22 @@ void WindowSession::frame(double realSeconds) {
     }
     const double seconds = std::clamp(realSeconds, 0.0, kLongestFrame);
     runtime_.step(engine::secondsToTicks(seconds));
+    applyScreenAwake();
     screen_.present();
     if (afterFrame_ && !afterFrame_()) {
         closed_ = true;
+    }
+}
+
+void WindowSession::applyScreenAwake() {
+    const bool awake = runtime_.device().keepScreenAwake();
+    if (awake == (SDL_IsScreenSaverEnabled() == SDL_FALSE)) {
+        return;
+    }
+    if (awake) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
     }
 }
 

@@ -47,6 +47,9 @@ class WindowSession {
 
   private:
     void setBackground(bool minimised, bool hidden);
+    // The game asks for the screen to stay awake while it plays; the desktop's screen saver obeys, and
+    // comes back when the game no longer asks (SDL turns it off for every window unless told).
+    void applyScreenAwake();
 
     engine::Runtime& runtime_;
     Screen& screen_;

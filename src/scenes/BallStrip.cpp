@@ -124,15 +124,10 @@ void AddStoragePanels(engine::Scene& scene, engine::Transform& canvas, BallStrip
     }
 }
 
-ui::Button& MenuButton(engine::Scene& scene, engine::Transform& canvas, std::string name,
-                       const layout::WidgetBox& box, int textIndex) {
-    return MakeLabelledButton(scene, canvas, Box(std::move(name), box.corner, box.size), textIndex, 20,
-                              palette::kButton);
-}
-
 void AddOpenButton(engine::Scene& scene, engine::Transform& canvas, ItemInven& inven,
                    BallStripWidgets& built) {
-    auto& button = MenuButton(scene, canvas, "OpenInvenBtn", layout::kOpenInventoryButton, kListText);
+    auto& button =
+        MakeMenuButton(scene, canvas, "OpenInvenBtn", layout::kOpenInventoryButton, kListText, "Storage");
     button.onClick.add(inven, [&inven] { inven.OnOpenInvenClick(); });
     auto& mask = Overlay(scene, button.transform(), "OpenBtnMask", palette::kDisabledMask);
     mask.gameObject().hide();
@@ -190,7 +185,7 @@ void AddShop(engine::Scene& scene, engine::Transform& canvas, ItemInven& inven, 
     window.ParTrans = engine::Handle<engine::GameObject>(list);
     panel.gameObject().hide();
 
-    auto& open = MenuButton(scene, canvas, "ItemShopBtn", layout::kItemShopButton, kItemText);
+    auto& open = MakeMenuButton(scene, canvas, "ItemShopBtn", layout::kItemShopButton, kItemText, "Shop");
     open.onClick.add(window, [&window] { window.gameObject().show(); });
     built.shopWindow = &panel.gameObject();
     built.itemWindow = &window;

@@ -1,6 +1,7 @@
 #include "scenes/BattleScene.h"
 
 #include <string>
+#include <vector>
 
 #include "audio/BGMPlayer.h"
 #include "audio/ObjPlay.h"
@@ -40,6 +41,7 @@
 #include "scenes/BattleTemplates.h"
 #include "scenes/EquipmentScreens.h"
 #include "scenes/ExitWindow.h"
+#include "scenes/Labels.h"
 #include "scenes/OnlineServices.h"
 #include "scenes/Palette.h"
 #include "scenes/PlaceholderArt.h"
@@ -103,13 +105,20 @@ Screen AddScreen(engine::Scene& scene) {
     screen.canvas = &canvas;
     auto& root = canvas.transform();
 
+    // First on the canvas, so every text of the top bar is drawn over it; it takes no taps.
+    const layout::WidgetBox& bar = layout::kTopBar;
+    ui::makeImage(scene, root, Box("TopBarBackdrop", bar.corner, bar.size), nullptr, palette::kTopBar)
+        .setRaycastTarget(false);
+
     auto& top = scene.createObject("TopUI", &root).addComponent<TopUI>();
     top.LevelText =
         HandleTo(Label(scene, root, Box("Level", {20, 1200}, {140, 60}), 30, ui::TextAlignment::MiddleLeft));
+    MakeIcon(scene, root, Box("GoldIcon", {180, 1205}, {50, 50}), art::GoldPicture());
     top.GoldText =
-        HandleTo(Label(scene, root, Box("Gold", {180, 1200}, {240, 60}), 30, ui::TextAlignment::MiddleLeft));
+        HandleTo(Label(scene, root, Box("Gold", {236, 1200}, {184, 60}), 30, ui::TextAlignment::MiddleLeft));
+    MakeIcon(scene, root, Box("GemIcon", {440, 1205}, {50, 50}), art::GemPicture());
     top.GemText =
-        HandleTo(Label(scene, root, Box("Gem", {440, 1200}, {260, 60}), 30, ui::TextAlignment::MiddleLeft));
+        HandleTo(Label(scene, root, Box("Gem", {496, 1200}, {204, 60}), 30, ui::TextAlignment::MiddleLeft));
     ui::SliderDef hpBar{Box("EnemyHp", {110, 1150}, {500, 30})};
     hpBar.interactable = false;
     hpBar.fillColour = palette::kEnemyHp;
@@ -141,7 +150,8 @@ StageUIInfo& AddStagePanel(engine::Scene& scene, const Screen& screen) {
 engine::GameObject& AddTutorial(engine::Scene& scene, const Screen& screen) {
     auto& window = ui::makeImage(scene, screen.canvas->transform(), Box("TutoWindow", {60, 420}, {600, 400}),
                                  nullptr, palette::kTutorial);
-    auto& text = Label(scene, window.transform(), WidgetDef::stretched("TutoText"), 30);
+    MakeIcon(scene, window.transform(), Box("TutoHint", {108, 130}, {384, 256}), art::TutorialHintPicture());
+    auto& text = Label(scene, window.transform(), Box("TutoText", {20, 10}, {560, 120}), 30);
     text.setText(PhraseFor(scene.runtime().device(), ScreenPhrase::Tutorial));
     window.gameObject().addComponent<ObjPlay>().soundtype = SOUNDNAME::POP;
     window.gameObject().hide();
@@ -306,7 +316,6 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     Screen screen = AddScreen(scene);
     AddRules(scene, screen);
     StageUIInfo& panel = AddStagePanel(scene, screen);
-    engine::GameObject& tutorial = AddTutorial(scene, screen);
     auto& movement = AddHero(scene, screen, services.record);
     engine::GameObject& skinCamera = AddSkinCamera(scene, movement);
     auto& sky = AddCamera(scene, screen, movement.gameObject());
@@ -314,6 +323,8 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     // the cats' widgets lie over the arena and under everything that covers it.
     auto world = BuildWorldCats(scene, screen.canvas->transform());
     const TransitionOverlay transition = AddTransitionOverlay(scene, screen);
+    // Over the transition, which would otherwise dim the first run's hint, and under the strip.
+    engine::GameObject& tutorial = AddTutorial(scene, screen);
     // After the camera's drag panel and the transition, so the strip and its panels lie above the arena.
     auto strip = BuildBallStrip(scene, screen.canvas->transform(), movement);
     movement.TimeImage = strip.attackGauges;
@@ -324,11 +335,32 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     auto equipment = BuildEquipmentScreens(scene, screen.canvas->transform());
     auto skinAndAds = BuildSkinAndAds(scene, screen.canvas->transform(), movement, skinCamera,
                                       *world.worldView, services.ads);
+    // Each builder adds its menu buttons after its window; the windows go over all the buttons.
+    for (engine::GameObject* window : {strip.shopWindow, upgrades.upgradeWindow}) BringToFront(*window);
+    for (engine::GameObject* window : equipment.windows) BringToFront(*window);
+    BringToFront(*skinAndAds.skinWindow);
     ConnectBattle({spawner, panel, *movement.gameObject().getComponent<HealthObject>(), *strip.inven, loader,
                    *upgrades.potions});
 
     auto settings = BuildSettingsPanel(scene, *screen.canvas, services);
     auto online = BuildOnlineScreens(scene, *screen.canvas, api, *settings.panel);
+    // Each group builds its buttons with its windows, so a later group's buttons (the equipment's,
+    // the skin shop's, the gem shop) would lie over an earlier group's open window and take its taps.
+    // Every window goes over every button, in the order they were built.
+    std::vector<engine::GameObject*> windows{strip.shopWindow, upgrades.upgradeWindow};
+    windows.insert(windows.end(), equipment.windows.begin(), equipment.windows.end());
+    windows.push_back(skinAndAds.skinWindow);
+    for (engine::GameObject* window : windows) {
+        if (window != nullptr && window->transform().parent() == &screen.canvas->transform()) {
+            window->transform().setAsLastSibling();
+        }
+    }
+    // The potion panel stands in the arena, so the stage transition covers it as it covers the arena.
+    engine::Transform& potionPanel = upgrades.potions->transform();
+    const engine::Transform& overlay = transition.overlay->transform();
+    if (potionPanel.parent() == overlay.parent()) {
+        potionPanel.setSiblingIndex(overlay.siblingIndex());
+    }
     auto exitWindow = BuildExitWindow(scene, *screen.canvas);
     auto loading = BuildLoadingScreen(scene, *screen.canvas);
     loading.loader->CloseWindow = {engine::Handle<engine::GameObject>(strip.shopWindow),

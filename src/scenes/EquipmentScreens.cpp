@@ -24,6 +24,7 @@
 #include "items/EquipWindow.h"
 #include "scenes/Labels.h"
 #include "scenes/Palette.h"
+#include "scenes/PlaceholderArt.h"
 #include "scenes/ScreenLayout.h"
 #include "scenes/WidgetPlacing.h"
 #include "screens/ResultWindow.h"
@@ -145,12 +146,6 @@ engine::TemplateRef PieceTemplate(std::string name, glm::vec2 size, bool tappabl
     });
 }
 
-ui::Button& MenuButton(engine::Scene& scene, engine::Transform& canvas, std::string name,
-                       const layout::WidgetBox& box, int textIndex) {
-    return MakeLabelledButton(scene, canvas, Box(std::move(name), box.corner, box.size), textIndex, 20,
-                              palette::kButton);
-}
-
 void AddLists(engine::Scene& scene, ui::Image& panel, EquipWindow& window, EquipmentWidgets& built) {
     ui::LayoutSettings grid;
     grid.kind = ui::LayoutKind::Grid;
@@ -222,7 +217,7 @@ void AddShop(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& 
         auto& one = MakeLabelledButton(
             scene, panel.transform(),
             Box(layout::DrawOneButtonName(type), {210.0f, bottom + 40.0f}, {210.0f, 120.0f}),
-            kDrawOneText + type, 24, palette::kButton);
+            kDrawOneText + type, 24, palette::kButton, art::IconPicture("DrawOne"));
         Label(scene, panel.transform(),
               Box("OnePrice" + std::to_string(type), {210.0f, bottom}, {210.0f, 36.0f}), 22)
             .setText(std::to_string(EquipShop::kOnePrice));
@@ -230,7 +225,7 @@ void AddShop(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& 
         auto& ten = MakeLabelledButton(
             scene, panel.transform(),
             Box(layout::DrawTenButtonName(type), {450.0f, bottom + 40.0f}, {210.0f, 120.0f}),
-            kDrawTenText + type, 24, palette::kButton);
+            kDrawTenText + type, 24, palette::kButton, art::IconPicture("DrawTen"));
         Label(scene, panel.transform(),
               Box("TenPrice" + std::to_string(type), {450.0f, bottom}, {210.0f, 36.0f}), 22)
             .setText(std::to_string(EquipShop::kTenPrice));
@@ -270,11 +265,11 @@ void AddDetailWindow(engine::Scene& scene, engine::Transform& canvas, EquipmentW
     close.onClick.add(details, [&details] { details.gameObject().hide(); });
     auto& equip = MakeLabelledButton(scene, panel.transform(),
                                      Box(layout::kEquipButtonName, {30.0f, 50.0f}, {200.0f, 90.0f}),
-                                     kEquipText, 28, palette::kButton);
+                                     kEquipText, 28, palette::kButton, art::IconPicture("Equipment"));
     equip.onClick.add(details, [&details] { details.OnEquipClick(); });
     auto& combine = MakeLabelledButton(
         scene, panel.transform(), Box(layout::kCombineWindowButtonName, {270.0f, 50.0f}, {200.0f, 90.0f}),
-        kCombinationText, 28, palette::kButton);
+        kCombinationText, 28, palette::kButton, art::IconPicture("Combine"));
     combine.onClick.add(details, [&details] { details.OnCombWindowClick(); });
 
     panel.gameObject().hide();
@@ -302,7 +297,7 @@ void AddCombiWindow(engine::Scene& scene, engine::Transform& canvas, EquipmentWi
     }
     auto& combine =
         MakeLabelledButton(scene, panel.transform(), Box("CombBtn", {200.0f, 80.0f}, {200.0f, 100.0f}),
-                           kCombinationText, 30, palette::kButton);
+                           kCombinationText, 30, palette::kButton, art::IconPicture("Combine"));
     combine.onClick.add(combination, [&combination] { combination.OnCombiClick(); });
     combine.gameObject().hide();
     combination.CombBtn = HandleTo(combine);
@@ -345,10 +340,12 @@ void AddResultPanel(engine::Scene& scene, engine::Transform& canvas, EquipmentWi
 }
 
 void AddMenuButtons(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& built) {
-    auto& openEquip = MenuButton(scene, canvas, "EquipWindowBtn", layout::kEquipmentButton, kEquipText);
+    auto& openEquip =
+        MakeMenuButton(scene, canvas, "EquipWindowBtn", layout::kEquipmentButton, kEquipText, "Equipment");
     engine::GameObject& screen = *built.equipScreen;
     openEquip.onClick.add(*built.equipWindow, [&screen] { screen.show(); });
-    auto& openShop = MenuButton(scene, canvas, "EquipShopBtn", layout::kDrawShopButton, kShopText);
+    auto& openShop =
+        MakeMenuButton(scene, canvas, "EquipShopBtn", layout::kDrawShopButton, kShopText, "DrawTen");
     engine::GameObject& shop = *built.shopWindow;
     openShop.onClick.add(*built.shop, [&shop] { shop.show(); });
     built.openEquipButton = &openEquip;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <glm/vec4.hpp>
+#include <string>
 
+#include "engine/picture.h"
 #include "engine/ui/widget_factory.h"
+#include "scenes/ScreenLayout.h"
 
 namespace engine {
 class Scene;
@@ -10,6 +13,7 @@ class Transform;
 }  // namespace engine
 namespace engine::ui {
 class Button;
+class Image;
 class Text;
 }  // namespace engine::ui
 
@@ -43,12 +47,31 @@ engine::ui::Text& MakeLabel(engine::Scene& scene, engine::Transform& parent, con
 void SetLabelIndex(engine::ui::Text& label, int index);
 
 // A button captioned with row `index`; the caption is the child named after the button plus "Label".
+// With an icon, the icon (the child named after the button plus "Icon") sits above the caption of a
+// squarish button and left of the caption of a wide one (so `def` needs its own size); neither child
+// takes the pointer, so the
+// button's box stays what a tap hits.
 engine::ui::Button& MakeLabelledButton(engine::Scene& scene, engine::Transform& parent,
                                        const engine::ui::WidgetDef& def, int index, int fontSize,
-                                       glm::vec4 colour);
+                                       glm::vec4 colour, engine::PictureRef icon = nullptr);
 
-// A window's close button in `def`'s box, whatever name `def` gives: an "X",
-// the same in every language, named as the automatic player looks for it.
+// A button of the battle screen's bottom menu in its box from the layout, its icon over its caption.
+engine::ui::Button& MakeMenuButton(engine::Scene& scene, engine::Transform& canvas, std::string name,
+                                   const layout::WidgetBox& box, int index, const std::string& icon,
+                                   int fontSize = 20);
+
+// The caption child of `button` made in `def`'s box, empty, with the icon beside or above it as
+// MakeLabelledButton places them; no icon gives a caption filling the button.
+engine::ui::Text& MakeButtonCaption(engine::Scene& scene, engine::ui::Button& button,
+                                    const engine::ui::WidgetDef& def, int fontSize,
+                                    engine::PictureRef icon = nullptr);
+
+// A picture inside `parent` that lets the pointer through and keeps its shape.
+engine::ui::Image& MakeIcon(engine::Scene& scene, engine::Transform& parent, const engine::ui::WidgetDef& def,
+                            engine::PictureRef picture);
+
+// A window's close button in `def`'s box, whatever name `def` gives: the close
+// icon, the same in every language, named as the automatic player looks for it.
 engine::ui::Button& MakeCloseButton(engine::Scene& scene, engine::Transform& window,
                                     engine::ui::WidgetDef def, glm::vec4 colour);
 

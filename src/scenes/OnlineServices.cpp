@@ -14,6 +14,7 @@
 #include "online/ServiceScreen.h"
 #include "online/ServiceTexts.h"
 #include "scenes/Labels.h"
+#include "scenes/PlaceholderArt.h"
 #include "scenes/WidgetPlacing.h"
 #include "scenes/scene_catalog.h"
 
@@ -43,9 +44,10 @@ std::string ServiceCaption(engine::Scene& scene, ServiceText text) {
 }
 
 ui::Button& PlainButton(engine::Scene& scene, engine::Transform& parent, const WidgetDef& def,
-                        const std::string& caption, int fontSize, glm::vec4 colour) {
+                        const std::string& caption, int fontSize, glm::vec4 colour,
+                        engine::PictureRef icon = nullptr) {
     auto& button = ui::makeButton(scene, parent, def, colour);
-    Label(scene, button.transform(), WidgetDef::stretched(def.name + "Label"), fontSize).setText(caption);
+    MakeButtonCaption(scene, button, def, fontSize, std::move(icon)).setText(caption);
     return button;
 }
 
@@ -96,12 +98,14 @@ OnlineScreens BuildOnlineScreens(engine::Scene& scene, engine::GameObject& canva
     built.api = HandleTo(api);
 
     auto& root = dialog.transform();
-    auto& ranking =
-        MakeLabelledButton(scene, root, RowButton("RankingButton", 0), kRankingText, 22, kButtonColour);
-    auto& achievements = MakeLabelledButton(scene, root, RowButton("AchievementsButton", 1),
-                                            kAchievementsText, 22, kButtonColour);
-    auto& restore = PlainButton(scene, root, RowButton("RestoreButton", 2),
-                                ServiceCaption(scene, ServiceText::Restore), 22, kButtonColour);
+    auto& ranking = MakeLabelledButton(scene, root, RowButton("RankingButton", 0), kRankingText, 22,
+                                       kButtonColour, art::IconPicture("Leaderboard"));
+    auto& achievements =
+        MakeLabelledButton(scene, root, RowButton("AchievementsButton", 1), kAchievementsText, 22,
+                           kButtonColour, art::IconPicture("Achievements"));
+    auto& restore =
+        PlainButton(scene, root, RowButton("RestoreButton", 2), ServiceCaption(scene, ServiceText::Restore),
+                    22, kButtonColour, art::IconPicture("Cloud"));
     ranking.onClick.add(api, [&api] { api.ShowLeaderboardUI(); });
     achievements.onClick.add(api, [&api] { api.ShowAchievementUI(); });
     restore.onClick.add(api, [&api] { api.LoadFromData(); });

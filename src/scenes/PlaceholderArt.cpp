@@ -39,6 +39,23 @@ glm::vec4 BallColour(int level) { return Hue(static_cast<float>(level) * 0.38196
 
 engine::PictureRef GoldPicture() { return engine::Picture::sized("Gold", kIconSize, kIconSize); }
 
+engine::PictureRef GemPicture() { return engine::Picture::sized("Gem", kIconSize, kIconSize); }
+
+engine::PictureRef IconPicture(const std::string& name) {
+    return engine::Picture::sized("Icon/" + name, kIconSize, kIconSize);
+}
+
+// Wider than tall: two like balls and the paw that drags one onto the other.
+engine::PictureRef TutorialHintPicture() { return engine::Picture::sized("Tutorial/Hint", 384, 256); }
+
+engine::PictureRef CriticalPotionGlow() {
+    return engine::Picture::sized("Fx/CriticalPotion", kIconSize, kIconSize);
+}
+
+engine::PictureRef DoublePotionGlow() {
+    return engine::Picture::sized("Fx/DoublePotion", kIconSize, kIconSize);
+}
+
 engine::PictureRef MissingPicture() { return engine::Picture::sized("Missing", kIconSize, kIconSize); }
 
 engine::PictureRef BuffPicture(int number) {

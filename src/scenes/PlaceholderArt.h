@@ -21,7 +21,14 @@ engine::PictureRef BallPicture(int level);
 // The colour of a ball's solid, for what draws balls without their picture.
 glm::vec4 BallColour(int level);
 engine::PictureRef GoldPicture();
+engine::PictureRef GemPicture();
 engine::PictureRef MissingPicture();
+// A menu or window button's icon by its name ("Shop", "Potion/0").
+engine::PictureRef IconPicture(const std::string& name);
+engine::PictureRef TutorialHintPicture();
+// What glows on the hero while a potion runs.
+engine::PictureRef CriticalPotionGlow();
+engine::PictureRef DoublePotionGlow();
 engine::PictureRef BuffPicture(int number);
 std::vector<engine::SkyMaterialRef> Skies();
 

@@ -21,6 +21,9 @@ struct WidgetBox {
 // the camera and the stage transition's overlay cover it and nothing more.
 inline constexpr WidgetBox kArena{{0.0f, 400.0f}, {720.0f, 560.0f}};
 
+// Above the arena: gold, gems, level, the enemy's hit points, the stage and the boss clock.
+inline constexpr WidgetBox kTopBar{{0.0f, 960.0f}, {720.0f, 320.0f}};
+
 // The bottom menu, in the row y 130-200 under the ball strip.
 inline constexpr glm::vec2 kMenuButtonSize{80.0f, 70.0f};
 inline constexpr WidgetBox kOpenInventoryButton{{280.0f, 130.0f}, kMenuButtonSize};

@@ -6,11 +6,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "scenes/Labels.h"
 #include "scenes/Palette.h"
+#include "scenes/PlaceholderArt.h"
 #include "scenes/ScreenLayout.h"
 #include "scenes/scene_catalog.h"
 
@@ -31,6 +33,24 @@ engine::ui::Slider& VolumeSlider(engine::Scene& scene, engine::Transform& parent
     return engine::ui::makeSlider(scene, parent, def);
 }
 
+// The switch shows the sound-off picture, and the sound-on picture over it while it is on.
+void ShowSoundSwitch(engine::ui::Toggle& toggle) {
+    if (auto* background = toggle.getComponent<engine::ui::Image>()) {
+        background->setPicture(art::IconPicture("SoundOff"));
+        background->setPreserveAspect(true);
+    }
+    auto* mark = dynamic_cast<engine::ui::Image*>(toggle.checkmark());
+    if (mark == nullptr) {
+        return;
+    }
+    mark->setPicture(art::IconPicture("SoundOn"));
+    mark->setPreserveAspect(true);
+    mark->setColour(glm::vec4(1.0f));
+    if (auto* place = mark->rectTransform()) {
+        place->setSizeDelta({0.0f, 0.0f});
+    }
+}
+
 }  // namespace
 
 WidgetDef SettingsOpenButton() {
@@ -44,8 +64,8 @@ WidgetDef SettingsOpenButton() {
 
 SettingsPanel BuildSettingsPanel(engine::Scene& scene, engine::GameObject& canvas, Services& services,
                                  const WidgetDef& openButton) {
-    auto& open =
-        MakeLabelledButton(scene, canvas.transform(), openButton, rows::kSetting, 30, palette::kCalmButton);
+    auto& open = MakeLabelledButton(scene, canvas.transform(), openButton, rows::kSetting, 30,
+                                    palette::kCalmButton, art::IconPicture("Settings"));
 
     // A canvas of its own, so it covers whatever the scene builds after it; the
     // backdrop keeps taps from reaching the screen beneath.
@@ -68,6 +88,7 @@ SettingsPanel BuildSettingsPanel(engine::Scene& scene, engine::GameObject& canva
     auto& effects = VolumeSlider(scene, root, "EffectSlider", -50.0f);
     auto& toggle = engine::ui::makeToggle(
         scene, root, WidgetDef::centred("SoundToggle", {90.0f, 90.0f}, {0.0f, -180.0f}), true);
+    ShowSoundSwitch(toggle);
 
     // On the window: the sliders are set from the store each time it opens.
     auto& volumes = window.addComponent<SoundVolume>();

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/widget_factory.h"
 #include "scenes/Labels.h"
+#include "scenes/PlaceholderArt.h"
 #include "scenes/ScreenLayout.h"
 #include "scenes/WidgetPlacing.h"
 #include "world/SkinShop.h"
@@ -73,7 +74,7 @@ void AddSkinShop(engine::Scene& scene, engine::Transform& canvas, Playermovement
 
     auto& open = MakeLabelledButton(scene, canvas,
                                     Box("SkinButton", layout::kSkinButton.corner, layout::kSkinButton.size),
-                                    rows::kSkin, 20, kButtonColour);
+                                    rows::kSkin, 20, kButtonColour, art::IconPicture("Skin"));
     open.onClick.add(window, [&window] { window.gameObject().show(); });
     built.skinShop = &shop;
     built.skinWindow = &window.gameObject();

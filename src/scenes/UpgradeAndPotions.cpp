@@ -18,6 +18,7 @@
 #include "items/UpgradeWindow.h"
 #include "scenes/Labels.h"
 #include "scenes/Palette.h"
+#include "scenes/PlaceholderArt.h"
 #include "scenes/ScreenLayout.h"
 #include "scenes/WidgetPlacing.h"
 
@@ -117,8 +118,9 @@ void BuildUpgradeWindow(engine::Scene& scene, engine::Transform& canvas, Upgrade
 
 void AddOpenButton(engine::Scene& scene, engine::Transform& canvas, UpgradeAndPotionWidgets& built) {
     const layout::WidgetBox& box = layout::kUpgradeButton;
-    built.openUpgrade = &MakeLabelledButton(scene, canvas, Box("UpgradeButton", box.corner, box.size),
-                                            kUpgradeButtonText, 16, palette::kUpgradeButton);
+    built.openUpgrade =
+        &MakeLabelledButton(scene, canvas, Box("UpgradeButton", box.corner, box.size), kUpgradeButtonText, 16,
+                            palette::kUpgradeButton, art::IconPicture("Upgrade"));
 }
 
 struct PotionWidgets {
@@ -139,8 +141,13 @@ PotionWidgets AddPotion(engine::Scene& scene, PositonBtn& potions, int index, fl
     PotionWidgets made;
     made.button = &ui::makeButton(scene, panel, Box(name + "Btn", {4, bottom + 20}, {56, 56}),
                                   colour * glm::vec4(0.4f, 0.4f, 0.4f, 1.0f));
-    made.running = &ui::makeImage(scene, made.button->transform(), WidgetDef::stretched(name + "Image"),
-                                  nullptr, colour);
+    WidgetDef icon = WidgetDef::stretched(name + "Icon");
+    icon.size = {-4.0f, -4.0f};
+    MakeIcon(scene, made.button->transform(), icon, art::IconPicture("Potion/" + std::to_string(index)));
+    // While the potion runs its glow sweeps round over the bottle, and drains as the time runs out.
+    made.running =
+        &ui::makeImage(scene, made.button->transform(), WidgetDef::stretched(name + "Image"),
+                       index == PositonBtn::kCriPotion ? art::CriticalPotionGlow() : art::DoublePotionGlow());
     made.running->setFillMethod(ui::FillMethod::Radial360);
     made.running->setRaycastTarget(false);
 

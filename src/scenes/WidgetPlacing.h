@@ -3,7 +3,9 @@
 #include <glm/vec2.hpp>
 #include <string>
 
+#include "engine/game_object.h"
 #include "engine/handle.h"
+#include "engine/transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget_factory.h"
 
@@ -28,6 +30,18 @@ inline engine::ui::Text& Label(
     auto& text = engine::ui::makeText(scene, parent, std::move(def), "", fontSize);
     text.setAlignment(alignment);
     return text;
+}
+
+// Moves a widget to the end of its parent's children, so it draws over its siblings and takes
+// their taps; the order among the widgets raised one after another stays theirs.
+inline void BringToFront(engine::GameObject& widget) {
+    engine::Transform& transform = widget.transform();
+    engine::Transform* parent = transform.parent();
+    if (parent == nullptr) {
+        return;
+    }
+    transform.setParent(nullptr, false);
+    transform.setParent(parent, false);
 }
 
 template <class T>

@@ -112,3 +112,18 @@ TEST(WindowSession, EndsWhenTheGameAsksToQuitOrTheWindowCloses) {
 }
 
 }  // namespace
+
+TEST(WindowSession, TheScreenSaverWaitsWhileTheGameKeepsTheScreenAwake) {
+    FrontendGame game;
+    // The screen saver belongs to the video subsystem; the dummy driver has one to switch.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_EnableScreenSaver();
+    game.playIntoBattle(0.5);
+    ASSERT_TRUE(game.runtime.device().keepScreenAwake()) << "the battle asks for it";
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+
+    game.runtime.device().setKeepScreenAwake(false);
+    game.play(0.1);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled()) << "the desktop may sleep again once the game lets it";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}

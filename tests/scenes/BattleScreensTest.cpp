@@ -2,6 +2,7 @@
 // the back key over its windows, its pop-up sounds and the reload after a fall.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -32,15 +33,8 @@ namespace {
 using start_test::Game;
 using start_test::Stores;
 
-// Into the battle as the player gets there: play, then the two seconds of the loading screen.
-bool EnterBattle(Game& game) {
-    if (!game.open() || !scenes::PressPlay(game.runtime.scene())) {
-        return false;
-    }
-    for (int frame = 0; frame < 4 * start_test::kFps && game.sceneName() != scenes::kBattleScene; ++frame) {
-        game.frame();
-    }
-    return game.sceneName() == scenes::kBattleScene;
+bool Inside(const engine::GameObject& object, const engine::GameObject& ancestor) {
+    return &object == &ancestor || object.transform().isChildOf(ancestor.transform());
 }
 
 std::string RowIn(std::string_view language, int index) {
@@ -60,7 +54,7 @@ TEST(BattleScreens, EveryFixedLabelShowsItsRowInTheDevicesLanguage) {
         SCOPED_TRACE(language);
         Stores stores;
         Game game(stores, language);
-        ASSERT_TRUE(EnterBattle(game));
+        ASSERT_TRUE(game.enterBattle());
         for (const LanguaageSettext* label : game.runtime.scene().findComponents<LanguaageSettext>(true)) {
             const auto* text = label->gameObject().getComponent<engine::ui::Text>();
             ASSERT_NE(text, nullptr) << label->gameObject().name();
@@ -87,7 +81,7 @@ TEST(BattleScreens, TheLoadingScreenAndTheTutorialSpeakTheDevicesLanguage) {
             tip == PhraseOf(column, ScreenPhrase::Tip3) || tip == PhraseOf(column, ScreenPhrase::Tip4))
             << tip;
 
-        ASSERT_TRUE(EnterBattle(game));
+        ASSERT_TRUE(game.enterBattle());
         auto* tutorial = game.find<engine::ui::Text>("TutoText");
         ASSERT_NE(tutorial, nullptr);
         EXPECT_EQ(tutorial->text(), PhraseOf(column, ScreenPhrase::Tutorial));
@@ -101,7 +95,7 @@ TEST(BattleScreens, TheLabelsOfBothScenesCarryEveryRowThatCodeLeavesToThem) {
     Game game(stores);
     ASSERT_TRUE(game.open());
     std::set<int> rows = LabelRows(game);
-    ASSERT_TRUE(EnterBattle(game));
+    ASSERT_TRUE(game.enterBattle());
     rows.merge(LabelRows(game));
 
     // Rows that code fills in: the stage headline, the transition, the
@@ -126,7 +120,7 @@ TEST(BattleScreens, TheLabelsOfBothScenesCarryEveryRowThatCodeLeavesToThem) {
 TEST(BattleScreens, ThePotionPanelNamesEachPotionAndItsPack) {
     Stores stores;
     Game game(stores);
-    ASSERT_TRUE(EnterBattle(game));
+    ASSERT_TRUE(game.enterBattle());
     const std::pair<const char*, const char*> shown[] = {
         {"CriName", "Critical Potion"},
         {"DoubleName", "Double Potion"},
@@ -156,7 +150,7 @@ struct BattleWindows : ::testing::Test {
     engine::GameObject* exitWindow = nullptr;
 
     void SetUp() override {
-        ASSERT_TRUE(EnterBattle(game));
+        ASSERT_TRUE(game.enterBattle());
         exitWindow = game.widget("ExitWindow");
         ASSERT_NE(exitWindow, nullptr);
     }
@@ -200,6 +194,41 @@ TEST_F(BattleWindows, TheBackKeyClosesTheTutorialOfAFirstGameInsteadOfOfferingTo
     game.backKey();
     EXPECT_FALSE(tutorial->activeSelf());
     EXPECT_FALSE(exitWindow->activeSelf());
+}
+
+// An open window covers the bottom menu: the menu's buttons under it neither show through nor take its taps.
+TEST_F(BattleWindows, AnOpenWindowLiesOverEveryMenuButtonUnderIt) {
+    game.runFor(6.5);  // the tutorial has gone by itself
+    const std::pair<const char*, const char*> opened[] = {{"ItemShopBtn", "ItemWindow"},
+                                                          {"UpgradeButton", "UpgradeWindow"},
+                                                          {"EquipWindowBtn", "EquipWindow"},
+                                                          {"EquipShopBtn", "EquipShop"},
+                                                          {"SkinButton", "SkinShop"}};
+    namespace layout = scenes::layout;
+    const layout::WidgetBox menu[] = {layout::kOpenInventoryButton, layout::kItemShopButton,
+                                      layout::kEquipmentButton,     layout::kDrawShopButton,
+                                      layout::kUpgradeButton,       layout::kSkinButton};
+    for (const auto& [button, name] : opened) {
+        SCOPED_TRACE(name);
+        auto* window = game.find<engine::ui::RectTransform>(name);
+        ASSERT_NE(window, nullptr);
+        WaitUncovered();
+        tapButton(button);
+        ASSERT_TRUE(window->gameObject().activeSelf());
+        int covered = 0;
+        for (const layout::WidgetBox& box : menu) {
+            if (!window->rect().contains(box.Centre())) {
+                continue;
+            }
+            ++covered;
+            const engine::GameObject* hit = engine::ui::hitTest(game.runtime.scene(), box.Centre());
+            ASSERT_NE(hit, nullptr);
+            EXPECT_TRUE(hit == &window->gameObject() || hit->transform().isChildOf(window->transform()))
+                << "a tap at " << box.Centre().x << "," << box.Centre().y << " went to " << hit->name();
+        }
+        EXPECT_GT(covered, 0) << "the window lies over some of the menu";
+        game.backKey();
+    }
 }
 
 TEST_F(BattleWindows, TheBackKeyClosesEachWindowTheMenuOpensThenOffersToLeave) {
@@ -310,6 +339,15 @@ TEST_F(BattleWindows, TheStageTransitionCoversOnlyTheArena) {
     EXPECT_TRUE(overArena == overlay || overArena->transform().parent() == &overlay->transform())
         << "the arena is covered, by " << overArena->name();
 
+    // The potion panel stands in the arena, so it is covered too.
+    for (const char* buy : {"CriBuy", "DoubleBuy"}) {
+        auto* button = game.find<engine::ui::Button>(buy);
+        ASSERT_NE(button, nullptr) << buy;
+        const glm::vec2 centre = button->getComponent<engine::ui::RectTransform>()->rect().center();
+        const engine::GameObject* hit = engine::ui::hitTest(game.runtime.scene(), centre);
+        EXPECT_TRUE(hit != nullptr && Inside(*hit, *overlay)) << buy << " shows over the transition";
+    }
+
     auto* from = game.find<engine::ui::RectTransform>("AttackSlot6");
     auto* to = game.find<engine::ui::RectTransform>("AttackSlot7");
     ASSERT_NE(from, nullptr);
@@ -329,11 +367,69 @@ TEST_F(BattleWindows, TheStageTransitionCoversOnlyTheArena) {
     EXPECT_TRUE(overlay->activeInHierarchy()) << "all while the transition is still up";
 }
 
+// Every group of the battle screen builds its buttons with its windows; an open
+// window must still lie over every button of the other groups and take their taps.
+TEST_F(BattleWindows, AnOpenWindowLiesOverEveryButtonOutsideIt) {
+    game.runFor(6.5);  // the tutorial has gone by itself
+    WaitUncovered();
+    for (const char* name : {"UpgradeWindow", "EquipWindow", "EquipShop", "ItemWindow", "SkinShop"}) {
+        SCOPED_TRACE(name);
+        engine::GameObject* window = game.widget(name);
+        ASSERT_NE(window, nullptr);
+        window->show();
+        const engine::ui::Rect covered = window->getComponent<engine::ui::RectTransform>()->rect();
+        int underneath = 0;
+        for (const engine::ui::Button* button : game.runtime.scene().findComponents<engine::ui::Button>()) {
+            const glm::vec2 centre = button->getComponent<engine::ui::RectTransform>()->rect().center();
+            if (Inside(button->gameObject(), *window) || !covered.contains(centre)) {
+                continue;
+            }
+            ++underneath;
+            const engine::GameObject* hit = engine::ui::hitTest(game.runtime.scene(), centre);
+            EXPECT_TRUE(hit != nullptr && Inside(*hit, *window))
+                << button->gameObject().name() << " answers over the open window";
+        }
+        EXPECT_GT(underneath, 0) << "the window covers some of the screen's buttons";
+        window->hide();
+    }
+}
+
+// The sky, the arena's far side and a tall enemy lie behind the top bar: its
+// texts need a backdrop of their own, which must not swallow taps.
+TEST_F(BattleWindows, TheTopBarsTextsStandOnABackdropThatTakesNoTaps) {
+    const std::vector<engine::ui::DrawItem> items = engine::ui::buildDrawList(game.runtime.scene());
+    const auto backdrop = std::find_if(items.begin(), items.end(), [](const engine::ui::DrawItem& item) {
+        return item.graphic->gameObject().name() == "TopBarBackdrop";
+    });
+    ASSERT_NE(backdrop, items.end());
+    const engine::ui::Rect bar = backdrop->rect;
+    EXPECT_GE(backdrop->graphic->drawnColour().a, 0.6f);
+    EXPECT_FALSE(backdrop->graphic->raycastTarget());
+
+    int texts = 0;
+    for (auto item = items.begin(); item != items.end(); ++item) {
+        const auto* text = dynamic_cast<const engine::ui::Text*>(item->graphic);
+        if (text == nullptr || item->sortOrder != backdrop->sortOrder || !bar.contains(item->rect.center())) {
+            continue;
+        }
+        SCOPED_TRACE(text->gameObject().name());
+        EXPECT_GT(item - backdrop, 0) << "drawn over the backdrop";
+        EXPECT_GE(item->rect.min.y, bar.min.y);
+        EXPECT_LE(item->rect.max.y, bar.max.y);
+        ++texts;
+    }
+    EXPECT_GE(texts, 5) << "gold, gems, level, the enemy's hit points and the stage";
+
+    const glm::vec2 between{bar.center().x, bar.min.y + 5.0f};
+    const engine::GameObject* hit = engine::ui::hitTest(items, between);
+    EXPECT_TRUE(hit == nullptr || hit->name() != "TopBarBackdrop");
+}
+
 TEST(BattleReload, AHeroThatFallsReloadsTheBattleBehindTheLoadingScreenAtItsStage) {
     Stores stores;
     stores.secure.setInt("StageLelvel", 23);
     Game game(stores);
-    ASSERT_TRUE(EnterBattle(game));
+    ASSERT_TRUE(game.enterBattle());
     engine::GameObject* hero = game.runtime.scene().findFirstWithTag("Player");
     ASSERT_NE(hero, nullptr);
     engine::Handle<engine::GameObject> fallen(*hero);
@@ -366,7 +462,7 @@ TEST(BattleDrop, ADropAtStageOneThousandRetiresOldLevelsFromTheStrip) {
         stores.secure.setInt("ItemBallInven" + std::to_string(slot), levels[slot]);
     }
     Game game(stores);
-    ASSERT_TRUE(EnterBattle(game));
+    ASSERT_TRUE(game.enterBattle());
 
     ObjectSpawner::current->OnAddBall();
 

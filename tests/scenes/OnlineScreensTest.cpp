@@ -29,13 +29,7 @@ struct OnlineBattle : ::testing::Test {
 
     void SetUp() override {
         game.services.online = &session;
-        ASSERT_TRUE(game.open());
-        ASSERT_TRUE(scenes::PressPlay(game.runtime.scene()));
-        for (int frame = 0; frame < 4 * start_test::kFps && game.sceneName() != scenes::kBattleScene;
-             ++frame) {
-            game.frame();
-        }
-        ASSERT_EQ(game.sceneName(), scenes::kBattleScene);
+        ASSERT_TRUE(game.enterBattle());
     }
     std::string Caption(const char* button) {
         auto* found = game.find<engine::ui::Button>(button);

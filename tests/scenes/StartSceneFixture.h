@@ -44,6 +44,17 @@ struct Game {
         return true;
     }
 
+    // Into the battle as the player gets there: play, then the two seconds of the loading screen.
+    bool enterBattle() {
+        if (!open() || !scenes::PressPlay(runtime.scene())) {
+            return false;
+        }
+        for (int frames = 0; frames < 4 * kFps && sceneName() != scenes::kBattleScene; ++frames) {
+            frame();
+        }
+        return sceneName() == scenes::kBattleScene;
+    }
+
     const std::string& sceneName() { return runtime.scene().name(); }
     double now() const { return runtime.clock().time(); }
     void frame() { runtime.stepSeconds(1.0 / kFps); }

@@ -172,3 +172,28 @@ TEST(ScrollView, DragScrollsWithinTheContentAndClipsRowsOutside) {
 }
 
 }  // namespace
+
+// A window built before a button must still be brought over it: sibling order decides both drawing and taps.
+TEST(SiblingOrder, MovingAWidgetLastPutsItOverItsSiblingsForDrawingAndTaps) {
+    ui_test::UiScene ui;
+    engine::Transform& root = ui.canvas.transform();
+    auto& window =
+        engine::ui::makeImage(ui.scene, root, engine::ui::WidgetDef::centred("Window", {200, 200}));
+    auto& button = engine::ui::makeImage(ui.scene, root, engine::ui::WidgetDef::centred("Button", {50, 50}));
+    auto& other =
+        engine::ui::makeImage(ui.scene, root, engine::ui::WidgetDef::centred("Other", {10, 10}, {80, 0}));
+    const glm::vec2 centre = button.gameObject().getComponent<engine::ui::RectTransform>()->rect().center();
+    EXPECT_EQ(engine::ui::hitTest(ui.scene, centre), &button.gameObject());
+
+    window.transform().setAsLastSibling();
+    EXPECT_EQ(window.transform().siblingIndex(), 2u);
+    EXPECT_EQ(button.transform().siblingIndex(), 0u);
+    EXPECT_EQ(engine::ui::hitTest(ui.scene, centre), &window.gameObject());
+    const auto drawn = engine::ui::buildDrawList(ui.scene);
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn.back().graphic, &window);
+
+    window.transform().setSiblingIndex(0);
+    EXPECT_EQ(engine::ui::hitTest(ui.scene, centre), &button.gameObject());
+    EXPECT_EQ(other.transform().siblingIndex(), 2u) << "the others keep their order";
+}
