@@ -1,12 +1,19 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/handle.h"
 #include "engine/picture.h"
 
 namespace engine {
+
+class Animator;
+class Look;
 
 // Turns a billboard's picture with its animator: each animation state shows
 // its own frames in turn, at a fixed rate from the moment the state began.
@@ -23,6 +30,24 @@ class AnimatedLook final : public Component {
     float framesPerSecond = 4.0f;
 
     void lateUpdate() override;
+
+  private:
+    const StateFrames& framesFor(const Animator& animator);
+    // The object's first component of its type, kept while it lives: components are only
+    // ever appended, so a kept one stays the first until it is removed.
+    template <class T>
+    T* kept(Handle<T>& slot);
+
+    Handle<Look> look_;
+    Handle<Animator> animator_;
+
+    // The last state's entry, found again only when the animator's state (or
+    // the list) changes: every animated billboard asks every frame.
+    std::shared_ptr<const void> seenController_;
+    const char* seenState_ = nullptr;
+    const StateFrames* seenStates_ = nullptr;
+    std::size_t seenCount_ = 0;
+    std::size_t shown_ = 0;
 };
 
 }  // namespace engine

@@ -323,11 +323,11 @@ void Scene::forgetTag(GameObject& object) {
 
 std::vector<GameObject*> Scene::findObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> found;
-    auto list = tagged_.find(tag);
-    if (list == tagged_.end()) {
+    const std::vector<GameObject*>* list = taggedList(tag);
+    if (list == nullptr) {
         return found;
     }
-    for (GameObject* object : list->second) {
+    for (GameObject* object : *list) {
         if (object->activeInHierarchy()) {
             found.push_back(object);
         }
@@ -353,12 +353,24 @@ const std::vector<Component*>& Scene::enrolledIn(std::size_t slot) const {
     return slot < enrolled_.size() ? enrolled_[slot] : none;
 }
 
-GameObject* Scene::findFirstWithTag(std::string_view tag) const {
+const std::vector<GameObject*>* Scene::taggedList(std::string_view tag) const {
+    if (lastTagged_ != nullptr && lastTagged_->first == tag) {
+        return &lastTagged_->second;
+    }
     auto list = tagged_.find(tag);
     if (list == tagged_.end()) {
         return nullptr;
     }
-    for (GameObject* object : list->second) {
+    lastTagged_ = &*list;
+    return &list->second;
+}
+
+GameObject* Scene::findFirstWithTag(std::string_view tag) const {
+    const std::vector<GameObject*>* list = taggedList(tag);
+    if (list == nullptr) {
+        return nullptr;
+    }
+    for (GameObject* object : *list) {
         if (object->activeInHierarchy()) {
             return object;
         }
@@ -381,6 +393,7 @@ void Scene::teardown() {
     }
     tearingDown_ = true;
     tagged_.clear();
+    lastTagged_ = nullptr;
     enrolled_.clear();
     scheduler_.clear();
     for (auto& object : objects_) {

@@ -113,6 +113,10 @@ class Scene {
     std::vector<std::unique_ptr<GameObject>> objects_;
     // Objects by tag, in creation order; the hero and the enemies look each other up every second.
     std::map<std::string, std::vector<GameObject*>, std::less<>> tagged_;
+    // The tag looked up last ("MainCamera", asked by every widget that follows the world every
+    // frame). Entries of tagged_ are only ever added until teardown, so the pointers stay good.
+    mutable const std::pair<const std::string, std::vector<GameObject*>>* lastTagged_ = nullptr;
+    const std::vector<GameObject*>* taggedList(std::string_view tag) const;
     std::uint64_t createdCount_ = 0;
     // A deque, so a list being walked stays put when a type enrols for the first time.
     std::deque<std::vector<Component*>> enrolled_;

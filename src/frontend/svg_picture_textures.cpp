@@ -47,7 +47,11 @@ SDL_Texture* SvgPictureTextures::rasterise(const std::string& name) const {
         engine::log().error("Picture '{}' could not be drawn: {}", name, SDL_GetError());
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(&renderer_, surface);
+    // In the renderer's own order of bytes (the software renderer's and GL's first choice), every copy
+    // and textured triangle skips a conversion per pixel and can take the renderer's fast paths.
+    SDL_Surface* native = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(&renderer_, native != nullptr ? native : surface);
+    SDL_FreeSurface(native);
     SDL_FreeSurface(surface);
     if (texture != nullptr) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

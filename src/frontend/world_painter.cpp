@@ -14,6 +14,7 @@
 #include "engine/scene.h"
 #include "engine/shape.h"
 #include "engine/ui/canvas.h"
+#include "frontend/assets/asset_catalog.h"
 #include "frontend/ui_painter.h"
 
 namespace frontend {
@@ -28,6 +29,10 @@ constexpr float kFlatHeight = 0.2f;
 // How long the puff of a fallen enemy lasts, in game seconds, and how big it is.
 constexpr double kVanishSeconds = 0.45;
 constexpr float kVanishSize = 1.0f;
+// A ground picture repeats every this many world units, and is laid in cells half as wide, small enough
+// that the renderer's straight (not perspective) texture mapping shows no bend.
+constexpr float kGroundTile = 4.0f;
+constexpr int kCellsPerTile = 2;
 
 // The enemy a drawn object belongs to: itself or the root its model hangs under.
 const engine::GameObject* enemyOf(const engine::GameObject& object) {
@@ -118,6 +123,9 @@ struct WorldPainter::Projection {
 };
 
 WorldPainter::~WorldPainter() {
+    if (shadow_ != nullptr) {
+        SDL_DestroyTexture(shadow_);
+    }
     for (auto& [material, baked] : skies_) {
         SDL_DestroyTexture(baked.second);
     }
@@ -213,6 +221,14 @@ void WorldPainter::paintSky(const engine::Camera& camera, const CanvasView& view
     const SDL_FRect band{static_cast<float>(canvas.x), static_cast<float>(canvas.y),
                          static_cast<float>(canvas.w),
                          std::max(0.0f, horizonY - static_cast<float>(canvas.y))};
+    // The sky's own picture where there is one, else the material's gradient.
+    SDL_Texture* picture = material.name.empty()
+                               ? nullptr
+                               : namedTexture(assets::AssetCatalog::skyPicture(material.name), 256, 512);
+    if (picture != nullptr) {
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+        texture = picture;
+    }
     if (texture != nullptr && band.h > 0.0f) {
         SDL_RenderCopyF(&renderer_, texture, nullptr, &band);
     }
@@ -234,7 +250,18 @@ void WorldPainter::addSolid(const engine::WorldDrawItem& item, const Projection&
     if (shape.colour.a <= 0.0f) {
         return;
     }
+    const auto* look = item.object->getComponent<engine::Look>();
+    SDL_Texture* top = look != nullptr && look->form == engine::Look::Form::Mesh && look->picture &&
+                               shape.kind == engine::Shape::Kind::Box
+                           ? pictures_.textureFor(*look->picture)
+                           : nullptr;
+    if (top != nullptr) {
+        addTexturedTop(item, top, projection, out);
+    }
     for (const UnitMesh::Face& face : meshes_.of(shape.kind).faces) {
+        if (top != nullptr && face.normal.y > 0.5f) {
+            continue;
+        }
         const glm::vec3 normal =
             glm::normalize(item.rotation * (face.normal / glm::max(shape.size * item.scale, 1e-4f)));
         std::array<glm::vec3, 3> corners{};
@@ -263,11 +290,155 @@ void WorldPainter::addSolid(const engine::WorldDrawItem& item, const Projection&
     }
 }
 
+void WorldPainter::addTexturedTop(const engine::WorldDrawItem& item, SDL_Texture* texture,
+                                  const Projection& projection, std::vector<Triangle>& out) {
+    const engine::Shape& shape = *item.shape;
+    const glm::vec2 extent = glm::vec2(shape.size.x, shape.size.z) * glm::vec2(item.scale.x, item.scale.z);
+    if (!(extent.x > 0.0f) || !(extent.y > 0.0f)) {
+        return;
+    }
+    // An opaque picture is copied, not blended; only the ground wears it.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    const SDL_Color tone{255, 255, 255, 255};
+    const float cell = kGroundTile / kCellsPerTile;
+    const glm::vec3 lift = shape.offset + glm::vec3(0.0f, shape.size.y * 0.5f, 0.0f);
+    // Local to the object, before its scale: where a point of the top at (x, z) from its corner lies.
+    auto place = [&](float x, float z) {
+        const glm::vec3 local{x - extent.x * 0.5f, 0.0f, z - extent.y * 0.5f};
+        return projection.toViewSpace(item.position + item.rotation * (lift * item.scale + local));
+    };
+    auto uvOf = [&](float x, float z, float cellX, float cellZ) {
+        const float u = std::fmod(cellX, kGroundTile) / kGroundTile;
+        const float v = std::fmod(cellZ, kGroundTile) / kGroundTile;
+        return SDL_FPoint{u + (x - cellX) / kGroundTile, v + (z - cellZ) / kGroundTile};
+    };
+    for (float z0 = 0.0f; z0 < extent.y - 1e-3f; z0 += cell) {
+        const float z1 = std::min(z0 + cell, extent.y);
+        for (float x0 = 0.0f; x0 < extent.x - 1e-3f; x0 += cell) {
+            const float x1 = std::min(x0 + cell, extent.x);
+            const std::array<glm::vec3, 4> at{place(x0, z0), place(x1, z0), place(x1, z1), place(x0, z1)};
+            const std::array<SDL_FPoint, 4> uv{uvOf(x0, z0, x0, z0), uvOf(x1, z0, x0, z0),
+                                               uvOf(x1, z1, x0, z0), uvOf(x0, z1, x0, z0)};
+            for (const auto& [first, second, third] :
+                 {std::array<int, 3>{0, 1, 2}, std::array<int, 3>{0, 2, 3}}) {
+                projection.clipped(
+                    {at[first], at[second], at[third]}, {uv[first], uv[second], uv[third]},
+                    [&](const std::array<glm::vec3, 3>& cut, const std::array<SDL_FPoint, 3>& cutUv) {
+                        Triangle triangle;
+                        triangle.texture = texture;
+                        for (std::size_t corner = 0; corner < 3; ++corner) {
+                            triangle.corners[corner] = {projection.toPixels(cut[corner]), tone,
+                                                        cutUv[corner]};
+                        }
+                        triangle.depth = (cut[0].z + cut[1].z + cut[2].z) / 3.0f;
+                        out.push_back(triangle);
+                    });
+            }
+        }
+    }
+}
+
+SDL_Texture* WorldPainter::namedTexture(const std::string& name, int width, int height) {
+    auto found = named_.find(name);
+    if (found == named_.end()) {
+        found = named_.emplace(name, engine::Picture::sized(name, width, height)).first;
+    }
+    return pictures_.textureFor(*found->second);
+}
+
+void WorldPainter::addFacingPicture(glm::vec3 foot, glm::vec2 size, SDL_Texture* texture, SDL_Color tone,
+                                    float depth, const Projection& projection, std::vector<Triangle>& out) {
+    const glm::vec3 right = projection.fromView * glm::vec3(1.0f, 0.0f, 0.0f);
+    const glm::vec3 up = projection.fromView * glm::vec3(0.0f, 1.0f, 0.0f);
+    const glm::vec3 a = projection.toViewSpace(foot - right * (size.x * 0.5f));
+    const glm::vec3 c = projection.toViewSpace(foot + right * (size.x * 0.5f) + up * size.y);
+    // Facing the camera, all four corners lie at one distance: in front of the near plane the picture is
+    // an upright rectangle on the screen.
+    if (a.z > projection.nearClip) {
+        const SDL_FPoint bottomLeft = projection.toPixels(a);
+        const SDL_FPoint topRight = projection.toPixels(c);
+        Triangle copied;
+        copied.texture = texture;
+        copied.copy = true;
+        copied.corners[0].color = tone;
+        copied.copyTo = {bottomLeft.x, topRight.y, topRight.x - bottomLeft.x, bottomLeft.y - topRight.y};
+        copied.depth = depth;
+        out.push_back(copied);
+        return;
+    }
+    const glm::vec3 b = projection.toViewSpace(foot + right * (size.x * 0.5f));
+    const glm::vec3 d = projection.toViewSpace(foot - right * (size.x * 0.5f) + up * size.y);
+    auto emitCut = [&](const std::array<glm::vec3, 3>& corners, const std::array<SDL_FPoint, 3>& uvs) {
+        projection.clipped(corners, uvs,
+                           [&](const std::array<glm::vec3, 3>& cut, const std::array<SDL_FPoint, 3>& uv) {
+                               Triangle triangle;
+                               triangle.texture = texture;
+                               for (std::size_t at = 0; at < 3; ++at) {
+                                   triangle.corners[at] = {projection.toPixels(cut[at]), tone, uv[at]};
+                               }
+                               triangle.depth = depth;
+                               out.push_back(triangle);
+                           });
+    };
+    emitCut({a, b, c}, {SDL_FPoint{0, 1}, SDL_FPoint{1, 1}, SDL_FPoint{1, 0}});
+    emitCut({a, c, d}, {SDL_FPoint{0, 1}, SDL_FPoint{1, 0}, SDL_FPoint{0, 0}});
+}
+
+SDL_Texture* WorldPainter::shadowTexture() {
+    if (shadow_ != nullptr) {
+        return shadow_;
+    }
+    constexpr int kWide = 64;
+    constexpr int kTall = 32;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWide * kTall));
+    for (int row = 0; row < kTall; ++row) {
+        for (int column = 0; column < kWide; ++column) {
+            const float x = (static_cast<float>(column) + 0.5f) / kWide * 2.0f - 1.0f;
+            const float y = (static_cast<float>(row) + 0.5f) / kTall * 2.0f - 1.0f;
+            // Black, 60 of 255 inside, its edge softened over the outer tenth.
+            const float inside = std::clamp((1.0f - std::sqrt(x * x + y * y)) * 10.0f, 0.0f, 1.0f);
+            pixels[static_cast<std::size_t>(row * kWide + column)] =
+                static_cast<std::uint32_t>(std::lround(60.0f * inside)) << 24;
+        }
+    }
+    shadow_ = SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kWide, kTall);
+    if (shadow_ != nullptr) {
+        SDL_UpdateTexture(shadow_, nullptr, pixels.data(), kWide * 4);
+        SDL_SetTextureBlendMode(shadow_, SDL_BLENDMODE_BLEND);
+    }
+    return shadow_;
+}
+
 void WorldPainter::addShadow(glm::vec3 foot, float radius, const Projection& projection,
                              std::vector<Triangle>& out) {
     constexpr int kSegments = 12;
     const SDL_Color colour{0, 0, 0, 60};
     const glm::vec3 centre = projection.toViewSpace(foot + glm::vec3(0.0f, 0.01f, 0.0f));
+    // All in front of the camera, the shadow is copied from a baked ellipse over the box its rim spans:
+    // a fan of blended triangles costs the software renderer several times more.
+    std::array<glm::vec3, 4> rim{projection.toViewSpace(foot + glm::vec3(-radius, 0.01f, 0.0f)),
+                                 projection.toViewSpace(foot + glm::vec3(radius, 0.01f, 0.0f)),
+                                 projection.toViewSpace(foot + glm::vec3(0.0f, 0.01f, -radius)),
+                                 projection.toViewSpace(foot + glm::vec3(0.0f, 0.01f, radius))};
+    SDL_Texture* baked = shadowTexture();
+    if (baked != nullptr && std::all_of(rim.begin(), rim.end(),
+                                        [&](const glm::vec3& at) { return at.z > projection.nearClip; })) {
+        SDL_FPoint low = projection.toPixels(rim[0]);
+        SDL_FPoint high = low;
+        for (const glm::vec3& at : rim) {
+            const SDL_FPoint point = projection.toPixels(at);
+            low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+            high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+        }
+        Triangle copied;
+        copied.texture = baked;
+        copied.copy = true;
+        copied.corners[0].color = SDL_Color{255, 255, 255, 255};
+        copied.copyTo = {low.x, low.y, high.x - low.x, high.y - low.y};
+        copied.depth = centre.z + 0.05f;
+        out.push_back(copied);
+        return;
+    }
     for (int segment = 0; segment < kSegments; ++segment) {
         const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(segment) / kSegments;
         const float b = 2.0f * std::numbers::pi_v<float> * static_cast<float>(segment + 1) / kSegments;
@@ -313,7 +484,10 @@ void WorldPainter::addBillboard(const engine::WorldDrawItem& item, const Project
             size.y *= 1.0f + 0.03f * std::sin(time * 3.0f + static_cast<float>(item.object->creationIndex()));
         }
     }
-    addShadow(item.position, size.x * 0.45f, projection, out);
+    // Scenery pictures carry their shadow drawn in; what moves gets one under its feet.
+    if (!look.picture || !look.picture->name().starts_with("Arena/")) {
+        addShadow(item.position, size.x * 0.45f, projection, out);
+    }
     const glm::vec3 right = projection.fromView * glm::vec3(1.0f, 0.0f, 0.0f);
     const glm::vec3 up = projection.fromView * glm::vec3(0.0f, 1.0f, 0.0f);
     const glm::vec3 middle = foot + up * (size.y * 0.5f);
@@ -337,12 +511,7 @@ void WorldPainter::addBillboard(const engine::WorldDrawItem& item, const Project
                            });
     };
     if (texture != nullptr) {
-        const glm::vec3 a = projection.toViewSpace(foot - right * (size.x * 0.5f));
-        const glm::vec3 b = projection.toViewSpace(foot + right * (size.x * 0.5f));
-        const glm::vec3 c = projection.toViewSpace(foot + right * (size.x * 0.5f) + up * size.y);
-        const glm::vec3 d = projection.toViewSpace(foot - right * (size.x * 0.5f) + up * size.y);
-        emitCut({a, b, c}, {SDL_FPoint{0, 1}, SDL_FPoint{1, 1}, SDL_FPoint{1, 0}}, bytes);
-        emitCut({a, c, d}, {SDL_FPoint{0, 1}, SDL_FPoint{1, 0}, SDL_FPoint{0, 0}}, bytes);
+        addFacingPicture(foot, size, texture, bytes, depth, projection, out);
         return;
     }
     // Without a picture: a round token, lit from above with a darker rim below.
@@ -396,6 +565,20 @@ void WorldPainter::addParticles(const engine::WorldDrawItem& item, const Project
 
 void WorldPainter::addPuff(glm::vec3 at, float size, float age, const Projection& projection,
                            std::vector<Triangle>& out) {
+    // The puff picture swells and fades with its age (0 to 1).
+    if (SDL_Texture* picture = namedTexture("Fx/Puff", 128, 128)) {
+        const std::uint8_t alpha =
+            static_cast<std::uint8_t>(std::lround(255.0f * std::clamp(1.0f - age, 0.0f, 1.0f)));
+        if (alpha == 0) {
+            return;
+        }
+        const float side = size * (1.0f + 0.8f * age);
+        const glm::vec3 up = projection.fromView * glm::vec3(0.0f, 1.0f, 0.0f);
+        const glm::vec3 foot = at - up * (side * 0.2f);
+        addFacingPicture(foot, {side, side}, picture, SDL_Color{255, 255, 255, alpha},
+                         projection.toViewSpace(foot + up * (side * 0.5f)).z, projection, out);
+        return;
+    }
     // Effects carry no colour of their own yet: puffs are white, as dust and sparkle read on any ground.
     const glm::vec4 tint{1.0f};
     const glm::vec3 right = projection.fromView * glm::vec3(1.0f, 0.0f, 0.0f);
@@ -439,10 +622,21 @@ void WorldPainter::drawInBatches(const std::vector<Triangle>& triangles) {
     std::size_t start = 0;
     while (start < triangles.size()) {
         SDL_Texture* texture = triangles[start].texture;
+        if (triangles[start].copy) {
+            const SDL_Color tone = triangles[start].corners[0].color;
+            SDL_SetTextureColorMod(texture, tone.r, tone.g, tone.b);
+            SDL_SetTextureAlphaMod(texture, tone.a);
+            SDL_RenderCopyF(&renderer_, texture, nullptr, &triangles[start].copyTo);
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+            ++start;
+            continue;
+        }
         const bool solid = opaque(triangles[start]);
         batch_.clear();
         std::size_t end = start;
-        for (; end < triangles.size() && triangles[end].texture == texture && opaque(triangles[end]) == solid;
+        for (; end < triangles.size() && !triangles[end].copy && triangles[end].texture == texture &&
+               opaque(triangles[end]) == solid;
              ++end) {
             batch_.insert(batch_.end(), std::begin(triangles[end].corners), std::end(triangles[end].corners));
         }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/picture.h"
 #include "engine/skybox.h"
 #include "engine/world_draw_list.h"
 #include "frontend/canvas_view.h"
@@ -35,11 +36,15 @@ class WorldPainter {
     void paint(const engine::Scene& scene, const CanvasView& view);
 
   private:
-    // A triangle ready for the screen, with what it is drawn with and how far it is.
+    // A triangle ready for the screen, with what it is drawn with and how far it is. A picture that
+    // faces the camera whole lands as an upright rectangle: it is copied there instead (`copy`), with
+    // the first corner's colour as its tint, which the software renderer does several times faster.
     struct Triangle {
         SDL_Vertex corners[3];
         SDL_Texture* texture = nullptr;
         float depth = 0.0f;
+        bool copy = false;
+        SDL_FRect copyTo{};
     };
     struct Projection;
 
@@ -55,6 +60,14 @@ class WorldPainter {
     // Enemies gone since the last frame leave a puff where they stood.
     void noteVanished(const std::vector<engine::WorldDrawItem>& items, const engine::Scene& scene,
                       double now);
+    void addTexturedTop(const engine::WorldDrawItem& item, SDL_Texture* texture, const Projection& projection,
+                        std::vector<Triangle>& out);
+    // A picture facing the camera with its foot at `foot`: copied whole when it is all in front of the
+    // camera, cut into triangles at the near plane otherwise.
+    void addFacingPicture(glm::vec3 foot, glm::vec2 size, SDL_Texture* texture, SDL_Color tone, float depth,
+                          const Projection& projection, std::vector<Triangle>& out);
+    SDL_Texture* shadowTexture();
+    SDL_Texture* namedTexture(const std::string& name, int width, int height);
     void addShadow(glm::vec3 foot, float radius, const Projection& projection, std::vector<Triangle>& out);
     void drawInBatches(const std::vector<Triangle>& triangles);
     SDL_Texture* skyTexture(const engine::SkyMaterial& material);
@@ -76,6 +89,10 @@ class WorldPainter {
     std::vector<Triangle> ground_;
     std::vector<Triangle> rest_;
     std::vector<SDL_Vertex> batch_;
+    // Baked once: a soft dark ellipse, stretched under whatever stands on the ground.
+    SDL_Texture* shadow_ = nullptr;
+    // Pictures the painter asks for by name alone (the skies, the puff), made once.
+    std::map<std::string, engine::PictureRef, std::less<>> named_;
 };
 
 }  // namespace frontend

@@ -7,6 +7,7 @@
 
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/look.h"
 #include "engine/nav/detour_nav_mesh.h"
 #include "engine/nav/nav_surface_holder.h"
 #include "engine/nav/open_ground.h"
@@ -217,6 +218,10 @@ glm::vec3 BaseSize(PropKind kind) {
     return glm::vec3(1.0f);
 }
 
+std::string ArenaPicture(int arena, std::string_view part) {
+    return "Arena/" + std::to_string(arena) + "/" + std::string(part);
+}
+
 const char* KindName(PropKind kind) {
     switch (kind) {
         case Rock:
@@ -265,11 +270,35 @@ void AddLook(engine::GameObject& object, PropKind kind, glm::vec3 box) {
     }
 }
 
-void AddProp(engine::GameObject& root, const Prop& prop, std::size_t number) {
+// The arena's own picture of a prop, standing where the solid stands. The pictures leave a tenth of
+// their height below the foot for the drawn shadow, and a prop fills a share of its square picture
+// (a tree nearly all of it, a crate under three quarters), so the side makes each one about its box's size.
+void AddPicture(engine::GameObject& object, int arena, PropKind kind, glm::vec3 box) {
+    float side = box.y;
+    switch (kind) {
+        case Rock:
+            side = box.x * 1.15f;
+            break;
+        case Tree:
+            side = box.y;
+            break;
+        case Crate:
+            side = box.y * 1.4f;
+            break;
+        case Pillar:
+            side = box.y * 1.15f;
+            break;
+    }
+    templates::AddBillboard(object, engine::Picture::sized(ArenaPicture(arena, KindName(kind)), 128, 128),
+                            {side, side}, {0.0f, -side * 0.08f, 0.0f});
+}
+
+void AddProp(engine::GameObject& root, int arena, const Prop& prop, std::size_t number) {
     auto& object = root.scene().createObject(KindName(prop.kind) + std::to_string(number), &root.transform());
     object.transform().setLocalPosition({prop.placeXZ.x, 0.0f, prop.placeXZ.y});
     const glm::vec3 box = BaseSize(prop.kind) * prop.scale;
     AddLook(object, prop.kind, box);
+    AddPicture(object, arena, prop.kind, box);
     // Every prop stands taller than the camera's lowest swing, so any of them may touch it.
     auto& body = object.addComponent<engine::Body>();
     body.setBox(box);
@@ -278,10 +307,14 @@ void AddProp(engine::GameObject& root, const Prop& prop, std::size_t number) {
     body.setStatic(true);
 }
 
-void AddGround(engine::GameObject& root, const ArenaLayout& layout) {
+void AddGround(engine::GameObject& root, int arena, const ArenaLayout& layout) {
     auto& ground = root.scene().createObject("Ground", &root.transform());
     AddShape(ground, engine::Shape::Kind::Box, {2.0f * layout.halfSizeXZ.x, 0.1f, 2.0f * layout.halfSizeXZ.y},
              layout.groundColour, -0.05f);
+    // The solid stays the ground; its top wears the arena's picture where the window has it.
+    auto& look = ground.addComponent<engine::Look>();
+    look.form = engine::Look::Form::Mesh;
+    look.picture = engine::Picture::sized(ArenaPicture(arena, "Ground"), 256, 256);
 }
 
 // Recast sees a box by its faces alone: beneath a top higher than an agent is
@@ -334,10 +367,10 @@ namespace {
 engine::TemplateRef MakeArena(int index, std::shared_ptr<ArenaSet::Ground> ground) {
     const ArenaLayout& layout = Layouts()[static_cast<std::size_t>(index)];
     return engine::makeTemplate("Map" + std::to_string(index),
-                                [&layout, ground = std::move(ground)](engine::GameObject& root) {
-                                    AddGround(root, layout);
+                                [&layout, index, ground = std::move(ground)](engine::GameObject& root) {
+                                    AddGround(root, index, layout);
                                     for (std::size_t number = 0; number < layout.props.size(); ++number) {
-                                        AddProp(root, layout.props[number], number);
+                                        AddProp(root, index, layout.props[number], number);
                                     }
                                     root.addComponent<engine::NavSurfaceHolder>().setSurface(ground->get());
                                 });

@@ -29,13 +29,17 @@ bool SameView(const FollowedView& a, const FollowedView& b) {
 void FollowAnchor(engine::Component& widget, const engine::GameObject& anchor, float lift,
                   engine::GameObject* body, FollowedView& last) {
     const engine::Camera* camera = engine::Camera::main(widget.scene());
-    auto* rect = widget.getComponent<engine::ui::RectTransform>();
-    if (camera == nullptr || rect == nullptr) {
+    if (camera == nullptr) {
         return;
     }
     const FollowedView now{camera->transform().position(), camera->transform().rotation(),
                            anchor.transform().position(), true};
+    // Only a widget with its rect was ever placed, so a still view needs no look for it.
     if (last.placed && SameView(now, last)) {
+        return;
+    }
+    auto* rect = widget.getComponent<engine::ui::RectTransform>();
+    if (rect == nullptr) {
         return;
     }
     last = now;

@@ -191,20 +191,20 @@ bool Animator::canTake(const CompiledTransition& transition) const {
                        [this](const CompiledCondition& condition) { return holds(condition); });
 }
 
+const CompiledTransition* Animator::firstTakable(const std::vector<std::size_t>& candidates) const {
+    for (std::size_t index : candidates) {
+        if (canTake(graph_.transitions[index])) {
+            return &graph_.transitions[index];
+        }
+    }
+    return nullptr;
+}
+
 void Animator::takeTransition() {
     // Transitions from any state come first, then the playing state's own, each in the order given.
-    const CompiledTransition* taken = nullptr;
-    for (bool fromAny : {true, false}) {
-        for (const auto& transition : graph_.transitions) {
-            const bool matches = fromAny ? !transition.from : transition.from == state_;
-            if (matches && canTake(transition)) {
-                taken = &transition;
-                break;
-            }
-        }
-        if (taken != nullptr) {
-            break;
-        }
+    const CompiledTransition* taken = firstTakable(graph_.fromAnyState);
+    if (taken == nullptr) {
+        taken = firstTakable(graph_.fromState[state_]);
     }
     if (taken == nullptr) {
         return;

@@ -53,6 +53,7 @@ class Animator final : public Component {
     bool holds(const CompiledCondition& condition) const;
     bool canTake(const CompiledTransition& transition) const;
     bool exitTimeReached() const;
+    const CompiledTransition* firstTakable(const std::vector<std::size_t>& candidates) const;
     void takeTransition();
     void enterState(std::size_t state);
     void advance(float deltaTime);

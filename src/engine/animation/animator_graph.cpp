@@ -183,6 +183,11 @@ std::optional<AnimatorGraph> compileAnimatorGraph(const AnimatorController& cont
         }
         graph.transitions.push_back(std::move(compiled));
     }
+    graph.fromState.resize(controller.states.size());
+    for (std::size_t index = 0; index < graph.transitions.size(); ++index) {
+        const auto& from = graph.transitions[index].from;
+        (from ? graph.fromState[*from] : graph.fromAnyState).push_back(index);
+    }
     graph.entryState = controller.entryState.empty() ? 0 : *findState(controller, controller.entryState);
     for (const auto& state : controller.states) {
         graph.eventOrder.push_back(eventsInTimeOrder(*state.clip));

@@ -27,6 +27,10 @@ struct CompiledTransition {
 // A controller with its names resolved to indices, as an animator plays it.
 struct AnimatorGraph {
     std::vector<CompiledTransition> transitions;
+    // Indices into transitions, each list in the order given: those from any
+    // state, and per state its own, so a frame's choice walks only what can apply.
+    std::vector<std::size_t> fromAnyState;
+    std::vector<std::vector<std::size_t>> fromState;
     std::size_t entryState = 0;
     // Per state, the indices of its clip's events in time order (ties keep their order).
     std::vector<std::vector<std::size_t>> eventOrder;

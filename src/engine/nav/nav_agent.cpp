@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/geometric.hpp>
 
 #include "engine/game_clock.h"
@@ -71,7 +72,12 @@ void NavAgent::turnToward(glm::vec3 movement, float deltaTime) {
         return;
     }
     const float heading = yawDegrees(transform().rotation());
-    const float turn = deltaAngle(heading, yawDegrees(lookRotation(direction)));
+    // Compared bit for bit: a zero's sign can flip the heading from +180 to -180.
+    if (std::memcmp(&direction, &aimedDirection_, sizeof direction) != 0) {
+        aimedDirection_ = direction;
+        aimedHeading_ = yawDegrees(lookRotation(direction));
+    }
+    const float turn = deltaAngle(heading, aimedHeading_);
     const float maxTurn = angularSpeed_ * deltaTime;
     transform().setRotation(yawRotation(heading + std::clamp(turn, -maxTurn, maxTurn)));
 }

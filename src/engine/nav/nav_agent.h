@@ -73,6 +73,10 @@ class NavAgent final : public Component {
     std::optional<glm::vec3> planned_;
     std::shared_ptr<const NavSurface> plannedOn_;
     glm::vec3 velocity_{0.0f};
+    // The last direction turned toward and its heading: along a straight stretch
+    // the direction repeats exactly, and the heading costs two trigonometric calls.
+    glm::vec3 aimedDirection_{0.0f};
+    float aimedHeading_ = 0.0f;
     float currentSpeed_ = 0.0f;
     float speed_ = 3.5f;
     float angularSpeed_ = 120.0f;
