@@ -284,12 +284,13 @@ void ConnectBattle(const BattleParts& parts) {
 engine::Skybox& AddCamera(engine::Scene& scene, const Screen& screen, engine::GameObject& hero) {
     auto& object = scene.createObject("Main Camera");
     object.setTag("MainCamera");
-    object.transform().setPosition({0.0f, 2.5f, -2.75f});
+    object.transform().setPosition({0.0f, 2.5f, -tunables::kCameraDistance});
     object.addComponent<engine::Camera>();
     object.addComponent<engine::AudioListener>();
     auto& sky = object.addComponent<engine::Skybox>();
     auto& follow = object.addComponent<CamFollow>();
     follow.target = engine::Handle<engine::GameObject>(hero);
+    follow.distance = tunables::kCameraDistance;
     auto& trigger = object.addComponent<engine::Body>();
     trigger.setSphere(tunables::kCameraTriggerRadius);
     trigger.setTrigger(true);

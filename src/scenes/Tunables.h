@@ -43,7 +43,12 @@ inline constexpr std::array<EnemyKind, 4> kEnemyKinds{{
     {"Golem", 7.0f, 4.0f, 2.0f, {0.6f, 0.6f, 0.6f}},
 }};
 
-// The camera and what it may touch.
+// The camera and what it may touch. The hero fights from 5 away, so its enemy
+// stands 5 further along the lane; from 2.75 behind it would stand at the very
+// top of the screen, over the top bar. From 10 behind, at the highest the drags
+// allow, both fighters and a boss 3 tall fit between the top bar and the ball
+// strip, the smallest enemy still some 70 canvas pixels tall.
+inline constexpr float kCameraDistance = 10.0f;
 inline constexpr float kCameraTriggerRadius = 0.4f;
 
 // Floating numbers rise from the canvas; their ordinary size.
@@ -53,28 +58,30 @@ inline constexpr int kSoundSources = 8;
 inline constexpr int kBallPicturesPrepared = 64;
 inline constexpr float kMusicLength = 60.0f;
 
-// The world's cats. The battle camera follows the hero 2.75 behind and 2.5
+// The world's cats. The battle camera follows the hero 10 behind and 2.5
 // above it, looking down at it, and the hero fights from 1.6 to 2.5 ahead of
 // its start nearly all the time, so the arena seen between the top bar and
-// the ball strip is a small patch around that place: barely 1 to either side.
-// The cats stand in two short columns on the hero's left, off the lane along
-// x = 0 that the hero and the enemies walk, and clear of the potion panel,
-// which takes the upper right of the arena.
+// the ball strip is a patch around that place some 3 to either side.
+// The cats stand in three rows across the near half of that patch, on both
+// sides of the lane along x = 0 that the hero and the enemies walk, and below
+// the potion panel, which takes the upper right of the arena. Neighbours in a
+// row stand some 110 canvas pixels apart and the rows some 65, so the price
+// plates (96 x 40) never lie over each other and each tap buys the cat meant.
 struct WorldCatPlace {
     int type;
     float x;
     float z;
 };
 inline constexpr std::array<WorldCatPlace, 9> kWorldCats{{
-    {0, -0.65f, 1.75f},
-    {0, -0.65f, 2.15f},
-    {0, -0.65f, 2.55f},
-    {0, -0.65f, 2.95f},
-    {0, -0.65f, 3.35f},
-    {0, -0.95f, 2.75f},
-    {0, -0.95f, 3.15f},
-    {1, -0.65f, 3.7f},
-    {1, -0.95f, 3.55f},
+    {0, -1.0f, 2.0f},
+    {0, -2.1f, 2.0f},
+    {0, 1.0f, 2.0f},
+    {0, -0.8f, -0.3f},
+    {0, -1.65f, -0.3f},
+    {0, 0.8f, -0.3f},
+    {0, -0.7f, -1.7f},
+    {1, -1.4f, -1.7f},
+    {1, 0.7f, -1.7f},
 }};
 inline constexpr float kWorldCatSpeed = 1.0f;
 

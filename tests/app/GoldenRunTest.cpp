@@ -76,9 +76,9 @@ TEST_F(GoldenRun, SeedOneTenMinutesWithTheAutomaticPlayer) {
 
     EXPECT_EQ(
         LastLine(lines),
-        "end     10:00  stage 31  gold 119  gems 680  felled 40  bosses lost 1  hero falls 12  merges 98  "
-        "upgrades 50  draws 0  potions 2  cats 6  bubbles 17");
-    EXPECT_EQ(Fnv1a(lines), 15870075802246351107ull) << lines;
+        "end     10:00  stage 36  gold 136  gems 728  felled 45  bosses lost 1  hero falls 12  merges 101  "
+        "upgrades 60  draws 0  potions 2  cats 6  bubbles 12");
+    EXPECT_EQ(Fnv1a(lines), 983402659179650258ull) << lines;
 }
 
 }  // namespace

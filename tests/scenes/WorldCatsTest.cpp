@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "autoplay/ScreenLook.h"
 #include "engine/camera.h"
 #include "engine/transform.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/rect_transform.h"
 #include "game_data/ProgressKeys.h"
 #include "scenes/Arenas.h"
@@ -85,15 +87,27 @@ TEST(WorldCats, EveryCatIsSeenInTheArenaUnderNoPanelWhileTheBattleGoesOn) {
         const engine::Camera* camera = engine::Camera::main(battle.scene());
         ASSERT_NE(camera, nullptr);
         autoplay::ScreenLook look(battle.scene());
+        std::vector<engine::ui::Rect> plates;
         for (UnitAI* cat : battle.cats()) {
             SCOPED_TRACE(testing::Message() << "cat " << cat->m_CatIndex << " at " << second << " s");
             const glm::vec3 screen = camera->worldToScreenPoint(cat->transform().position());
             EXPECT_TRUE(InArenaView(screen)) << screen.x << ", " << screen.y;
             EXPECT_TRUE(Uncovered(look, battle.scene(), {screen.x, screen.y}));
             ASSERT_TRUE(cat->BuyUi.exists());
-            const glm::vec2 price =
-                cat->BuyUi->Body->getComponent<engine::ui::RectTransform>()->rect().center();
-            EXPECT_TRUE(Uncovered(look, battle.scene(), price));
+            const engine::ui::Rect plate =
+                cat->BuyUi->Body->getComponent<engine::ui::RectTransform>()->rect();
+            EXPECT_TRUE(InArenaView({plate.min, 1.0f}) && InArenaView({plate.max, 1.0f}))
+                << plate.min.x << ", " << plate.min.y << " to " << plate.max.x << ", " << plate.max.y;
+            EXPECT_TRUE(Uncovered(look, battle.scene(), plate.center()));
+            plates.push_back(plate);
+        }
+        // Two plates over each other: a tap meant for one buys the other.
+        for (std::size_t one = 0; one < plates.size(); ++one) {
+            for (std::size_t other = one + 1; other < plates.size(); ++other) {
+                const engine::ui::Rect both = plates[one].intersect(plates[other]);
+                EXPECT_FALSE(both.width() > 0.0f && both.height() > 0.0f)
+                    << "the plates of cats " << one << " and " << other << " overlap at " << second << " s";
+            }
         }
         ++looks;
     }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "autoplay/ScreenLook.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game_data/ProgressKeys.h"
@@ -63,17 +64,24 @@ TEST(WorldBuyBtn, ATapBuysTheCatWithItsPriceInGoldAndStartsItWithoutEnoughNothin
     EXPECT_EQ(TopUI::current->GoldText->text(), "5") << "the top bar shows what is left";
 }
 
+// The settings window's backdrop and panel hold nothing to press where the
+// price lies, so the tap can only go to the window or, wrongly, through it.
 TEST(WorldBuyBtn, AnOpenWindowOverTheCatsTakesTheTapOnAPrice) {
     Battle battle;
     battle.stores.secure.setLong(ProgressKeys::Gold, 1000);
     ASSERT_TRUE(battle.enter());
     battle.calm();
-    UnitAI* cat = battle.cats().at(6);
-    engine::GameObject* upgrades = battle.game->widget("UpgradeWindow");
-    ASSERT_NE(upgrades, nullptr);
-    upgrades->show();
-    battle.game->tapOn(*cat->BuyUi->Body->getComponent<engine::ui::RectTransform>());
-    EXPECT_EQ(battle.data().GetCatData(6), 0);
+    UnitAI* cat = battle.cats().at(3);  // 10 gold
+    engine::GameObject* settings = battle.game->widget("SettingWindow");
+    ASSERT_NE(settings, nullptr);
+    settings->show();
+    battle.game->frame();
+    const auto& price = *cat->BuyUi->Body->getComponent<engine::ui::RectTransform>();
+    const engine::GameObject* top = autoplay::ScreenLook(battle.scene()).TopAt(price.rect().center());
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top->name() == "SettingBackdrop" || top->name() == "SettingPanel") << top->name();
+    battle.game->tapOn(price);
+    EXPECT_EQ(battle.data().GetCatData(3), 0);
     EXPECT_EQ(battle.data().GetGold(), 1000);
 }
 
