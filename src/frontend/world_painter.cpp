@@ -369,19 +369,25 @@ void WorldPainter::addFacingPicture(glm::vec3 foot, glm::vec2 size, SDL_Texture*
     const glm::vec3 b = projection.toViewSpace(foot + right * (size.x * 0.5f));
     const glm::vec3 d = projection.toViewSpace(foot - right * (size.x * 0.5f) + up * size.y);
     auto emitCut = [&](const std::array<glm::vec3, 3>& corners, const std::array<SDL_FPoint, 3>& uvs) {
-        projection.clipped(corners, uvs,
-                           [&](const std::array<glm::vec3, 3>& cut, const std::array<SDL_FPoint, 3>& uv) {
-                               Triangle triangle;
-                               triangle.texture = texture;
-                               for (std::size_t at = 0; at < 3; ++at) {
-                                   triangle.corners[at] = {projection.toPixels(cut[at]), tone, uv[at]};
-                               }
-                               triangle.depth = depth;
-                               out.push_back(triangle);
-                           });
+        addClipped(corners, uvs, texture, tone, depth, projection, out);
     };
     emitCut({a, b, c}, {SDL_FPoint{0, 1}, SDL_FPoint{1, 1}, SDL_FPoint{1, 0}});
     emitCut({a, c, d}, {SDL_FPoint{0, 1}, SDL_FPoint{1, 0}, SDL_FPoint{0, 0}});
+}
+
+void WorldPainter::addClipped(const std::array<glm::vec3, 3>& corners, const std::array<SDL_FPoint, 3>& uvs,
+                              SDL_Texture* texture, SDL_Color tone, float depth, const Projection& projection,
+                              std::vector<Triangle>& out) {
+    projection.clipped(corners, uvs,
+                       [&](const std::array<glm::vec3, 3>& cut, const std::array<SDL_FPoint, 3>& uv) {
+                           Triangle triangle;
+                           triangle.texture = texture;
+                           for (std::size_t at = 0; at < 3; ++at) {
+                               triangle.corners[at] = {projection.toPixels(cut[at]), tone, uv[at]};
+                           }
+                           triangle.depth = depth;
+                           out.push_back(triangle);
+                       });
 }
 
 SDL_Texture* WorldPainter::shadowTexture() {
@@ -498,18 +504,7 @@ void WorldPainter::addBillboard(const engine::WorldDrawItem& item, const Project
     const SDL_Color bytes = toColour(colour);
     const float depth = projection.toViewSpace(middle).z;
     auto emitCut = [&](const std::array<glm::vec3, 3>& corners, const std::array<SDL_FPoint, 3>& uvs,
-                       SDL_Color tone) {
-        projection.clipped(corners, uvs,
-                           [&](const std::array<glm::vec3, 3>& cut, const std::array<SDL_FPoint, 3>& uv) {
-                               Triangle triangle;
-                               triangle.texture = texture;
-                               for (std::size_t at = 0; at < 3; ++at) {
-                                   triangle.corners[at] = {projection.toPixels(cut[at]), tone, uv[at]};
-                               }
-                               triangle.depth = depth;
-                               out.push_back(triangle);
-                           });
-    };
+                       SDL_Color tone) { addClipped(corners, uvs, texture, tone, depth, projection, out); };
     if (texture != nullptr) {
         addFacingPicture(foot, size, texture, bytes, depth, projection, out);
         return;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <glm/vec3.hpp>
 #include <map>
 #include <string>
@@ -66,6 +67,10 @@ class WorldPainter {
     // camera, cut into triangles at the near plane otherwise.
     void addFacingPicture(glm::vec3 foot, glm::vec2 size, SDL_Texture* texture, SDL_Color tone, float depth,
                           const Projection& projection, std::vector<Triangle>& out);
+    // One flat triangle of one tone, cut at the near plane, appended in screen pixels.
+    static void addClipped(const std::array<glm::vec3, 3>& corners, const std::array<SDL_FPoint, 3>& uvs,
+                           SDL_Texture* texture, SDL_Color tone, float depth, const Projection& projection,
+                           std::vector<Triangle>& out);
     SDL_Texture* shadowTexture();
     SDL_Texture* namedTexture(const std::string& name, int width, int height);
     void addShadow(glm::vec3 foot, float radius, const Projection& projection, std::vector<Triangle>& out);
