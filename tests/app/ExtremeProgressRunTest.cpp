@@ -12,15 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/headless_run.h"
-#include "autoplay/AutoPlayer.h"
-#include "autoplay/AutoplayTally.h"
-#include "battle/BattleRecord.h"
-#include "engine/runtime.h"
 #include "online/SavedGameBlob.h"
 #include "platform/preference_database.h"
-#include "scenes/scene_catalog.h"
-#include "support/memory_file.h"
+#include "support/headless_battle.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -60,19 +54,10 @@ std::string PlayAMinute(const std::filesystem::path& folder, const std::vector<s
         WriteBlobValues(stores->secure(), decoded.values);
         stores->secure().setInt("FirstCheck", 2);
     }
-    engine::Runtime runtime(1);
-    BattleRecord record;
-    AutoplayTally tally;
-    scenes::Services services{stores->secure(), stores->engine(), &record, autoplay::JoinEveryBattle(tally)};
-    scenes::registerScenes(runtime, services);
-    app::Options options;
-    options.headless = true;
-    options.autoplay = true;
-    options.seconds = 60;
-    MemoryFile out;
     // Not captured: a sanitizer's report goes to the error stream.
-    EXPECT_EQ(app::runHeadless(runtime, stores->secure(), record, &tally, options, out.file()), 0);
-    return out.text();
+    const std::string lines = PlayHeadlessWithAutoplay(*stores, 60);
+    EXPECT_FALSE(lines.empty());
+    return lines;
 }
 
 struct ExtremeCase {

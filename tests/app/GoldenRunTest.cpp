@@ -4,20 +4,13 @@
 // draws or the automatic player shows here at once. A deliberate change
 // updates the pinned values in the same commit and says why.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <string>
 
-#include "app/headless_run.h"
-#include "autoplay/AutoPlayer.h"
-#include "autoplay/AutoplayTally.h"
-#include "battle/BattleRecord.h"
-#include "engine/runtime.h"
 #include "platform/preference_database.h"
-#include "scenes/scene_catalog.h"
+#include "support/headless_battle.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -36,42 +29,11 @@ std::string LastLine(const std::string& text) {
                        end - (start == std::string::npos ? 0 : start + 1) + 1);
 }
 
-std::string PlayHeadless(const std::filesystem::path& folder, double seconds) {
-    auto stores = platform::PreferenceDatabase::open(folder);
-    engine::Runtime runtime(1);
-    BattleRecord record;
-    AutoplayTally tally;
-    scenes::Services services{stores->secure(), stores->engine(), &record, autoplay::JoinEveryBattle(tally)};
-    scenes::registerScenes(runtime, services);
-    app::Options options;
-    options.headless = true;
-    options.autoplay = true;
-    options.seconds = seconds;
-
-    char* buffer = nullptr;
-    std::size_t size = 0;
-    std::FILE* out = open_memstream(&buffer, &size);
-    const int exitCode = app::runHeadless(runtime, stores->secure(), record, &tally, options, out);
-    std::fclose(out);
-    std::string lines(buffer, size);
-    std::free(buffer);
-    EXPECT_EQ(exitCode, 0);
-    return lines;
-}
-
-class GoldenRun : public testing::Test {
-  protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() / ("catball-golden-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-    std::filesystem::path folder_;
-};
-
-TEST_F(GoldenRun, SeedOneTenMinutesWithTheAutomaticPlayer) {
+TEST(GoldenRun, SeedOneTenMinutesWithTheAutomaticPlayer) {
+    GameTempFolder folder;
+    auto stores = platform::PreferenceDatabase::open(folder.path());
     testing::internal::CaptureStderr();
-    const std::string lines = PlayHeadless(folder_, 600);
+    const std::string lines = PlayHeadlessWithAutoplay(*stores, 600);
     testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(
