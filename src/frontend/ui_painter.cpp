@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
+#include "frontend/software_renderer.h"
 
 namespace frontend {
 
@@ -94,6 +95,13 @@ SDL_Color toColour(glm::vec4 colour) {
             static_cast<Uint8>(bytes.a)};
 }
 
+UiPainter::UiPainter(SDL_Renderer& renderer, PictureTextures& pictures, TextTextures& texts)
+    : renderer_(renderer),
+      pictures_(pictures),
+      texts_(texts),
+      translucent_(renderer),
+      bakeTranslucent_(rendersInSoftware(renderer)) {}
+
 void UiPainter::paint(const std::vector<engine::ui::DrawItem>& items, const CanvasView& view,
                       const std::string& language) {
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
@@ -158,6 +166,9 @@ void UiPainter::paintImage(const engine::ui::Image& image, const engine::ui::Dra
         source.y = textureHeight - source.h;
     }
     const SDL_FRect target = view.toPixelFRect(shown);
+    if (texture == nullptr && bytes.a < 255 && bakeTranslucent_ && translucent_.fill(target, bytes)) {
+        return;
+    }
     if (texture == nullptr) {
         // An opaque rectangle is filled, not blended: several times faster with the software renderer.
         SDL_SetRenderDrawBlendMode(&renderer_, bytes.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -9,6 +9,7 @@
 #include "frontend/canvas_view.h"
 #include "frontend/picture_textures.h"
 #include "frontend/text_textures.h"
+#include "frontend/translucent_fills.h"
 
 namespace engine::ui {
 class Image;
@@ -21,8 +22,7 @@ namespace frontend {
 // fitted to their boxes, each clipped to its masks. Invisible items cost nothing.
 class UiPainter {
   public:
-    UiPainter(SDL_Renderer& renderer, PictureTextures& pictures, TextTextures& texts)
-        : renderer_(renderer), pictures_(pictures), texts_(texts) {}
+    UiPainter(SDL_Renderer& renderer, PictureTextures& pictures, TextTextures& texts);
 
     void paint(const std::vector<engine::ui::DrawItem>& items, const CanvasView& view,
                const std::string& language);
@@ -36,6 +36,10 @@ class UiPainter {
     PictureTextures& pictures_;
     TextTextures& texts_;
     std::vector<SDL_Vertex> vertices_;
+    TranslucentFills translucent_;
+    // Whether translucent plain rectangles are copied from baked textures (the software renderer's
+    // fast way) rather than filled.
+    bool bakeTranslucent_ = false;
 };
 
 // 0..1 colour components as SDL's bytes.

@@ -15,6 +15,7 @@
 #include "engine/shape.h"
 #include "engine/ui/canvas.h"
 #include "frontend/assets/asset_catalog.h"
+#include "frontend/software_renderer.h"
 #include "frontend/ui_painter.h"
 
 namespace frontend {
@@ -139,10 +140,10 @@ struct WorldPainter::Projection {
 };
 
 WorldPainter::WorldPainter(SDL_Renderer& renderer, PictureTextures& pictures)
-    : renderer_(renderer), pictures_(pictures), groundFill_(renderer) {
-    SDL_RendererInfo info{};
-    groundByRows_ = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
+    : renderer_(renderer),
+      pictures_(pictures),
+      groundFill_(renderer),
+      groundByRows_(rendersInSoftware(renderer)) {}
 
 WorldPainter::~WorldPainter() {
     if (shadow_ != nullptr) {

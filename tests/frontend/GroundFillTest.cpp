@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "ChannelGap.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/look.h"
@@ -99,15 +100,6 @@ class GroundScene {
     engine::Runtime runtime_;
 };
 
-int channelGap(std::uint32_t a, std::uint32_t b) {
-    int most = 0;
-    for (int shift : {0, 8, 16}) {
-        most = std::max(
-            most, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
-    }
-    return most;
-}
-
 TEST(GroundFill, RowsDrawTheGroundAsTheTrianglesDo) {
     const Shot shots[] = {
         {{0.0f, 7.0f, -9.0f}, {0.0f, 0.0f, 3.0f}, "from above and behind, the far edge in view"},
@@ -130,7 +122,7 @@ TEST(GroundFill, RowsDrawTheGroundAsTheTrianglesDo) {
                 ++sampled;
                 // Straight triangles bend the picture a little inside each cell, and their edges fall
                 // on other pixels than the rows' exact ones: a few samples may differ, most must not.
-                close += channelGap(rows[at], triangles[at]) <= 24 ? 1 : 0;
+                close += ChannelGap(rows[at], triangles[at]) <= 24 ? 1 : 0;
             }
         }
         EXPECT_GE(close, sampled * 95 / 100) << close << " of " << sampled << " samples alike";
