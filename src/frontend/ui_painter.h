@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/ui/draw_list.h"
+#include "frontend/baked_fills.h"
 #include "frontend/canvas_view.h"
 #include "frontend/picture_textures.h"
 #include "frontend/text_textures.h"
-#include "frontend/translucent_fills.h"
 
 namespace engine::ui {
 class Image;
@@ -36,10 +36,10 @@ class UiPainter {
     PictureTextures& pictures_;
     TextTextures& texts_;
     std::vector<SDL_Vertex> vertices_;
-    TranslucentFills translucent_;
-    // Whether translucent plain rectangles are copied from baked textures (the software renderer's
+    BakedFills baked_;
+    // Whether translucent plain rectangles and discs are copied from baked textures (the software renderer's
     // fast way) rather than filled.
-    bool bakeTranslucent_ = false;
+    bool bakeFills_ = false;
 };
 
 // 0..1 colour components as SDL's bytes.
