@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/temp_folder.h"
@@ -19,8 +20,9 @@ namespace {
 
 struct Ran {
     int exitCode = -1;
-    // What the dynamic linker said it loaded (LD_DEBUG=libs), the program's error stream.
+    // What the dynamic linker said it loaded (LD_DEBUG=libs), the program's streams.
     std::string loaded;
+    std::string out;
     std::string err;
 };
 
@@ -36,15 +38,23 @@ Ran RunProgram(const std::filesystem::path& program, const GameTempFolder& folde
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
-    std::vector<std::string> settings = {"LD_DEBUG=libs", "LD_DEBUG_OUTPUT=" + (folder / "ld").string()};
-    for (char** entry = environ; *entry != nullptr; ++entry) settings.emplace_back(*entry);
+    // No display, whatever the machine running the tests has: a window run falls back to headless.
+    std::vector<std::string> settings = {"LD_DEBUG=libs", "LD_DEBUG_OUTPUT=" + (folder / "ld").string(),
+                                         "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view setting(*entry);
+        if (!setting.starts_with("DISPLAY=") && !setting.starts_with("WAYLAND_DISPLAY=")) {
+            settings.emplace_back(setting);
+        }
+    }
     std::vector<char*> envp;
     for (std::string& setting : settings) envp.push_back(setting.data());
     envp.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, (folder / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     posix_spawn_file_actions_addopen(&actions, 2, (folder / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
     pid_t pid = 0;
@@ -57,6 +67,7 @@ Ran RunProgram(const std::filesystem::path& program, const GameTempFolder& folde
     ran.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     // The linker writes one file per process, named after its id.
     ran.loaded = Slurp(folder.path() / ("ld." + std::to_string(pid)));
+    ran.out = Slurp(folder / "out");
     ran.err = Slurp(folder / "err");
     return ran;
 }
@@ -90,6 +101,14 @@ TEST(ProgramModules, AScreenshotOpensTheWindowModuleBesideTheProgram) {
     EXPECT_NE(ran.loaded.find("libSDL2-2.0"), std::string::npos);
     EXPECT_EQ(ran.loaded.find("libplplot"), std::string::npos) << "the chart is only for the balance report";
     EXPECT_TRUE(std::filesystem::exists(folder / "shot.png"));
+}
+
+TEST(ProgramModules, WithNoDisplayTheWindowModuleHandsTheGameBackToTheHeadlessBattle) {
+    GameTempFolder folder;
+    const Ran ran = RunProgram(CATBALL_BINARY, folder, {"--seconds", "1"});
+    ASSERT_EQ(ran.exitCode, 0) << ran.err;
+    EXPECT_NE(ran.err.find("there is no display to open the window on"), std::string::npos) << ran.err;
+    EXPECT_NE(ran.out.find("end      0:01"), std::string::npos) << ran.out;
 }
 
 // A program without its modules says which file it looked for, and before it
