@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <system_error>
+#include <vector>
 
 #include "app/program_file.h"
 
@@ -18,13 +19,13 @@ std::string listed(const std::vector<std::filesystem::path>& candidates) {
     return text;
 }
 
-}  // namespace
-
 std::vector<std::filesystem::path> moduleCandidates(const std::filesystem::path& program,
                                                     std::string_view fileName) {
     const auto folder = program.parent_path();
     return {(folder / CATBALL_MODULE_FOLDER / fileName).lexically_normal(), folder / fileName};
 }
+
+}  // namespace
 
 ProgramModule ProgramModule::open(std::string_view fileName, std::string_view what) {
     const auto program = runningProgramFile();

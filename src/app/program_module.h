@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 namespace app {
 
@@ -15,21 +14,17 @@ class ModuleError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Where the module `fileName` may be, in the order they are tried: installed,
-// <prefix>/lib/catball beside <prefix>/bin/catball; in a build tree, the
-// program's own folder. Built from the program's location and nothing else:
-// no variable or argument of the caller's chooses code to load.
-std::vector<std::filesystem::path> moduleCandidates(const std::filesystem::path& program,
-                                                    std::string_view fileName);
-
 // A part of the program kept in a shared library of its own, so that runs
 // which do not need it never map it nor the libraries it pulls in. It stays
 // loaded until the program ends: the runtime may hold objects it made (sound
 // clips, the audio backend) until the very end.
 class ProgramModule {
   public:
-    // Opens the first candidate that exists. `what` names the module in the
-    // error ("the window module was not found at ...").
+    // Opens the first of these that exists: installed, <prefix>/lib/catball
+    // beside <prefix>/bin/catball; in a build tree, the program's own folder.
+    // The paths come from the program's location and nothing else: no
+    // variable or argument of the caller's chooses code to load. `what` names
+    // the module in the error ("the window module was not found at ...").
     static ProgramModule open(std::string_view fileName, std::string_view what);
 
     // The module's function `name`, of type `Function`.

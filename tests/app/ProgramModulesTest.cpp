@@ -111,6 +111,16 @@ TEST(ProgramModules, WithNoDisplayTheWindowModuleHandsTheGameBackToTheHeadlessBa
     EXPECT_NE(ran.out.find("end      0:01"), std::string::npos) << ran.out;
 }
 
+// The program in a folder of its own. A hard link, not a symbolic one: the
+// program looks beside the name it was started by.
+std::filesystem::path ProgramAlone(const GameTempFolder& folder) {
+    const auto program = folder / "catball";
+    std::error_code error;
+    std::filesystem::create_hard_link(CATBALL_BINARY, program, error);
+    if (error) std::filesystem::copy_file(CATBALL_BINARY, program);
+    return program;
+}
+
 // A program without its modules says which file it looked for, and before it
 // opens the stores or plays: nothing of the player's is touched.
 TEST(ProgramModules, AMissingModuleIsNamedBeforeAnythingIsTouched) {
@@ -129,11 +139,7 @@ TEST(ProgramModules, AMissingModuleIsNamedBeforeAnythingIsTouched) {
          "the chart module was not found at ",
          "catball-plot.so"},
     };
-    // A hard link, not a symbolic one: the program looks beside the name it was started by.
-    const auto program = alone / "catball";
-    std::error_code error;
-    std::filesystem::create_hard_link(CATBALL_BINARY, program, error);
-    if (error) std::filesystem::copy_file(CATBALL_BINARY, program);
+    const auto program = ProgramAlone(alone);
     for (const Case& tried : cases) {
         GameTempFolder folder;
         const Ran ran = RunProgram(program, folder, tried.words);
@@ -143,6 +149,20 @@ TEST(ProgramModules, AMissingModuleIsNamedBeforeAnythingIsTouched) {
         EXPECT_FALSE(std::filesystem::exists(folder / "data-dir")) << ran.err;
     }
     EXPECT_FALSE(std::filesystem::exists(alone / "report")) << "the balance report was told before it played";
+}
+
+TEST(ProgramModules, AModuleThatDoesNotLoadIsNamedWithTheLinkersReason) {
+    GameTempFolder alone;
+    const auto program = ProgramAlone(alone);
+    std::ofstream(alone / "catball-window.so") << "not a shared library";
+    GameTempFolder folder;
+    const Ran ran = RunProgram(program, folder, {"--screenshot", (alone / "shot.png").string()});
+    EXPECT_EQ(ran.exitCode, 1);
+    EXPECT_NE(
+        ran.err.find("the window module at " + (alone / "catball-window.so").string() + " does not load: "),
+        std::string::npos)
+        << ran.err;
+    EXPECT_FALSE(std::filesystem::exists(folder / "data-dir")) << ran.err;
 }
 
 }  // namespace
