@@ -114,7 +114,8 @@ class WorldPainter {
     GroundFill groundFill_;
     bool groundByRows_ = false;
     bool software_ = false;
-    SizedTextures sizedSky_;
+    // The sky band and the pictures copied whole, at the sizes they are shown.
+    SizedTextures sized_;
     std::optional<GroundTop> groundTop_;
     std::vector<Triangle> fallbackTop_;
     std::vector<SDL_Vertex> batch_;
