@@ -145,7 +145,7 @@ WorldPainter::WorldPainter(SDL_Renderer& renderer, PictureTextures& pictures)
       groundFill_(renderer),
       groundByRows_(rendersInSoftware(renderer)),
       software_(groundByRows_),
-      sized_(renderer) {}
+      sizedSky_(renderer) {}
 
 WorldPainter::~WorldPainter() {
     if (shadow_ != nullptr) {
@@ -275,7 +275,7 @@ void WorldPainter::paintSky(const engine::Camera& camera, const CanvasView& view
         texture = picture;
     }
     // Stretched once to the band's size where the renderer stretches slowly, then copied 1:1.
-    if (texture != nullptr && band.h > 0.0f && !(software_ && sized_.copy(*texture, band))) {
+    if (texture != nullptr && band.h > 0.0f && !(software_ && sizedSky_.copy(*texture, band))) {
         SDL_RenderCopyF(&renderer_, texture, nullptr, &band);
     }
     // Below the horizon, beyond the arena's edge: the haze of the horizon. Only that part is filled.
@@ -667,9 +667,7 @@ void WorldPainter::drawInBatches(std::span<const Triangle> triangles) {
             const SDL_Color tone = triangles[start].corners[0].color;
             SDL_SetTextureColorMod(texture, tone.r, tone.g, tone.b);
             SDL_SetTextureAlphaMod(texture, tone.a);
-            if (!(software_ && sized_.copy(*texture, triangles[start].copyTo))) {
-                SDL_RenderCopyF(&renderer_, texture, nullptr, &triangles[start].copyTo);
-            }
+            SDL_RenderCopyF(&renderer_, texture, nullptr, &triangles[start].copyTo);
             SDL_SetTextureColorMod(texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(texture, 255);
             ++start;

@@ -114,8 +114,7 @@ class WorldPainter {
     GroundFill groundFill_;
     bool groundByRows_ = false;
     bool software_ = false;
-    // The sky band and the pictures copied whole, at the sizes they are shown.
-    SizedTextures sized_;
+    SizedTextures sizedSky_;
     std::optional<GroundTop> groundTop_;
     std::vector<Triangle> fallbackTop_;
     std::vector<SDL_Vertex> batch_;
