@@ -291,6 +291,7 @@ engine::Skybox& AddCamera(engine::Scene& scene, const Screen& screen, engine::Ga
     auto& follow = object.addComponent<CamFollow>();
     follow.target = engine::Handle<engine::GameObject>(hero);
     follow.distance = tunables::kCameraDistance;
+    follow.lookAtAngle = tunables::kCameraYaw;
     auto& trigger = object.addComponent<engine::Body>();
     trigger.setSphere(tunables::kCameraTriggerRadius);
     trigger.setTrigger(true);
