@@ -18,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game_data/PlayDataManager.h"
+#include "items/BuyBTN.h"
 #include "items/ItemInven.h"
 #include "scenes/ScreenLayout.h"
 #include "scenes/StartScene.h"
@@ -63,8 +64,9 @@ TEST(BattleScreens, EveryFixedLabelShowsItsRowInTheDevicesLanguage) {
     }
 }
 
-TEST(BattleScreens, TheLoadingScreenAndTheTutorialSpeakTheDevicesLanguage) {
+TEST(BattleScreens, TheLoadingScreenTheTutorialAndTheItemShopSpeakTheDevicesLanguage) {
     std::set<std::string> tutorials;
+    std::set<std::string> itemNames;
     for (const char* language : {"en", "ko", "ja"}) {
         SCOPED_TRACE(language);
         const TextLanguage column = TextLanguageOf(language);
@@ -86,8 +88,20 @@ TEST(BattleScreens, TheLoadingScreenAndTheTutorialSpeakTheDevicesLanguage) {
         ASSERT_NE(tutorial, nullptr);
         EXPECT_EQ(tutorial->text(), PhraseOf(column, ScreenPhrase::Tutorial));
         tutorials.insert(tutorial->text());
+
+        engine::GameObject* shop = game.widget("ItemWindow");
+        ASSERT_NE(shop, nullptr);
+        shop->show();
+        game.frame();
+        const auto buttons = game.runtime.scene().findComponents<BuyBTN>();
+        ASSERT_EQ(buttons.size(), 10u);
+        for (const BuyBTN* button : buttons) {
+            EXPECT_EQ(button->NameText->text(), ItemNameOf(column, button->m_slotindex));
+        }
+        itemNames.insert(buttons.front()->NameText->text());
     }
     EXPECT_EQ(tutorials.size(), 3u) << "one tutorial line per language, not one for all";
+    EXPECT_EQ(itemNames.size(), 3u) << "the item shop's names in Korean on every device";
 }
 
 TEST(BattleScreens, TheLabelsOfBothScenesCarryEveryRowThatCodeLeavesToThem) {
