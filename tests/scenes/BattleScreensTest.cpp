@@ -23,6 +23,7 @@
 #include "scenes/ScreenLayout.h"
 #include "scenes/StartScene.h"
 #include "scenes/StartSceneFixture.h"
+#include "screens/DamageText.h"
 #include "screens/LoadingImage.h"
 #include "screens/MapLoader.h"
 #include "text/LanguaageSettext.h"
@@ -406,6 +407,29 @@ TEST_F(BattleWindows, AnOpenWindowLiesOverEveryButtonOutsideIt) {
         EXPECT_GT(underneath, 0) << "the window covers some of the screen's buttons";
         window->hide();
     }
+}
+
+// The numbers that rise from a hit enemy lie over the arena, never over an
+// open window that covers it.
+TEST_F(BattleWindows, AnOpenWindowCoversTheFloatingNumbers) {
+    engine::GameObject* window = game.widget("UpgradeWindow");
+    ASSERT_NE(window, nullptr);
+    window->show();
+    std::vector<engine::ui::DrawItem> items;
+    auto number = items.end();
+    for (int frame = 0; frame < 10 * start_test::kFps && number == items.end(); ++frame) {
+        game.frame();
+        items = engine::ui::buildDrawList(game.runtime.scene());
+        number = std::find_if(items.begin(), items.end(), [](const engine::ui::DrawItem& item) {
+            return item.graphic->gameObject().getComponentInParent<DamageNumber>() != nullptr;
+        });
+    }
+    ASSERT_NE(number, items.end()) << "the hero hit nothing in ten seconds";
+    const auto panel = std::find_if(items.begin(), items.end(), [window](const engine::ui::DrawItem& item) {
+        return &item.graphic->gameObject() == window;
+    });
+    ASSERT_NE(panel, items.end());
+    EXPECT_LT(number - items.begin(), panel - items.begin()) << "a floating number is drawn over the window";
 }
 
 // The sky, the arena's far side and a tall enemy lie behind the top bar: its
