@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
+#include "frontend/clipped_copy.h"
 
 namespace frontend {
 
@@ -168,7 +169,7 @@ void UiPainter::paintImage(const engine::ui::Image& image, const engine::ui::Dra
     }
     SDL_SetTextureColorMod(texture, bytes.r, bytes.g, bytes.b);
     SDL_SetTextureAlphaMod(texture, bytes.a);
-    SDL_RenderCopyF(&renderer_, texture, &source, &target);
+    copyInside(renderer_, *texture, &source, target);
 }
 
 void UiPainter::paintText(const engine::ui::Text& text, const engine::ui::DrawItem& item,
