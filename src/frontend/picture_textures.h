@@ -19,6 +19,9 @@ class PictureTextures {
     // Null when the picture is a plain colour or has nothing to show: the
     // painter then fills its rect with the colour.
     virtual SDL_Texture* textureFor(const engine::Picture& picture) = 0;
+    // Once a frame is drawn: a provider that lets textures go does it here, never while a frame may
+    // still hold them.
+    virtual void frameDrawn() {}
 };
 
 // Pictures with pixels become textures once; pictures known by name alone are
