@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <glm/common.hpp>
 #include <numbers>
 
@@ -133,6 +134,13 @@ void UiPainter::paintImage(const engine::ui::Image& image, const engine::ui::Dra
     }
     const SDL_Color bytes = toColour(colour);
     const bool round = isRound(image.gameObject());
+    SDL_Texture* disc = round && texture == nullptr ? discTexture() : nullptr;
+    if (disc != nullptr && image.fillMethod() != FillMethod::Radial360) {
+        SDL_SetTextureColorMod(disc, bytes.r, bytes.g, bytes.b);
+        SDL_SetTextureAlphaMod(disc, bytes.a);
+        copyInside(renderer_, *disc, nullptr, view.toPixelFRect(rect));
+        return;
+    }
     if (image.fillMethod() == FillMethod::Radial360 || round) {
         vertices_.clear();
         fan(vertices_, view.toPixelFRect(rect), 0.0f,
@@ -170,6 +178,36 @@ void UiPainter::paintImage(const engine::ui::Image& image, const engine::ui::Dra
     SDL_SetTextureColorMod(texture, bytes.r, bytes.g, bytes.b);
     SDL_SetTextureAlphaMod(texture, bytes.a);
     copyInside(renderer_, *texture, &source, target);
+}
+
+UiPainter::~UiPainter() {
+    if (disc_ != nullptr) {
+        SDL_DestroyTexture(disc_);
+    }
+}
+
+SDL_Texture* UiPainter::discTexture() {
+    if (disc_ != nullptr) {
+        return disc_;
+    }
+    constexpr int kSide = 128;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kSide * kSide));
+    for (int row = 0; row < kSide; ++row) {
+        for (int column = 0; column < kSide; ++column) {
+            const float x = static_cast<float>(column) + 0.5f - kSide * 0.5f;
+            const float y = static_cast<float>(row) + 0.5f - kSide * 0.5f;
+            // White, its rim softened over one texel.
+            const float inside = std::clamp(kSide * 0.5f - std::sqrt(x * x + y * y) + 0.5f, 0.0f, 1.0f);
+            pixels[static_cast<std::size_t>(row * kSide + column)] =
+                (static_cast<std::uint32_t>(std::lround(255.0f * inside)) << 24) | 0x00FFFFFFu;
+        }
+    }
+    disc_ = SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
+    if (disc_ != nullptr) {
+        SDL_UpdateTexture(disc_, nullptr, pixels.data(), kSide * 4);
+        SDL_SetTextureBlendMode(disc_, SDL_BLENDMODE_BLEND);
+    }
+    return disc_;
 }
 
 void UiPainter::paintText(const engine::ui::Text& text, const engine::ui::DrawItem& item,

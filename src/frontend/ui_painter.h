@@ -23,6 +23,9 @@ class UiPainter {
   public:
     UiPainter(SDL_Renderer& renderer, PictureTextures& pictures, TextTextures& texts)
         : renderer_(renderer), pictures_(pictures), texts_(texts) {}
+    UiPainter(const UiPainter&) = delete;
+    UiPainter& operator=(const UiPainter&) = delete;
+    ~UiPainter();
 
     void paint(const std::vector<engine::ui::DrawItem>& items, const CanvasView& view,
                const std::string& language);
@@ -32,10 +35,15 @@ class UiPainter {
     void paintText(const engine::ui::Text& text, const engine::ui::DrawItem& item, const CanvasView& view,
                    const std::string& language);
 
+    // A round image of one colour is this disc, copied with its tint: as a fan of blended triangles the
+    // software renderer made a temporary surface for every triangle, every frame.
+    SDL_Texture* discTexture();
+
     SDL_Renderer& renderer_;
     PictureTextures& pictures_;
     TextTextures& texts_;
     std::vector<SDL_Vertex> vertices_;
+    SDL_Texture* disc_ = nullptr;
 };
 
 // 0..1 colour components as SDL's bytes.
