@@ -37,6 +37,7 @@ class SvgPictureTextures final : public PictureTextures {
 
     SDL_Texture* textureFor(const engine::Picture& picture) override;
     void frameDrawn() override;
+    const PicturePixels* pixelsFor(const engine::Picture& picture) override;
 
     // How many times a picture was rasterised: once each, again only after it was let go.
     std::size_t rasterised() const { return rasterised_; }
@@ -51,6 +52,8 @@ class SvgPictureTextures final : public PictureTextures {
     };
     SDL_Texture* rasterise(const std::string& name) const;
     SDL_Texture* kept(const std::string& name);
+    // The picture drawn at its size in the renderer's own order of bytes; null (logged) when it cannot be.
+    SDL_Surface* drawnSurface(const std::string& name) const;
 
     SDL_Renderer& renderer_;
     assets::AssetCatalog catalog_;
@@ -64,6 +67,8 @@ class SvgPictureTextures final : public PictureTextures {
     std::size_t bytes_ = 0;
     std::size_t rasterised_ = 0;
     std::uint64_t frame_ = 0;
+    // CPU copies, drawn a second time on request so that only the pictures asked for keep one.
+    std::map<std::string, PicturePixels, std::less<>> pixels_;
 };
 
 }  // namespace frontend

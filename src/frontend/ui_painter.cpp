@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <glm/common.hpp>
 #include <numbers>
 
@@ -11,6 +10,7 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
 #include "frontend/clipped_copy.h"
+#include "frontend/software_renderer.h"
 
 namespace frontend {
 
@@ -96,6 +96,13 @@ SDL_Color toColour(glm::vec4 colour) {
             static_cast<Uint8>(bytes.a)};
 }
 
+UiPainter::UiPainter(SDL_Renderer& renderer, PictureTextures& pictures, TextTextures& texts)
+    : renderer_(renderer),
+      pictures_(pictures),
+      texts_(texts),
+      baked_(renderer),
+      bakeFills_(rendersInSoftware(renderer)) {}
+
 void UiPainter::paint(const std::vector<engine::ui::DrawItem>& items, const CanvasView& view,
                       const std::string& language) {
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
@@ -134,17 +141,15 @@ void UiPainter::paintImage(const engine::ui::Image& image, const engine::ui::Dra
     }
     const SDL_Color bytes = toColour(colour);
     const bool round = isRound(image.gameObject());
-    SDL_Texture* disc = round && texture == nullptr ? discTexture() : nullptr;
-    if (disc != nullptr && image.fillMethod() != FillMethod::Radial360) {
-        SDL_SetTextureColorMod(disc, bytes.r, bytes.g, bytes.b);
-        SDL_SetTextureAlphaMod(disc, bytes.a);
-        copyInside(renderer_, *disc, nullptr, view.toPixelFRect(rect));
+    // A radial fill that is full shows the whole picture, copied as any other.
+    const bool partRadial = image.fillMethod() == FillMethod::Radial360 && fill < 1.0f;
+    if (round && !partRadial && texture == nullptr && bakeFills_ &&
+        baked_.disc(view.toPixelFRect(rect), bytes)) {
         return;
     }
-    if (image.fillMethod() == FillMethod::Radial360 || round) {
+    if (partRadial || round) {
         vertices_.clear();
-        fan(vertices_, view.toPixelFRect(rect), 0.0f,
-            image.fillMethod() == FillMethod::Radial360 ? fill : 1.0f, bytes, round);
+        fan(vertices_, view.toPixelFRect(rect), 0.0f, partRadial ? fill : 1.0f, bytes, round);
         SDL_RenderGeometry(&renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr,
                            0);
         return;
@@ -167,6 +172,9 @@ void UiPainter::paintImage(const engine::ui::Image& image, const engine::ui::Dra
         source.y = textureHeight - source.h;
     }
     const SDL_FRect target = view.toPixelFRect(shown);
+    if (texture == nullptr && bytes.a < 255 && bakeFills_ && baked_.rectangle(target, bytes)) {
+        return;
+    }
     if (texture == nullptr) {
         // An opaque rectangle is filled, not blended: several times faster with the software renderer.
         SDL_SetRenderDrawBlendMode(&renderer_, bytes.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -178,36 +186,6 @@ void UiPainter::paintImage(const engine::ui::Image& image, const engine::ui::Dra
     SDL_SetTextureColorMod(texture, bytes.r, bytes.g, bytes.b);
     SDL_SetTextureAlphaMod(texture, bytes.a);
     copyInside(renderer_, *texture, &source, target);
-}
-
-UiPainter::~UiPainter() {
-    if (disc_ != nullptr) {
-        SDL_DestroyTexture(disc_);
-    }
-}
-
-SDL_Texture* UiPainter::discTexture() {
-    if (disc_ != nullptr) {
-        return disc_;
-    }
-    constexpr int kSide = 128;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kSide * kSide));
-    for (int row = 0; row < kSide; ++row) {
-        for (int column = 0; column < kSide; ++column) {
-            const float x = static_cast<float>(column) + 0.5f - kSide * 0.5f;
-            const float y = static_cast<float>(row) + 0.5f - kSide * 0.5f;
-            // White, its rim softened over one texel.
-            const float inside = std::clamp(kSide * 0.5f - std::sqrt(x * x + y * y) + 0.5f, 0.0f, 1.0f);
-            pixels[static_cast<std::size_t>(row * kSide + column)] =
-                (static_cast<std::uint32_t>(std::lround(255.0f * inside)) << 24) | 0x00FFFFFFu;
-        }
-    }
-    disc_ = SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
-    if (disc_ != nullptr) {
-        SDL_UpdateTexture(disc_, nullptr, pixels.data(), kSide * 4);
-        SDL_SetTextureBlendMode(disc_, SDL_BLENDMODE_BLEND);
-    }
-    return disc_;
 }
 
 void UiPainter::paintText(const engine::ui::Text& text, const engine::ui::DrawItem& item,

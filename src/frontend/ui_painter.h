@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/draw_list.h"
+#include "frontend/baked_fills.h"
 #include "frontend/canvas_view.h"
 #include "frontend/picture_textures.h"
 #include "frontend/text_textures.h"
@@ -21,11 +22,7 @@ namespace frontend {
 // fitted to their boxes, each clipped to its masks. Invisible items cost nothing.
 class UiPainter {
   public:
-    UiPainter(SDL_Renderer& renderer, PictureTextures& pictures, TextTextures& texts)
-        : renderer_(renderer), pictures_(pictures), texts_(texts) {}
-    UiPainter(const UiPainter&) = delete;
-    UiPainter& operator=(const UiPainter&) = delete;
-    ~UiPainter();
+    UiPainter(SDL_Renderer& renderer, PictureTextures& pictures, TextTextures& texts);
 
     void paint(const std::vector<engine::ui::DrawItem>& items, const CanvasView& view,
                const std::string& language);
@@ -35,15 +32,14 @@ class UiPainter {
     void paintText(const engine::ui::Text& text, const engine::ui::DrawItem& item, const CanvasView& view,
                    const std::string& language);
 
-    // A round image of one colour is this disc, copied with its tint: as a fan of blended triangles the
-    // software renderer made a temporary surface for every triangle, every frame.
-    SDL_Texture* discTexture();
-
     SDL_Renderer& renderer_;
     PictureTextures& pictures_;
     TextTextures& texts_;
     std::vector<SDL_Vertex> vertices_;
-    SDL_Texture* disc_ = nullptr;
+    BakedFills baked_;
+    // Whether translucent plain rectangles and discs are copied from baked textures (the software renderer's
+    // fast way) rather than filled.
+    bool bakeFills_ = false;
 };
 
 // 0..1 colour components as SDL's bytes.
