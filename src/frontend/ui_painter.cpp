@@ -101,6 +101,7 @@ UiPainter::UiPainter(SDL_Renderer& renderer, PictureTextures& pictures, TextText
       pictures_(pictures),
       texts_(texts),
       baked_(renderer),
+      sized_(renderer),
       bakeFills_(rendersInSoftware(renderer)) {}
 
 void UiPainter::paint(const std::vector<engine::ui::DrawItem>& items, const CanvasView& view,
@@ -185,6 +186,9 @@ void UiPainter::paintImage(const engine::ui::Image& image, const engine::ui::Dra
     }
     SDL_SetTextureColorMod(texture, bytes.r, bytes.g, bytes.b);
     SDL_SetTextureAlphaMod(texture, bytes.a);
+    if (fill >= 1.0f && bakeFills_ && sized_.copy(*texture, target)) {
+        return;
+    }
     copyInside(renderer_, *texture, &source, target);
 }
 

@@ -144,7 +144,9 @@ WorldPainter::WorldPainter(SDL_Renderer& renderer, PictureTextures& pictures)
     : renderer_(renderer),
       pictures_(pictures),
       groundFill_(renderer),
-      groundByRows_(rendersInSoftware(renderer)) {}
+      groundByRows_(rendersInSoftware(renderer)),
+      software_(groundByRows_),
+      sizedSky_(renderer) {}
 
 WorldPainter::~WorldPainter() {
     if (shadow_ != nullptr) {
@@ -273,7 +275,8 @@ void WorldPainter::paintSky(const engine::Camera& camera, const CanvasView& view
         SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
         texture = picture;
     }
-    if (texture != nullptr && band.h > 0.0f) {
+    // Stretched once to the band's size where the renderer stretches slowly, then copied 1:1.
+    if (texture != nullptr && band.h > 0.0f && !(software_ && sizedSky_.copy(*texture, band))) {
         SDL_RenderCopyF(&renderer_, texture, nullptr, &band);
     }
     // Below the horizon, beyond the arena's edge: the haze of the horizon. Only that part is filled.
