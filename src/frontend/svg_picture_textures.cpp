@@ -66,6 +66,15 @@ void SvgPictureTextures::frameDrawn() {
         byName_.erase(oldest.name);
         recent_.pop_back();
     }
+    if (pixelBytes_ > kMostPixelBytes) {
+        std::erase_if(pixels_, [this](const auto& entry) {
+            if (entry.second.lastFrame == frame_) {
+                return false;
+            }
+            pixelBytes_ -= entry.second.pixels.argb.size() * sizeof(std::uint32_t);
+            return true;
+        });
+    }
     ++frame_;
     if (fallback_) {
         fallback_->frameDrawn();
@@ -83,10 +92,12 @@ const PicturePixels* SvgPictureTextures::pixelsFor(const engine::Picture& pictur
             pixels = PicturePixels::fromSurface(*surface);
             SDL_FreeSurface(surface);
         }
-        found = pixels_.emplace(picture.name(), std::move(pixels)).first;
+        pixelBytes_ += pixels.argb.size() * sizeof(std::uint32_t);
+        found = pixels_.emplace(picture.name(), KeptPixels{std::move(pixels), frame_}).first;
     }
-    if (!found->second.empty()) {
-        return &found->second;
+    found->second.lastFrame = frame_;
+    if (!found->second.pixels.empty()) {
+        return &found->second.pixels;
     }
     return fallback_ ? fallback_->pixelsFor(picture) : nullptr;
 }

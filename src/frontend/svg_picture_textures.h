@@ -27,6 +27,8 @@ class SvgPictureTextures final : public PictureTextures {
   public:
     // Every arena, fighter and icon of one screen fits several times over.
     static constexpr std::size_t kMostBytes = 32u << 20;
+    // Only the ground is sampled on the CPU: a few arenas' grounds.
+    static constexpr std::size_t kMostPixelBytes = 4u << 20;
 
     SvgPictureTextures(SDL_Renderer& renderer, assets::AssetCatalog catalog,
                        std::unique_ptr<PictureTextures> fallback, float pixelScale = 1.0f,
@@ -42,6 +44,7 @@ class SvgPictureTextures final : public PictureTextures {
     // How many times a picture was rasterised: once each, again only after it was let go.
     std::size_t rasterised() const { return rasterised_; }
     std::size_t bytesHeld() const { return bytes_; }
+    std::size_t pixelBytesHeld() const { return pixelBytes_; }
 
   private:
     struct Kept {
@@ -67,8 +70,14 @@ class SvgPictureTextures final : public PictureTextures {
     std::size_t bytes_ = 0;
     std::size_t rasterised_ = 0;
     std::uint64_t frame_ = 0;
-    // CPU copies, drawn a second time on request so that only the pictures asked for keep one.
-    std::map<std::string, PicturePixels, std::less<>> pixels_;
+    // CPU copies, drawn a second time on request so that only the pictures asked for keep one. Over
+    // kMostPixelBytes, those the frame just drawn did not ask for go once it is drawn.
+    struct KeptPixels {
+        PicturePixels pixels;
+        std::uint64_t lastFrame = 0;
+    };
+    std::map<std::string, KeptPixels, std::less<>> pixels_;
+    std::size_t pixelBytes_ = 0;
 };
 
 }  // namespace frontend

@@ -81,4 +81,20 @@ TEST(SvgPictureTextures, HoldsNoMoreThanItsBoundOnceAFrameIsDrawnAndNeverWhatTha
     EXPECT_EQ(pictures.rasterised(), before);
 }
 
+TEST(SvgPictureTextures, KeepsFewCpuCopiesOnceAFrameIsDrawnAndAlwaysTheOneItAskedFor) {
+    SoftwareTarget target(64, 64);
+    ASSERT_NE(target.renderer, nullptr) << SDL_GetError();
+    frontend::SvgPictureTextures pictures(
+        *target.renderer, assets::AssetCatalog(assets::AssetCatalog::sourceFolder()), nullptr);
+    // A new arena's ground every frame, as stage after stage swaps the arena.
+    for (int arena = 0; arena < 7; ++arena) {
+        const auto ground = engine::Picture::sized("Arena/" + std::to_string(arena) + "/Ground", 8, 8);
+        const frontend::PicturePixels* pixels = pictures.pixelsFor(*ground);
+        ASSERT_NE(pixels, nullptr) << arena;
+        pictures.frameDrawn();
+        EXPECT_LE(pictures.pixelBytesHeld(), frontend::SvgPictureTextures::kMostPixelBytes) << arena;
+        EXPECT_EQ(pictures.pixelsFor(*ground), pixels) << "the ground the last frame sampled stays";
+    }
+}
+
 }  // namespace
