@@ -14,18 +14,6 @@ std::uint32_t rgbOf(SDL_Color colour) {
 
 }  // namespace
 
-BakedFills::~BakedFills() { dropAll(); }
-
-void BakedFills::dropAll() {
-    for (auto& [key, texture] : baked_) {
-        if (texture != nullptr) {
-            SDL_DestroyTexture(texture);
-        }
-    }
-    baked_.clear();
-    bytes_ = 0;
-}
-
 bool BakedFills::rectangle(const SDL_FRect& target, SDL_Color colour) {
     return copy(Shape::Rectangle, target, colour);
 }
@@ -39,20 +27,9 @@ bool BakedFills::copy(Shape shape, const SDL_FRect& target, SDL_Color colour) {
                       std::max(static_cast<int>(target.w), 1), std::max(static_cast<int>(target.h), 1)};
     // A rectangle's alpha is applied when copied; a disc's is baked into its pixels.
     const std::uint32_t baked = rgbOf(colour) | (shape == Shape::Disc ? std::uint32_t{colour.a} << 24 : 0u);
-    const Key key{shape, at.w, at.h, baked};
-    auto found = baked_.find(key);
-    if (found == baked_.end()) {
-        const std::size_t bytes = static_cast<std::size_t>(at.w) * static_cast<std::size_t>(at.h) * 4u;
-        if (bytes > kMostBytes) {
-            return false;
-        }
-        if (bytes_ + bytes > kMostBytes) {
-            dropAll();
-        }
-        found = baked_.emplace(key, bake(shape, at.w, at.h, colour)).first;
-        bytes_ += found->second != nullptr ? bytes : 0;
-    }
-    SDL_Texture* texture = found->second;
+    const std::size_t bytes = static_cast<std::size_t>(at.w) * static_cast<std::size_t>(at.h) * 4u;
+    SDL_Texture* texture =
+        baked_.find(Key{shape, at.w, at.h, baked}, bytes, [&] { return bake(shape, at.w, at.h, colour); });
     if (texture == nullptr) {
         return false;
     }

@@ -4,8 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <tuple>
+
+#include "frontend/bounded_textures.h"
 
 namespace frontend {
 
@@ -18,17 +19,14 @@ class BakedFills {
   public:
     static constexpr std::size_t kMostBytes = 8u << 20;
 
-    explicit BakedFills(SDL_Renderer& renderer) : renderer_(renderer) {}
-    BakedFills(const BakedFills&) = delete;
-    BakedFills& operator=(const BakedFills&) = delete;
-    ~BakedFills();
+    explicit BakedFills(SDL_Renderer& renderer) : renderer_(renderer), baked_(kMostBytes) {}
 
     // Each blends `colour` over what is there and is false, with nothing drawn, when no texture could be
     // had. The rectangle covers the pixels SDL_RenderFillRectF covers for the same rectangle; the disc
     // the pixels whose centres lie inside the ellipse that fits `target`.
     bool rectangle(const SDL_FRect& target, SDL_Color colour);
     bool disc(const SDL_FRect& target, SDL_Color colour);
-    std::size_t bytesHeld() const { return bytes_; }
+    std::size_t bytesHeld() const { return baked_.bytesHeld(); }
 
   private:
     enum class Shape { Rectangle, Disc };
@@ -36,11 +34,9 @@ class BakedFills {
 
     bool copy(Shape shape, const SDL_FRect& target, SDL_Color colour);
     SDL_Texture* bake(Shape shape, int width, int height, SDL_Color colour);
-    void dropAll();
 
     SDL_Renderer& renderer_;
-    std::map<Key, SDL_Texture*> baked_;
-    std::size_t bytes_ = 0;
+    BoundedTextures<Key> baked_;
 };
 
 }  // namespace frontend

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
+#include "frontend/clipped_copy.h"
 #include "frontend/software_renderer.h"
 
 namespace frontend {
@@ -100,6 +101,7 @@ UiPainter::UiPainter(SDL_Renderer& renderer, PictureTextures& pictures, TextText
       pictures_(pictures),
       texts_(texts),
       baked_(renderer),
+      sized_(renderer),
       bakeFills_(rendersInSoftware(renderer)) {}
 
 void UiPainter::paint(const std::vector<engine::ui::DrawItem>& items, const CanvasView& view,
@@ -184,7 +186,10 @@ void UiPainter::paintImage(const engine::ui::Image& image, const engine::ui::Dra
     }
     SDL_SetTextureColorMod(texture, bytes.r, bytes.g, bytes.b);
     SDL_SetTextureAlphaMod(texture, bytes.a);
-    SDL_RenderCopyF(&renderer_, texture, &source, &target);
+    if (fill >= 1.0f && bakeFills_ && sized_.copy(*texture, target)) {
+        return;
+    }
+    copyInside(renderer_, *texture, &source, target);
 }
 
 void UiPainter::paintText(const engine::ui::Text& text, const engine::ui::DrawItem& item,

@@ -9,6 +9,7 @@
 #include "frontend/baked_fills.h"
 #include "frontend/canvas_view.h"
 #include "frontend/picture_textures.h"
+#include "frontend/sized_textures.h"
 #include "frontend/text_textures.h"
 
 namespace engine::ui {
@@ -37,8 +38,9 @@ class UiPainter {
     TextTextures& texts_;
     std::vector<SDL_Vertex> vertices_;
     BakedFills baked_;
-    // Whether translucent plain rectangles and discs are copied from baked textures (the software renderer's
-    // fast way) rather than filled.
+    SizedTextures sized_;
+    // Whether translucent plain rectangles and discs, and pictures at the size they are shown, are copied
+    // from baked textures (the software renderer's fast way) rather than filled and stretched.
     bool bakeFills_ = false;
 };
 

@@ -15,6 +15,7 @@
 #include "engine/shape.h"
 #include "engine/ui/canvas.h"
 #include "frontend/assets/asset_catalog.h"
+#include "frontend/clipped_copy.h"
 #include "frontend/software_renderer.h"
 #include "frontend/ui_painter.h"
 
@@ -143,7 +144,9 @@ WorldPainter::WorldPainter(SDL_Renderer& renderer, PictureTextures& pictures)
     : renderer_(renderer),
       pictures_(pictures),
       groundFill_(renderer),
-      groundByRows_(rendersInSoftware(renderer)) {}
+      groundByRows_(rendersInSoftware(renderer)),
+      software_(groundByRows_),
+      sizedSky_(renderer) {}
 
 WorldPainter::~WorldPainter() {
     if (shadow_ != nullptr) {
@@ -272,7 +275,8 @@ void WorldPainter::paintSky(const engine::Camera& camera, const CanvasView& view
         SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
         texture = picture;
     }
-    if (texture != nullptr && band.h > 0.0f) {
+    // Stretched once to the band's size where the renderer stretches slowly, then copied 1:1.
+    if (texture != nullptr && band.h > 0.0f && !(software_ && sizedSky_.copy(*texture, band))) {
         SDL_RenderCopyF(&renderer_, texture, nullptr, &band);
     }
     // Below the horizon, beyond the arena's edge: the haze of the horizon. Only that part is filled.
@@ -664,7 +668,7 @@ void WorldPainter::drawInBatches(std::span<const Triangle> triangles) {
             const SDL_Color tone = triangles[start].corners[0].color;
             SDL_SetTextureColorMod(texture, tone.r, tone.g, tone.b);
             SDL_SetTextureAlphaMod(texture, tone.a);
-            SDL_RenderCopyF(&renderer_, texture, nullptr, &triangles[start].copyTo);
+            copyInside(renderer_, *texture, nullptr, triangles[start].copyTo);
             SDL_SetTextureColorMod(texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(texture, 255);
             ++start;

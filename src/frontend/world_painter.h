@@ -16,6 +16,7 @@
 #include "frontend/canvas_view.h"
 #include "frontend/ground_fill.h"
 #include "frontend/picture_textures.h"
+#include "frontend/sized_textures.h"
 #include "frontend/solid_meshes.h"
 
 namespace engine {
@@ -112,6 +113,8 @@ class WorldPainter {
     std::vector<Triangle> rest_;
     GroundFill groundFill_;
     bool groundByRows_ = false;
+    bool software_ = false;
+    SizedTextures sizedSky_;
     std::optional<GroundTop> groundTop_;
     std::vector<Triangle> fallbackTop_;
     std::vector<SDL_Vertex> batch_;

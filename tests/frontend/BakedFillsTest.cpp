@@ -1,35 +1,22 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <vector>
 
-#include "ChannelGap.h"
+#include "SoftwareTarget.h"
 #include "frontend/baked_fills.h"
 
 namespace {
 
 constexpr int kSide = 48;
 
-// A software target over a striped background, so a blend shows what lay beneath.
-struct Target {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    Target() {
+// Stripes beneath, so a blend shows what lay there and a shift by a row shows too.
+struct Target : SoftwareTarget {
+    Target() : SoftwareTarget(kSide, kSide) {
         for (int y = 0; y < kSide; ++y) {
             const SDL_Rect row{0, y, kSide, 1};
             SDL_FillRect(surface, &row, y % 2 == 0 ? 0xFF2080E0u : 0xFFE0C040u);
         }
-    }
-    ~Target() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-    std::vector<std::uint32_t> pixels() {
-        SDL_RenderPresent(renderer);
-        const auto* first = static_cast<const std::uint32_t*>(surface->pixels);
-        return {first, first + kSide * kSide};
     }
 };
 

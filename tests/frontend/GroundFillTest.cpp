@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "ChannelGap.h"
+#include "SoftwareTarget.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/look.h"
@@ -73,27 +73,18 @@ class GroundScene {
 
     // The frame as drawn with the ground by rows or by triangles, as R, G, B, A words.
     std::vector<std::uint32_t> drawn(bool byRows) {
-        SDL_Surface* target =
-            SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-        EXPECT_NE(renderer, nullptr) << SDL_GetError();
-        std::vector<std::uint32_t> pixels;
-        if (renderer != nullptr) {
-            frontend::FilePictureTextures pictures(*renderer, "/nonexistent");
-            {
-                frontend::WorldPainter painter(*renderer, pictures);
-                painter.setGroundByRows(byRows);
-                frontend::CanvasView view;
-                view.setOutputSize(kWidth, kHeight);
-                painter.paint(runtime_.scene(), view);
-                SDL_RenderPresent(renderer);
-            }
-            const auto* first = static_cast<const std::uint32_t*>(target->pixels);
-            pixels.assign(first, first + kWidth * kHeight);
-            SDL_DestroyRenderer(renderer);
+        SoftwareTarget target(kWidth, kHeight);
+        EXPECT_NE(target.renderer, nullptr) << SDL_GetError();
+        if (target.renderer == nullptr) {
+            return {};
         }
-        SDL_FreeSurface(target);
-        return pixels;
+        frontend::FilePictureTextures pictures(*target.renderer, "/nonexistent");
+        frontend::WorldPainter painter(*target.renderer, pictures);
+        painter.setGroundByRows(byRows);
+        frontend::CanvasView view;
+        view.setOutputSize(kWidth, kHeight);
+        painter.paint(runtime_.scene(), view);
+        return target.pixels();
     }
 
   private:
@@ -132,10 +123,9 @@ TEST(GroundFill, RowsDrawTheGroundAsTheTrianglesDo) {
 }
 
 TEST(GroundFill, ARollingCameraIsLeftToTheTriangles) {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-    ASSERT_NE(renderer, nullptr) << SDL_GetError();
-    frontend::GroundFill fill(*renderer);
+    SoftwareTarget target(kWidth, kHeight);
+    ASSERT_NE(target.renderer, nullptr) << SDL_GetError();
+    frontend::GroundFill fill(*target.renderer);
     frontend::PicturePixels picture{2, 2, {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFFFFu}};
     const frontend::GroundPlane plane{
         {-5.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, {10.0f, 10.0f}, 4.0f};
@@ -145,14 +135,11 @@ TEST(GroundFill, ARollingCameraIsLeftToTheTriangles) {
     frontend::GroundEye eye{{0.0f, 3.0f, -4.0f}, down, std::tan(glm::radians(30.0f)), 0.3f};
     EXPECT_TRUE(fill.paint(plane, picture, eye, view));
     eye.fromView = down * glm::angleAxis(glm::radians(10.0f), glm::vec3(0.0f, 0.0f, 1.0f));
-    SDL_SetRenderDrawColor(renderer, 1, 2, 3, 255);
-    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawColor(target.renderer, 1, 2, 3, 255);
+    SDL_RenderClear(target.renderer);
     EXPECT_FALSE(fill.paint(plane, picture, eye, view));
-    SDL_RenderPresent(renderer);
-    const auto* pixels = static_cast<const std::uint32_t*>(target->pixels);
-    EXPECT_EQ(std::count(pixels, pixels + kWidth * kHeight, pixels[0]), kWidth * kHeight) << "nothing drawn";
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
+    const std::vector<std::uint32_t> pixels = target.pixels();
+    EXPECT_EQ(std::count(pixels.begin(), pixels.end(), pixels[0]), kWidth * kHeight) << "nothing drawn";
 }
 
 }  // namespace

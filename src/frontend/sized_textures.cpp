@@ -1,0 +1,72 @@
+#include "frontend/sized_textures.h"
+
+namespace frontend {
+
+namespace {
+
+// How a texture is copied: its blend mode, colour and alpha.
+struct CopyModes {
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    Uint8 red = 255;
+    Uint8 green = 255;
+    Uint8 blue = 255;
+    Uint8 alpha = 255;
+
+    static CopyModes of(SDL_Texture& texture) {
+        CopyModes modes;
+        SDL_GetTextureBlendMode(&texture, &modes.blend);
+        SDL_GetTextureColorMod(&texture, &modes.red, &modes.green, &modes.blue);
+        SDL_GetTextureAlphaMod(&texture, &modes.alpha);
+        return modes;
+    }
+    void applyTo(SDL_Texture& texture) const {
+        SDL_SetTextureBlendMode(&texture, blend);
+        SDL_SetTextureColorMod(&texture, red, green, blue);
+        SDL_SetTextureAlphaMod(&texture, alpha);
+    }
+};
+
+}  // namespace
+
+bool SizedTextures::copy(SDL_Texture& source, const SDL_FRect& target) {
+    // Whole pixels as the software renderer makes them of a float rectangle: corner and size cut down.
+    const SDL_Rect at{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+                      static_cast<int>(target.h)};
+    if (at.w <= 0 || at.h <= 0) {
+        return true;
+    }
+    const std::size_t bytes = static_cast<std::size_t>(at.w) * static_cast<std::size_t>(at.h) * 4u;
+    SDL_Texture* sized =
+        sized_.find(Key{&source, at.w, at.h}, bytes, [&] { return redraw(source, at.w, at.h); });
+    if (sized == nullptr) {
+        return false;
+    }
+    CopyModes::of(source).applyTo(*sized);
+    return SDL_RenderCopy(&renderer_, sized, nullptr, &at) == 0;
+}
+
+SDL_Texture* SizedTextures::redraw(SDL_Texture& source, int width, int height) {
+    SDL_Texture* sized =
+        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (sized == nullptr) {
+        return nullptr;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(&renderer_);
+    if (SDL_SetRenderTarget(&renderer_, sized) != 0) {
+        SDL_DestroyTexture(sized);
+        return nullptr;
+    }
+    // The source's own pixels, alpha and all, unblended and untinted; its modes are put back after.
+    const CopyModes kept = CopyModes::of(source);
+    CopyModes{SDL_BLENDMODE_NONE}.applyTo(source);
+    const bool drawn = SDL_RenderCopy(&renderer_, &source, nullptr, nullptr) == 0;
+    kept.applyTo(source);
+    SDL_SetRenderTarget(&renderer_, previous);
+    if (!drawn) {
+        SDL_DestroyTexture(sized);
+        return nullptr;
+    }
+    return sized;
+}
+
+}  // namespace frontend

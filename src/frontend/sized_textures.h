@@ -1,0 +1,36 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <tuple>
+
+#include "frontend/bounded_textures.h"
+
+namespace frontend {
+
+// Pictures redrawn once at the exact pixel size they are shown at, so that every later frame copies them
+// 1:1: the software renderer stretches and blends a picture pixel by pixel in its slowest way, while a 1:1
+// copy takes its fast blends. Only for textures that outlive this cache (the pictures' and the skies'),
+// since a freed texture's address may come back for another one. Kept within a bounded budget; over it,
+// all are dropped and redrawn as they are shown.
+class SizedTextures {
+  public:
+    static constexpr std::size_t kMostBytes = 16u << 20;
+
+    explicit SizedTextures(SDL_Renderer& renderer) : renderer_(renderer), sized_(kMostBytes) {}
+
+    // Copies the whole of `source` over `target` as SDL_RenderCopyF would, with the source's blend mode,
+    // colour and alpha. False, with nothing drawn, when no sized texture could be had.
+    bool copy(SDL_Texture& source, const SDL_FRect& target);
+    std::size_t bytesHeld() const { return sized_.bytesHeld(); }
+
+  private:
+    using Key = std::tuple<SDL_Texture*, int, int>;
+    SDL_Texture* redraw(SDL_Texture& source, int width, int height);
+
+    SDL_Renderer& renderer_;
+    BoundedTextures<Key> sized_;
+};
+
+}  // namespace frontend

@@ -1,0 +1,62 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "SoftwareTarget.h"
+#include "frontend/sized_textures.h"
+
+namespace {
+
+constexpr int kSide = 40;
+
+struct Target : SoftwareTarget {
+    Target() : SoftwareTarget(kSide, kSide, 0xFF808080u) {}
+};
+
+// A 7 x 5 picture of coloured cells, half of them see-through, tinted and faded as the painters do.
+SDL_Texture* Picture(SDL_Renderer& renderer) {
+    std::vector<std::uint32_t> pixels;
+    for (int at = 0; at < 35; ++at) {
+        const std::uint32_t alpha = at % 2 == 0 ? 0xFF : 0x60;
+        pixels.push_back(alpha << 24 | static_cast<std::uint32_t>(at * 7) << 16 |
+                         static_cast<std::uint32_t>(255 - at * 5) << 8 | 0x30);
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 7, 5);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), 7 * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, 255, 200, 120);
+    SDL_SetTextureAlphaMod(texture, 190);
+    return texture;
+}
+
+TEST(SizedTextures, CopyAsTheRendererStretchesAndLeaveTheSourceAsItWas) {
+    const SDL_FRect target{3.4f, 5.8f, 29.7f, 23.2f};
+    Target stretched;
+    SDL_RenderCopyF(stretched.renderer, Picture(*stretched.renderer), nullptr, &target);
+    Target copied;
+    SDL_Texture* source = Picture(*copied.renderer);
+    frontend::SizedTextures sized(*copied.renderer);
+    ASSERT_TRUE(sized.copy(*source, target));
+    const std::vector<std::uint32_t> expected = stretched.pixels();
+    const std::vector<std::uint32_t> drawn = copied.pixels();
+    int alike = 0;
+    for (std::size_t at = 0; at < expected.size(); ++at) {
+        alike += ChannelGap(drawn[at], expected[at]) <= 4 ? 1 : 0;
+    }
+    // Two ways of picking the nearest texel may part on a column or row at a cell's edge.
+    EXPECT_GE(alike, kSide * kSide * 95 / 100);
+    // Shown again at the same size, it is not redrawn.
+    ASSERT_TRUE(sized.copy(*source, target));
+    EXPECT_EQ(sized.bytesHeld(), 29u * 23u * 4u);
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    Uint8 red = 0, green = 0, blue = 0, alpha = 0;
+    SDL_GetTextureBlendMode(source, &mode);
+    SDL_GetTextureColorMod(source, &red, &green, &blue);
+    SDL_GetTextureAlphaMod(source, &alpha);
+    EXPECT_EQ(mode, SDL_BLENDMODE_BLEND);
+    EXPECT_EQ(std::vector<int>({red, green, blue, alpha}), std::vector<int>({255, 200, 120, 190}));
+}
+
+}  // namespace
