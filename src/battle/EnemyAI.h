@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/HeldBools.h"
 #include "battle/Pursuit.h"
 #include "engine/animation/animator.h"
 #include "engine/component.h"
@@ -31,7 +32,8 @@ class EnemyAI : public engine::Component {
 
   private:
     void FollowTarget();
-    void SetAnimBool(const char* name, bool value);
+    void SetAnimBool(HeldBools::Name name, bool value);
 
     Pursuit::Facing facing_;
+    HeldBools bools_;
 };

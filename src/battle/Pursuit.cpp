@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "battle/SameBits.h"
-#include "engine/animation/animator.h"
 #include "engine/math.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/scene.h"
@@ -50,22 +49,18 @@ void FaceUnlessStillFacing(engine::Transform& self, glm::vec3 point, Facing& las
 }  // namespace
 
 void Approach(engine::Transform& self, glm::vec3 aim, float attackRange, engine::NavAgent* nav,
-              engine::Animator* animator, Facing& facing) {
+              engine::Animator* animator, Facing& facing, HeldBools& bools) {
     FaceUnlessStillFacing(self, aim, facing);
     if (glm::distance(self.position(), aim) < attackRange) {
         if (nav != nullptr) {
             nav->setStopped(true);
         }
-        if (animator != nullptr) {
-            animator->setBool("Atk", true);
-            animator->setBool("Run", false);
-        }
+        bools.Set(animator, HeldBools::Name::Atk, true);
+        bools.Set(animator, HeldBools::Name::Run, false);
         return;
     }
     // "Atk" is left as it is: an attack goes on while the target steps out of reach.
-    if (animator != nullptr) {
-        animator->setBool("Run", true);
-    }
+    bools.Set(animator, HeldBools::Name::Run, true);
     if (nav != nullptr) {
         nav->setStopped(false);
         nav->setDestination(aim);

@@ -4,6 +4,8 @@
 #include <glm/vec3.hpp>
 #include <string_view>
 
+#include "battle/HeldBools.h"
+
 namespace engine {
 class Animator;
 class GameObject;
@@ -38,6 +40,6 @@ struct Facing {
 // Faces the target; closer than `attackRange` stops and sets "Atk" (and clears
 // "Run"), otherwise sets "Run" and walks up to it.
 void Approach(engine::Transform& self, glm::vec3 aim, float attackRange, engine::NavAgent* nav,
-              engine::Animator* animator, Facing& facing);
+              engine::Animator* animator, Facing& facing, HeldBools& bools);
 
 }  // namespace Pursuit

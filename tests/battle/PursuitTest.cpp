@@ -35,9 +35,10 @@ TEST(Pursuit, AFighterFacingItsTargetTurnsAgainAfterAnyChange) {
         engine::Transform& self = runtime.scene().createObject("Fighter").transform();
         glm::vec3 aim{3.0f, 1.0f, 3.0f};
         Pursuit::Facing facing;
-        Pursuit::Approach(self, aim, 1.0f, nullptr, nullptr, facing);
+        HeldBools bools;
+        Pursuit::Approach(self, aim, 1.0f, nullptr, nullptr, facing, bools);
         c.change(self, aim);
-        Pursuit::Approach(self, aim, 1.0f, nullptr, nullptr, facing);
+        Pursuit::Approach(self, aim, 1.0f, nullptr, nullptr, facing, bools);
 
         const glm::vec3 here = self.position();
         const glm::vec3 toAim = glm::normalize(glm::vec3(aim.x - here.x, 0.0f, aim.z - here.z));
