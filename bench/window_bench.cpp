@@ -109,15 +109,36 @@ void BM_StartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Also the cost of a frame in the first and in the last minute: a frame that grows dearer as the game goes
+// on shows here.
 void BM_TenMinutesDrawnPeakMemory(benchmark::State& state) {
+    constexpr int kMinute = 3600;
+    double firstMinute = 0.0;
+    double lastMinute = 0.0;
     for (auto _ : state) {
         frontend::SdlContext sdl(0);
         DrawnGame game("ten-minutes", true);
-        game.playIntoBattle(600.0);
+        scenes::PressPlay(game.runtime.scene());
+        const auto minuteOf = [&] {
+            const auto started = std::chrono::steady_clock::now();
+            for (int frame = 0; frame < kMinute; ++frame) {
+                game.session->frame(kFrame);
+            }
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                       .count() /
+                   kMinute;
+        };
+        firstMinute = minuteOf();
+        for (int minute = 1; minute < 9; ++minute) {
+            minuteOf();
+        }
+        lastMinute = minuteOf();
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["first_minute_ms_per_frame"] = firstMinute;
+    state.counters["last_minute_ms_per_frame"] = lastMinute;
 }
 BENCHMARK(BM_TenMinutesDrawnPeakMemory)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -45,12 +45,8 @@ void EnemyAI::OnAttack() {
 void EnemyAI::FollowTarget() {
     if (engine::GameObject* hero = target.get()) {
         Pursuit::Approach(transform(), hero->transform().position(), kAttackRange, m_Nav.get(),
-                          animator.get());
+                          animator.get(), facing_, bools_);
     }
 }
 
-void EnemyAI::SetAnimBool(const char* name, bool value) {
-    if (auto* anim = animator.get()) {
-        anim->setBool(name, value);
-    }
-}
+void EnemyAI::SetAnimBool(HeldBools::Name name, bool value) { bools_.Set(animator.get(), name, value); }

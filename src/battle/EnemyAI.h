@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/HeldBools.h"
+#include "battle/Pursuit.h"
 #include "engine/animation/animator.h"
 #include "engine/component.h"
 #include "engine/handle.h"
@@ -30,5 +32,8 @@ class EnemyAI : public engine::Component {
 
   private:
     void FollowTarget();
-    void SetAnimBool(const char* name, bool value);
+    void SetAnimBool(HeldBools::Name name, bool value);
+
+    Pursuit::Facing facing_;
+    HeldBools bools_;
 };

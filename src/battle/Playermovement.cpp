@@ -104,13 +104,13 @@ void Playermovement::MoveBegin() {
     if (auto* nav = m_Nav.get()) {
         nav->setStopped(false);
     }
-    SetAnimBool("Run", true);
+    SetAnimBool(HeldBools::Name::Run, true);
     target.reset();
-    SetAnimBool("Atk", false);
+    SetAnimBool(HeldBools::Name::Atk, false);
 }
 
 void Playermovement::MoveEnd() {
-    SetAnimBool("Run", false);
+    SetAnimBool(HeldBools::Name::Run, false);
     if (auto* nav = m_Nav.get()) {
         nav->setStopped(true);
         nav->setDestination(transform().position());
@@ -221,7 +221,7 @@ void Playermovement::UpdateTimers() {
 
 void Playermovement::JoystickMovement() {
     target.reset();
-    SetAnimBool("Atk", false);
+    SetAnimBool(HeldBools::Name::Atk, false);
     const engine::Camera* camera = engine::Camera::main(scene());
     MoveDir = JoystickToEvents::Do(camera != nullptr ? &camera->transform() : nullptr, m_vJoyDir);
     const glm::vec3 heading = engine::normalizedOrZero(MoveDir);
@@ -239,7 +239,7 @@ void Playermovement::JoystickMovement() {
 void Playermovement::FollowTarget() {
     if (engine::GameObject* enemy = target.get()) {
         Pursuit::Approach(transform(), enemy->transform().position(), kAttackRange, m_Nav.get(),
-                          animator.get());
+                          animator.get(), facing_, bools_);
     }
 }
 
@@ -259,10 +259,8 @@ void Playermovement::ThrowCopy(const engine::ObjectTemplate& missile, HealthObje
     }
 }
 
-void Playermovement::SetAnimBool(const char* name, bool value) {
-    if (auto* anim = animator.get()) {
-        anim->setBool(name, value);
-    }
+void Playermovement::SetAnimBool(HeldBools::Name name, bool value) {
+    bools_.Set(animator.get(), name, value);
 }
 
 void Playermovement::SetGaugeFill(int slot, float fill) {

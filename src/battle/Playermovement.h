@@ -6,6 +6,8 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "battle/HeldBools.h"
+#include "battle/Pursuit.h"
 #include "engine/animation/animator.h"
 #include "engine/component.h"
 #include "engine/handle.h"
@@ -75,7 +77,10 @@ class Playermovement : public engine::Component {
     void JoystickMovement();
     void FollowTarget();
     void ThrowCopy(const engine::ObjectTemplate& missile, HealthObject& obj, float damage, bool slow);
-    void SetAnimBool(const char* name, bool value);
+    void SetAnimBool(HeldBools::Name name, bool value);
     void SetGaugeFill(int slot, float fill);
     float GaugeFill(int slot) const;
+
+    Pursuit::Facing facing_;
+    HeldBools bools_;
 };

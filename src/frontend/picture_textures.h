@@ -34,6 +34,9 @@ class PictureTextures {
     // Null when the picture is a plain colour or has nothing to show: the
     // painter then fills its rect with the colour.
     virtual SDL_Texture* textureFor(const engine::Picture& picture) = 0;
+    // Once a frame is drawn: a provider that lets textures go does it here, never while a frame may
+    // still hold them.
+    virtual void frameDrawn() {}
     // The same picture's pixels, made on the first call and kept (only pictures a painter samples
     // itself, such as the ground, are asked for). Null when there are none to hand: a plain colour, a
     // missing file, or a provider that keeps no CPU copies.

@@ -20,6 +20,7 @@ void ScenePainter::draw(const engine::Scene& scene) {
     SDL_RenderClear(&renderer_);
     world_.paint(scene, view_);
     ui_.paint(engine::ui::buildDrawList(scene), view_, scene.runtime().device().language());
+    pictures_->frameDrawn();
 }
 
 }  // namespace frontend

@@ -9,32 +9,76 @@
 namespace frontend {
 
 SvgPictureTextures::SvgPictureTextures(SDL_Renderer& renderer, assets::AssetCatalog catalog,
-                                       std::unique_ptr<PictureTextures> fallback, float pixelScale)
+                                       std::unique_ptr<PictureTextures> fallback, float pixelScale,
+                                       std::size_t mostBytes)
     : renderer_(renderer),
       catalog_(std::move(catalog)),
       fallback_(std::move(fallback)),
-      pixelScale_(std::isfinite(pixelScale) ? std::clamp(pixelScale, 0.25f, 4.0f) : 1.0f) {}
+      pixelScale_(std::isfinite(pixelScale) ? std::clamp(pixelScale, 0.25f, 4.0f) : 1.0f),
+      mostBytes_(mostBytes) {}
 
 SvgPictureTextures::~SvgPictureTextures() {
-    for (auto& [name, texture] : textures_) {
-        if (texture != nullptr) {
-            SDL_DestroyTexture(texture);
-        }
+    for (Kept& entry : recent_) {
+        SDL_DestroyTexture(entry.texture);
     }
 }
 
 SDL_Texture* SvgPictureTextures::textureFor(const engine::Picture& picture) {
     // Pixels made in code are that picture's own look, whatever its name.
     if (!picture.hasPixels()) {
-        auto found = textures_.find(picture.name());
-        if (found == textures_.end() && catalog_.pictureFile(picture.name())) {
-            found = textures_.emplace(picture.name(), rasterise(picture.name())).first;
-        }
-        if (found != textures_.end() && found->second != nullptr) {
-            return found->second;
+        if (SDL_Texture* texture = kept(picture.name())) {
+            return texture;
         }
     }
     return fallback_ ? fallback_->textureFor(picture) : nullptr;
+}
+
+SDL_Texture* SvgPictureTextures::kept(const std::string& name) {
+    if (auto found = byName_.find(name); found != byName_.end()) {
+        recent_.splice(recent_.begin(), recent_, found->second);
+        found->second->lastFrame = frame_;
+        return found->second->texture;
+    }
+    if (failed_.contains(name) || !catalog_.pictureFile(name)) {
+        return nullptr;
+    }
+    SDL_Texture* texture = rasterise(name);
+    if (texture == nullptr) {
+        failed_.insert(name);
+        return nullptr;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
+    recent_.push_front({name, texture, bytes, frame_});
+    byName_.emplace(name, recent_.begin());
+    bytes_ += bytes;
+    ++rasterised_;
+    return texture;
+}
+
+void SvgPictureTextures::frameDrawn() {
+    while (bytes_ > mostBytes_ && !recent_.empty() && recent_.back().lastFrame != frame_) {
+        Kept& oldest = recent_.back();
+        SDL_DestroyTexture(oldest.texture);
+        bytes_ -= oldest.bytes;
+        byName_.erase(oldest.name);
+        recent_.pop_back();
+    }
+    if (pixelBytes_ > kMostPixelBytes) {
+        std::erase_if(pixels_, [this](const auto& entry) {
+            if (entry.second.lastFrame == frame_) {
+                return false;
+            }
+            pixelBytes_ -= entry.second.pixels.argb.size() * sizeof(std::uint32_t);
+            return true;
+        });
+    }
+    ++frame_;
+    if (fallback_) {
+        fallback_->frameDrawn();
+    }
 }
 
 const PicturePixels* SvgPictureTextures::pixelsFor(const engine::Picture& picture) {
@@ -48,10 +92,12 @@ const PicturePixels* SvgPictureTextures::pixelsFor(const engine::Picture& pictur
             pixels = PicturePixels::fromSurface(*surface);
             SDL_FreeSurface(surface);
         }
-        found = pixels_.emplace(picture.name(), std::move(pixels)).first;
+        pixelBytes_ += pixels.argb.size() * sizeof(std::uint32_t);
+        found = pixels_.emplace(picture.name(), KeptPixels{std::move(pixels), frame_}).first;
     }
-    if (!found->second.empty()) {
-        return &found->second;
+    found->second.lastFrame = frame_;
+    if (!found->second.pixels.empty()) {
+        return &found->second.pixels;
     }
     return fallback_ ? fallback_->pixelsFor(picture) : nullptr;
 }

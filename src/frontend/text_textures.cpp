@@ -52,7 +52,7 @@ const TextTexture* TextTextures::textureFor(const std::string& language, const s
     entry.bytes =
         static_cast<std::size_t>(entry.made.width) * static_cast<std::size_t>(entry.made.height) * 4u +
         key.size() + 64u;
-    evictDownTo(kMostBytes > entry.bytes ? kMostBytes - entry.bytes : 0);
+    evictDownTo(mostBytes_ > entry.bytes ? mostBytes_ - entry.bytes : 0);
     bytes_ += entry.bytes;
     recent_.push_front(std::move(entry));
     byKey_.emplace(std::move(key), recent_.begin());

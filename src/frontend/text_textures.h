@@ -27,7 +27,8 @@ class TextTextures {
   public:
     static constexpr std::size_t kMostBytes = 24u << 20;
 
-    TextTextures(SDL_Renderer& renderer, FontBook& fonts) : renderer_(renderer), fonts_(fonts) {}
+    TextTextures(SDL_Renderer& renderer, FontBook& fonts, std::size_t mostBytes = kMostBytes)
+        : renderer_(renderer), fonts_(fonts), mostBytes_(mostBytes) {}
     TextTextures(const TextTextures&) = delete;
     TextTextures& operator=(const TextTextures&) = delete;
     ~TextTextures();
@@ -53,6 +54,7 @@ class TextTextures {
     FontBook& fonts_;
     std::list<Entry> recent_;  // most recently shown first
     std::map<std::string, std::list<Entry>::iterator, std::less<>> byKey_;
+    std::size_t mostBytes_;
     std::size_t bytes_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
+#include "frontend/clipped_copy.h"
 #include "frontend/software_renderer.h"
 
 namespace frontend {
@@ -188,7 +189,7 @@ void UiPainter::paintImage(const engine::ui::Image& image, const engine::ui::Dra
     if (fill >= 1.0f && bakeFills_ && sized_.copy(*texture, target)) {
         return;
     }
-    SDL_RenderCopyF(&renderer_, texture, &source, &target);
+    copyInside(renderer_, *texture, &source, target);
 }
 
 void UiPainter::paintText(const engine::ui::Text& text, const engine::ui::DrawItem& item,

@@ -15,6 +15,7 @@
 #include "engine/shape.h"
 #include "engine/ui/canvas.h"
 #include "frontend/assets/asset_catalog.h"
+#include "frontend/clipped_copy.h"
 #include "frontend/software_renderer.h"
 #include "frontend/ui_painter.h"
 
@@ -667,7 +668,7 @@ void WorldPainter::drawInBatches(std::span<const Triangle> triangles) {
             const SDL_Color tone = triangles[start].corners[0].color;
             SDL_SetTextureColorMod(texture, tone.r, tone.g, tone.b);
             SDL_SetTextureAlphaMod(texture, tone.a);
-            SDL_RenderCopyF(&renderer_, texture, nullptr, &triangles[start].copyTo);
+            copyInside(renderer_, *texture, nullptr, triangles[start].copyTo);
             SDL_SetTextureColorMod(texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(texture, 255);
             ++start;

@@ -33,6 +33,11 @@ struct SoftwareTarget {
         return {first, first + width * height};
     }
 
+    // The pixel at (x, y) as drawn so far, without presenting.
+    std::uint32_t pixel(int x, int y) const {
+        return static_cast<const std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
+    }
+
     int width;
     int height;
     SDL_Surface* surface;

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "SoftwareTarget.h"
 #include "engine/picture.h"
 #include "frontend/assets/asset_catalog.h"
 #include "frontend/svg_picture_textures.h"
@@ -16,17 +17,8 @@ struct CountingTextures final : frontend::PictureTextures {
     }
 };
 
-struct Renderer {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-    ~Renderer() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(target);
-    }
-};
-
 TEST(SvgPictureTextures, DrawsArtOnceByNameAndLeavesTheRestToTheFallback) {
-    Renderer target;
+    SoftwareTarget target(64, 64);
     ASSERT_NE(target.renderer, nullptr) << SDL_GetError();
     auto fallback = std::make_unique<CountingTextures>();
     CountingTextures* behind = fallback.get();
@@ -49,6 +41,60 @@ TEST(SvgPictureTextures, DrawsArtOnceByNameAndLeavesTheRestToTheFallback) {
     EXPECT_EQ(pictures.textureFor(*engine::Picture::fromPixels("Ball/7", 1, 1, {1, 2, 3, 4})), nullptr);
     EXPECT_EQ(behind->asked, 2);
     EXPECT_EQ(pictures.rasterised(), 1u);
+}
+
+// Names of art the catalogue has, 128 x 128 each (64 KiB as a texture).
+std::string Ball(int level) { return "Ball/" + std::to_string(level); }
+constexpr std::size_t kBallBytes = 128u * 128u * 4u;
+
+TEST(SvgPictureTextures, HoldsNoMoreThanItsBoundOnceAFrameIsDrawnAndNeverWhatThatFrameShowed) {
+    SoftwareTarget target(64, 64);
+    ASSERT_NE(target.renderer, nullptr) << SDL_GetError();
+    frontend::SvgPictureTextures pictures(*target.renderer,
+                                          assets::AssetCatalog(assets::AssetCatalog::sourceFolder()), nullptr,
+                                          1.0f, 4 * kBallBytes);
+    // Many distinct pictures, one a frame, as new arenas and enemies come: the bound holds throughout.
+    for (int level = 1; level <= 30; ++level) {
+        ASSERT_NE(pictures.textureFor(*engine::Picture::sized(Ball(level), 8, 8)), nullptr) << level;
+        pictures.frameDrawn();
+        EXPECT_LE(pictures.bytesHeld(), 4 * kBallBytes) << level;
+    }
+    // The latest stayed; the oldest went and is drawn again when shown again.
+    const std::size_t drawn = pictures.rasterised();
+    pictures.textureFor(*engine::Picture::sized(Ball(30), 8, 8));
+    EXPECT_EQ(pictures.rasterised(), drawn);
+    pictures.textureFor(*engine::Picture::sized(Ball(1), 8, 8));
+    EXPECT_EQ(pictures.rasterised(), drawn + 1);
+    pictures.frameDrawn();
+
+    // A frame that shows more than the bound keeps all of it, so its textures stay valid and the next
+    // frame does not draw them all again.
+    for (int level = 40; level < 46; ++level) {
+        pictures.textureFor(*engine::Picture::sized(Ball(level), 8, 8));
+    }
+    pictures.frameDrawn();
+    EXPECT_EQ(pictures.bytesHeld(), 6 * kBallBytes);
+    const std::size_t before = pictures.rasterised();
+    for (int level = 40; level < 46; ++level) {
+        pictures.textureFor(*engine::Picture::sized(Ball(level), 8, 8));
+    }
+    EXPECT_EQ(pictures.rasterised(), before);
+}
+
+TEST(SvgPictureTextures, KeepsFewCpuCopiesOnceAFrameIsDrawnAndAlwaysTheOneItAskedFor) {
+    SoftwareTarget target(64, 64);
+    ASSERT_NE(target.renderer, nullptr) << SDL_GetError();
+    frontend::SvgPictureTextures pictures(
+        *target.renderer, assets::AssetCatalog(assets::AssetCatalog::sourceFolder()), nullptr);
+    // A new arena's ground every frame, as stage after stage swaps the arena.
+    for (int arena = 0; arena < 7; ++arena) {
+        const auto ground = engine::Picture::sized("Arena/" + std::to_string(arena) + "/Ground", 8, 8);
+        const frontend::PicturePixels* pixels = pictures.pixelsFor(*ground);
+        ASSERT_NE(pixels, nullptr) << arena;
+        pictures.frameDrawn();
+        EXPECT_LE(pictures.pixelBytesHeld(), frontend::SvgPictureTextures::kMostPixelBytes) << arena;
+        EXPECT_EQ(pictures.pixelsFor(*ground), pixels) << "the ground the last frame sampled stays";
+    }
 }
 
 }  // namespace

@@ -71,7 +71,12 @@ void NavAgent::turnToward(glm::vec3 movement, float deltaTime) {
     if (!updateRotation_ || direction == glm::vec3(0.0f)) {
         return;
     }
-    const float heading = yawDegrees(transform().rotation());
+    const glm::quat rotation = transform().rotation();
+    if (std::memcmp(&rotation, &headingOf_, sizeof rotation) != 0) {
+        headingOf_ = rotation;
+        heading_ = yawDegrees(rotation);
+    }
+    const float heading = heading_;
     // Compared bit for bit: a zero's sign can flip the heading from +180 to -180.
     if (std::memcmp(&direction, &aimedDirection_, sizeof direction) != 0) {
         aimedDirection_ = direction;

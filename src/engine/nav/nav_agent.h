@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <limits>
 #include <memory>
@@ -77,6 +78,10 @@ class NavAgent final : public Component {
     // the direction repeats exactly, and the heading costs two trigonometric calls.
     glm::vec3 aimedDirection_{0.0f};
     float aimedHeading_ = 0.0f;
+    // The heading of the rotation last read, for the same reason: walking straight on,
+    // the rotation the agent set comes back unchanged the next frame.
+    glm::quat headingOf_{0.0f, 0.0f, 0.0f, 0.0f};
+    float heading_ = 0.0f;
     float currentSpeed_ = 0.0f;
     float speed_ = 3.5f;
     float angularSpeed_ = 120.0f;
