@@ -16,6 +16,7 @@
 
 #include "app/balance_plot.h"
 #include "app/balance_report.h"
+#include "app/program_module.h"
 
 namespace app {
 
@@ -174,6 +175,13 @@ int RunBalance(const BalanceOptions& options) {
     const unsigned threads =
         options.threads != 0 ? options.threads : std::max(1u, std::thread::hardware_concurrency());
     const std::filesystem::path out(options.out);
+    std::optional<StagePlotter> plotter;
+    try {
+        plotter = StagePlotter::open();
+    } catch (const ModuleError& missing) {
+        std::fprintf(stderr, "catball: %s\n", missing.what());
+        return 1;
+    }
     std::error_code error;
     std::filesystem::create_directories(out, error);
     if (error) {
@@ -211,7 +219,7 @@ int RunBalance(const BalanceOptions& options) {
     std::fputs(FormatTable(rows).c_str(), stdout);
     std::fflush(stdout);
     const bool written =
-        WriteFile(out / "balance.csv", FormatCsv(rows)) && PlotStageOverTime(runs, out / "stage");
+        WriteFile(out / "balance.csv", FormatCsv(rows)) && plotter->plot(runs, out / "stage");
     std::fprintf(stderr, "catball: played in %.1f s of wall time; table and plots in %s\n", wall,
                  out.c_str());
     return written ? 0 : 1;

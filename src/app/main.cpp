@@ -4,9 +4,10 @@
 #include "app/command_line.h"
 #include "app/headless_run.h"
 #include "app/profile_command.h"
+#include "app/program_module.h"
 #include "app/progress_saver.h"
 #include "app/resource_folder.h"
-#include "app/window_run.h"
+#include "app/window_module.h"
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/AutoplayTally.h"
 #include "battle/BattleRecord.h"
@@ -58,6 +59,16 @@ int main(int argc, char** argv) {
     if (options.command != app::Command::Play) {
         return app::runProfileCommand(options, stdout);
     }
+    // Opened before the stores, so a broken installation touches no progress.
+    std::optional<app::WindowModule> window;
+    if (options.screenshot || !options.headless) {
+        try {
+            window = app::WindowModule::open();
+        } catch (const app::ModuleError& error) {
+            std::fprintf(stderr, "catball: %s; --headless plays without it\n", error.what());
+            return 1;
+        }
+    }
 
     std::unique_ptr<platform::PreferenceDatabase> stores;
     try {
@@ -98,11 +109,8 @@ int main(int argc, char** argv) {
 
     const app::WindowRunSetup setup{app::findResourceFolder(argc > 0 ? argv[0] : nullptr)};
     try {
-        if (options.screenshot) {
-            return app::runScreenshot(runtime, stores->secure(), setup, options);
-        }
-        if (!options.headless) {
-            if (auto exitCode = app::runWindow(runtime, stores->secure(), setup)) {
+        if (window) {
+            if (auto exitCode = window->run(runtime, stores->secure(), setup, options)) {
                 return *exitCode;
             }
             std::fprintf(

@@ -4,17 +4,17 @@
 #include <system_error>
 #include <vector>
 
+#include "app/program_file.h"
+
 namespace app {
 
 namespace {
 
 std::filesystem::path programPath(const char* argv0) {
-    std::error_code error;
-    // /proc knows where the program is even when it was started through $PATH.
-    auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
+    if (auto self = runningProgramFile(); !self.empty()) {
         return self;
     }
+    std::error_code error;
     return std::filesystem::absolute(argv0 != nullptr ? argv0 : "", error);
 }
 

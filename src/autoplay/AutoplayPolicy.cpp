@@ -37,16 +37,49 @@ std::int64_t AttackDamage(std::span<const int> levels, std::span<const std::int6
     return total;
 }
 
+// What the gain of every row is made of, counted once per choice rather than
+// once per row: the window offers some fifty rows against forty slots.
+struct StripTotals {
+    std::span<const int> levels;
+    // Balls held per level, for the levels 0 to the highest ball row offered.
+    std::vector<std::ptrdiff_t> heldByLevel;
+    std::int64_t attackDamage = 0;
+};
+
+StripTotals TotalsOf(std::span<const UpgradeOffer> offers, std::span<const int> levels,
+                     std::span<const std::int64_t> damageByLevel) {
+    int highest = 0;
+    for (const UpgradeOffer& offer : offers) {
+        if (offer.type == kBallUpgrade) {
+            highest = std::max(highest, offer.index);
+        }
+    }
+    StripTotals totals{levels, std::vector<std::ptrdiff_t>(static_cast<std::size_t>(highest) + 1, 0),
+                       AttackDamage(levels, damageByLevel)};
+    for (int level : levels) {
+        if (level >= 0 && level <= highest) {
+            ++totals.heldByLevel[static_cast<std::size_t>(level)];
+        }
+    }
+    return totals;
+}
+
+std::ptrdiff_t HeldOf(const StripTotals& totals, int level) {
+    if (level < 0) {
+        return std::count(totals.levels.begin(), totals.levels.end(), level);
+    }
+    return totals.heldByLevel[static_cast<std::size_t>(level)];
+}
+
 // Points of damage one more level adds to the throws of the attack slots.
 // A ball level counts every ball of it up to a full row of attack slots,
 // stored ones included: upgrading a level is what brings its balls there.
-double GainOf(const UpgradeOffer& offer, std::span<const int> levels,
-              std::span<const std::int64_t> damageByLevel) {
+double GainOf(const UpgradeOffer& offer, const StripTotals& totals) {
     if (offer.type == kBallUpgrade) {
-        const auto held = std::count(levels.begin(), levels.end(), offer.index);
+        const std::ptrdiff_t held = HeldOf(totals, offer.index);
         return 2.0 * offer.index * static_cast<double>(std::min<std::ptrdiff_t>(held, kAttackSlots));
     }
-    const double onePercent = 0.01 * static_cast<double>(AttackDamage(levels, damageByLevel));
+    const double onePercent = 0.01 * static_cast<double>(totals.attackDamage);
     if (offer.index == kDamageBuff) {
         return onePercent;
     }
@@ -185,8 +218,9 @@ std::optional<UpgradeOffer> ChooseUpgrade(std::span<const UpgradeOffer> offers, 
                                           std::span<const std::int64_t> damageByLevel, std::int64_t gold) {
     std::optional<UpgradeOffer> best;
     double bestCost = std::numeric_limits<double>::infinity();
+    const StripTotals totals = TotalsOf(offers, levels, damageByLevel);
     for (const UpgradeOffer& offer : offers) {
-        const double gain = GainOf(offer, levels, damageByLevel);
+        const double gain = GainOf(offer, totals);
         if (offer.maxed || gain <= 0.0) {
             continue;
         }

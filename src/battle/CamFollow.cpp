@@ -1,6 +1,7 @@
 #include "battle/CamFollow.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/game_clock.h"
 #include "engine/math.h"
@@ -17,23 +18,49 @@ void CamFollow::lateUpdate() {
     if (followed == nullptr) {
         return;
     }
-    const engine::Transform& aim = followed->transform();
-    const float dt = clock().deltaTime();
-    const glm::vec3 aimPosition = aim.position();
+    const Inputs now = InputsNow(followed->transform());
+    if (settledOn_ && SameBits(*settledOn_, now)) {
+        return;
+    }
+    Place(now);
+    const bool stayed = SameBits(now, InputsNow(followed->transform()));
+    settledOn_ = stayed ? std::optional<Inputs>(now) : std::nullopt;
+}
 
+CamFollow::Inputs CamFollow::InputsNow(const engine::Transform& aim) const {
+    return {aim.position(),
+            aim.rotation(),
+            lookAtAngle,
+            height,
+            distance,
+            heightDamping,
+            rotationDamping,
+            clock().deltaTime(),
+            transform().position(),
+            transform().rotation()};
+}
+
+void CamFollow::Place(const Inputs& from) {
+    const float dt = from.frameTime;
     // The damped heading is for this frame only: the player's lookAtAngle stays as dragged.
     const float yaw =
-        engine::lerpAngle(lookAtAngle, engine::yawDegrees(aim.rotation()), rotationDamping * dt);
-    const float h = engine::lerpClamped(transform().position().y, aimPosition.y + height, heightDamping * dt);
+        engine::lerpAngle(from.lookAtAngle, engine::yawDegrees(from.aimRotation), from.rotationDamping * dt);
+    const float h =
+        engine::lerpClamped(from.position.y, from.aimPosition.y + from.height, from.heightDamping * dt);
 
-    glm::vec3 placed = aimPosition - engine::yawRotation(yaw) * engine::kWorldForward * distance;
+    glm::vec3 placed = from.aimPosition - engine::yawRotation(yaw) * engine::kWorldForward * from.distance;
     placed.y = h;
     transform().setPosition(placed);
 
-    const glm::vec3 view = aimPosition - placed;
+    const glm::vec3 view = from.aimPosition - placed;
     if (engine::normalizedOrZero(view) != glm::vec3(0.0f)) {
         transform().setRotation(engine::lookRotation(view));
     }
+}
+
+bool CamFollow::SameBits(const Inputs& a, const Inputs& b) {
+    static_assert(sizeof(Inputs) == 20 * sizeof(float), "Inputs must hold floats only, without padding");
+    return std::memcmp(&a, &b, sizeof(Inputs)) == 0;
 }
 
 void CamFollow::onTriggerStay(engine::GameObject& /*other*/) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+#include <optional>
+
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/single_instance.h"
@@ -28,5 +32,22 @@ class CamFollow : public engine::Component {
     void onTriggerStay(engine::GameObject& other) override;
 
   private:
+    // Everything a placement is made from, the camera's own place included.
+    struct Inputs {
+        glm::vec3 aimPosition;
+        glm::quat aimRotation;
+        float lookAtAngle, height, distance, heightDamping, rotationDamping, frameTime;
+        glm::vec3 position;
+        glm::quat rotation;
+    };
+
+    Inputs InputsNow(const engine::Transform& aim) const;
+    void Place(const Inputs& from);
+    static bool SameBits(const Inputs& a, const Inputs& b);
+
     bool liftedThisStep_ = false;
+    // The inputs of the last placement that left the camera where it was: while
+    // they stay the same, bit for bit, so would every placement, so it is skipped
+    // (the hero stands still through most of a fight).
+    std::optional<Inputs> settledOn_;
 };

@@ -40,6 +40,15 @@ void StageUIInfo::OnRefresh() {
     BossStage = true;
 }
 
+// The clock shows whole seconds: written only when the second changes, not at every frame.
+void StageUIInfo::ShowBossSeconds(int seconds) {
+    if (shownBossSeconds_ == seconds) {
+        return;
+    }
+    SetText(BossTimeText, std::to_string(seconds) + "s");
+    shownBossSeconds_ = seconds;
+}
+
 float StageUIInfo::GetMonSize() {
     const int rest = StageLevel() % 10;
     if (rest == 0) {
@@ -51,13 +60,14 @@ float StageUIInfo::GetMonSize() {
 void StageUIInfo::update() {
     if (!BossStage) {
         SetText(BossTimeText, "");
+        shownBossSeconds_.reset();
         return;
     }
     // The test is on the value before the subtraction, so the frame that takes
     // the clock below zero still shows it; the boss is lost in the next frame.
     if (BossTimer >= 0.0f) {
         BossTimer = BossTimer - clock().deltaTime();
-        SetText(BossTimeText, std::to_string(engine::roundHalfToEven(BossTimer)) + "s");
+        ShowBossSeconds(engine::roundHalfToEven(BossTimer));
         return;
     }
     // Stopped before the loss is handled: a boss lost at stage 0 is replayed,

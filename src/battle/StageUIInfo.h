@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/component.h"
 #include "engine/event.h"
 #include "engine/handle.h"
@@ -29,4 +31,9 @@ class StageUIInfo : public engine::Component {
 
     void OnRefresh();
     float GetMonSize();
+
+  private:
+    void ShowBossSeconds(int seconds);
+
+    std::optional<int> shownBossSeconds_;
 };

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/game_object.h"
 #include "engine/look.h"
+#include "engine/scene.h"
 
 namespace engine {
 
@@ -40,7 +41,17 @@ T* AnimatedLook::kept(Handle<T>& slot) {
     return found;
 }
 
-void AnimatedLook::lateUpdate() {
+void AnimatedLook::onEnable() { scene().enrol(*this); }
+
+void AnimatedLook::onDisable() { scene().withdraw(*this); }
+
+void AnimatedLook::showCurrentFrames(Scene& scene) {
+    for (Component* enrolled : scene.enrolled<AnimatedLook>()) {
+        static_cast<AnimatedLook*>(enrolled)->showCurrentFrame();
+    }
+}
+
+void AnimatedLook::showCurrentFrame() {
     auto* look = kept(look_);
     auto* animator = kept(animator_);
     if (look == nullptr || animator == nullptr || states.empty()) {

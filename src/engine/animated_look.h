@@ -14,9 +14,12 @@ namespace engine {
 
 class Animator;
 class Look;
+class Scene;
 
 // Turns a billboard's picture with its animator: each animation state shows
 // its own frames in turn, at a fixed rate from the moment the state began.
+// The frame is worked out from the state's time only when the scene is about
+// to be drawn, so a run that draws nothing pays nothing for it.
 // Needs a Look and an Animator on the same object; without them it does nothing.
 class AnimatedLook final : public Component {
   public:
@@ -29,7 +32,14 @@ class AnimatedLook final : public Component {
     std::vector<StateFrames> states;
     float framesPerSecond = 4.0f;
 
-    void lateUpdate() override;
+    // Listed with the scene while enabled, for showCurrentFrames.
+    void onEnable() override;
+    void onDisable() override;
+
+    // Puts the current state's frame on the Look.
+    void showCurrentFrame();
+    // Does it for every enabled animated look of the scene: the runtime calls it before drawing.
+    static void showCurrentFrames(Scene& scene);
 
   private:
     const StateFrames& framesFor(const Animator& animator);
@@ -42,7 +52,7 @@ class AnimatedLook final : public Component {
     Handle<Animator> animator_;
 
     // The last state's entry, found again only when the animator's state (or
-    // the list) changes: every animated billboard asks every frame.
+    // the list) changes: every animated billboard asks at every drawn frame.
     std::shared_ptr<const void> seenController_;
     const char* seenState_ = nullptr;
     const StateFrames* seenStates_ = nullptr;

@@ -20,7 +20,16 @@ constexpr float kSmallestDepth = 1e-6f;
 }  // namespace
 
 Camera* Camera::main(const Scene& scene) {
-    // The usual case, asked every frame: the first tagged object holds the camera.
+    if (scene.knowsMainCamera()) {
+        return scene.knownMainCamera();
+    }
+    Camera* found = findMain(scene);
+    scene.rememberMainCamera(found);
+    return found;
+}
+
+Camera* Camera::findMain(const Scene& scene) {
+    // The usual case: the first tagged object holds the camera.
     if (GameObject* first = scene.findFirstWithTag("MainCamera")) {
         if (auto* camera = first->getComponent<Camera>(); camera != nullptr && camera->isActiveAndEnabled()) {
             return camera;
@@ -36,6 +45,10 @@ Camera* Camera::main(const Scene& scene) {
     }
     return nullptr;
 }
+
+void Camera::onEnable() { scene().forgetMainCamera(); }
+
+void Camera::onDisable() { scene().forgetMainCamera(); }
 
 void Camera::setFieldOfView(float degrees) {
     if (!(degrees > 0.0f && degrees < 180.0f)) {

@@ -23,7 +23,11 @@ class Camera final : public Component {
     static constexpr float kAspect = 720.0f / 1280.0f;
 
     // The first active, enabled camera on an object tagged "MainCamera", in creation order; null if none.
+    // Kept by the scene between the changes that can alter it.
     static Camera* main(const Scene& scene);
+
+    void onEnable() override;
+    void onDisable() override;
 
     // The vertical field of view in degrees, above 0 and below 180; other values are refused and logged.
     float fieldOfView() const { return fieldOfView_; }
@@ -45,6 +49,8 @@ class Camera final : public Component {
     glm::mat4 projectionMatrix() const;
 
   private:
+    static Camera* findMain(const Scene& scene);
+
     float fieldOfView_ = 60.0f;
     float near_ = 0.3f;
     float far_ = 1000.0f;

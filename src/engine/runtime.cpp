@@ -1,5 +1,6 @@
 #include "engine/runtime.h"
 
+#include "engine/animated_look.h"
 #include "engine/audio/audio_system.h"
 #include "engine/log.h"
 #include "engine/ui/pointer_router.h"
@@ -125,6 +126,7 @@ void Runtime::step(Ticks unscaledDelta) {
     scene.runLateUpdate();
     audio_->endFrame(scene);
     if (renderer_ != nullptr) {
+        AnimatedLook::showCurrentFrames(scene);
         renderer_->draw(scene);
     }
     scene.endOfFrame();

@@ -302,7 +302,16 @@ void Scene::removeDoomed() {
     }
 }
 
+void Scene::rememberMainCamera(Camera* camera) const {
+    if (constructionDepth_ > 0) {
+        return;
+    }
+    mainCamera_ = camera;
+    mainCameraKnown_ = true;
+}
+
 void Scene::tagChanged(GameObject& object, const std::string& oldTag) {
+    forgetMainCamera();
     if (auto list = tagged_.find(oldTag); list != tagged_.end()) {
         auto& objects = list->second;
         objects.erase(std::remove(objects.begin(), objects.end(), &object), objects.end());
@@ -394,6 +403,7 @@ void Scene::teardown() {
     tearingDown_ = true;
     tagged_.clear();
     lastTagged_ = nullptr;
+    forgetMainCamera();
     enrolled_.clear();
     scheduler_.clear();
     for (auto& object : objects_) {

@@ -18,6 +18,7 @@
 
 namespace engine {
 
+class Camera;
 class Runtime;
 
 // Owns the objects of one scene and runs their hooks in the frame's order,
@@ -69,6 +70,16 @@ class Scene {
         return enrolledIn(typeSlot<T>());
     }
 
+    // Where Camera::main keeps its answer, asked by every widget that follows the
+    // world every frame. It is forgotten whenever a camera is enabled or disabled
+    // (which its object's showing, hiding and removal do too) and whenever a tag
+    // changes. Nothing is kept while the scene is being built: a camera made then
+    // is enabled only when the build ends, yet may already be the main one.
+    bool knowsMainCamera() const { return mainCameraKnown_ && constructionDepth_ == 0; }
+    Camera* knownMainCamera() const { return mainCamera_; }
+    void rememberMainCamera(Camera* camera) const;
+    void forgetMainCamera() { mainCameraKnown_ = false; }
+
     // The single instances registered in this scene (see SingleInstance).
     InstanceTable& instances() { return instances_; }
     // Makes this the scene whose single instances `current` reads on this
@@ -117,6 +128,8 @@ class Scene {
     // frame). Entries of tagged_ are only ever added until teardown, so the pointers stay good.
     mutable const std::pair<const std::string, std::vector<GameObject*>>* lastTagged_ = nullptr;
     const std::vector<GameObject*>* taggedList(std::string_view tag) const;
+    mutable Camera* mainCamera_ = nullptr;
+    mutable bool mainCameraKnown_ = false;
     std::uint64_t createdCount_ = 0;
     // A deque, so a list being walked stays put when a type enrols for the first time.
     std::deque<std::vector<Component*>> enrolled_;

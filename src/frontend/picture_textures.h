@@ -2,14 +2,29 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/picture.h"
 
 namespace frontend {
+
+// A picture's pixels on the CPU, for a painter that samples them itself: one 0xAARRGGBB word a pixel,
+// rows from the top.
+struct PicturePixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> argb;
+
+    // Empty (no pixels) when SDL cannot convert the surface.
+    static PicturePixels fromSurface(SDL_Surface& surface);
+    bool empty() const { return argb.empty(); }
+};
 
 // Turns the widgets' and looks' pictures into textures. Swapping the provider
 // is how drawn art replaces today's plain colours without touching the painters.
@@ -19,6 +34,10 @@ class PictureTextures {
     // Null when the picture is a plain colour or has nothing to show: the
     // painter then fills its rect with the colour.
     virtual SDL_Texture* textureFor(const engine::Picture& picture) = 0;
+    // The same picture's pixels, made on the first call and kept (only pictures a painter samples
+    // itself, such as the ground, are asked for). Null when there are none to hand: a plain colour, a
+    // missing file, or a provider that keeps no CPU copies.
+    virtual const PicturePixels* pixelsFor(const engine::Picture& /*picture*/) { return nullptr; }
 };
 
 // Pictures with pixels become textures once; pictures known by name alone are
@@ -32,10 +51,13 @@ class FilePictureTextures final : public PictureTextures {
     FilePictureTextures& operator=(const FilePictureTextures&) = delete;
 
     SDL_Texture* textureFor(const engine::Picture& picture) override;
+    const PicturePixels* pixelsFor(const engine::Picture& picture) override;
 
   private:
     SDL_Texture* fromPixels(const engine::Picture& picture) const;
     SDL_Texture* fromFile(const engine::Picture& picture) const;
+    // The picture's file, or null when its name is not one of ours or no such file exists.
+    std::optional<std::filesystem::path> fileOf(const engine::Picture& picture) const;
 
     SDL_Renderer& renderer_;
     std::filesystem::path folder_;
@@ -43,6 +65,9 @@ class FilePictureTextures final : public PictureTextures {
     // against a freed picture's address coming back for another one.
     std::map<std::pair<const engine::Picture*, std::string>, SDL_Texture*> made_;
     std::map<std::string, SDL_Texture*, std::less<>> files_;
+    // CPU copies, keyed as the textures are.
+    std::map<std::pair<const engine::Picture*, std::string>, PicturePixels> madePixels_;
+    std::map<std::string, PicturePixels, std::less<>> filePixels_;
 };
 
 }  // namespace frontend

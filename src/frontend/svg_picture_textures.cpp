@@ -37,7 +37,26 @@ SDL_Texture* SvgPictureTextures::textureFor(const engine::Picture& picture) {
     return fallback_ ? fallback_->textureFor(picture) : nullptr;
 }
 
-SDL_Texture* SvgPictureTextures::rasterise(const std::string& name) const {
+const PicturePixels* SvgPictureTextures::pixelsFor(const engine::Picture& picture) {
+    if (picture.hasPixels() || !catalog_.pictureFile(picture.name())) {
+        return fallback_ ? fallback_->pixelsFor(picture) : nullptr;
+    }
+    auto found = pixels_.find(picture.name());
+    if (found == pixels_.end()) {
+        PicturePixels pixels;
+        if (SDL_Surface* surface = drawnSurface(picture.name())) {
+            pixels = PicturePixels::fromSurface(*surface);
+            SDL_FreeSurface(surface);
+        }
+        found = pixels_.emplace(picture.name(), std::move(pixels)).first;
+    }
+    if (!found->second.empty()) {
+        return &found->second;
+    }
+    return fallback_ ? fallback_->pixelsFor(picture) : nullptr;
+}
+
+SDL_Surface* SvgPictureTextures::drawnSurface(const std::string& name) const {
     const auto file = catalog_.pictureFile(name);
     const assets::RasterSize size = assets::AssetCatalog::rasterSize(name);
     const int width = std::max(1, static_cast<int>(std::lround(size.width * pixelScale_)));
@@ -50,8 +69,19 @@ SDL_Texture* SvgPictureTextures::rasterise(const std::string& name) const {
     // In the renderer's own order of bytes (the software renderer's and GL's first choice), every copy
     // and textured triangle skips a conversion per pixel and can take the renderer's fast paths.
     SDL_Surface* native = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(&renderer_, native != nullptr ? native : surface);
-    SDL_FreeSurface(native);
+    if (native == nullptr) {
+        return surface;
+    }
+    SDL_FreeSurface(surface);
+    return native;
+}
+
+SDL_Texture* SvgPictureTextures::rasterise(const std::string& name) const {
+    SDL_Surface* surface = drawnSurface(name);
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(&renderer_, surface);
     SDL_FreeSurface(surface);
     if (texture != nullptr) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

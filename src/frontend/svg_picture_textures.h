@@ -24,12 +24,15 @@ class SvgPictureTextures final : public PictureTextures {
     SvgPictureTextures& operator=(const SvgPictureTextures&) = delete;
 
     SDL_Texture* textureFor(const engine::Picture& picture) override;
+    const PicturePixels* pixelsFor(const engine::Picture& picture) override;
 
     // How many pictures have been rasterised so far (each once).
     std::size_t rasterised() const { return textures_.size(); }
 
   private:
     SDL_Texture* rasterise(const std::string& name) const;
+    // The picture drawn at its size in the renderer's own order of bytes; null (logged) when it cannot be.
+    SDL_Surface* drawnSurface(const std::string& name) const;
 
     SDL_Renderer& renderer_;
     assets::AssetCatalog catalog_;
@@ -37,6 +40,8 @@ class SvgPictureTextures final : public PictureTextures {
     float pixelScale_;
     // Null entries are names whose file failed to read: tried once, then left to the fallback.
     std::map<std::string, SDL_Texture*, std::less<>> textures_;
+    // CPU copies, drawn a second time on request so that only the pictures asked for keep one.
+    std::map<std::string, PicturePixels, std::less<>> pixels_;
 };
 
 }  // namespace frontend

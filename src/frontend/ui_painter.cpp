@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
+#include "frontend/software_renderer.h"
 
 namespace frontend {
 
@@ -94,6 +95,13 @@ SDL_Color toColour(glm::vec4 colour) {
             static_cast<Uint8>(bytes.a)};
 }
 
+UiPainter::UiPainter(SDL_Renderer& renderer, PictureTextures& pictures, TextTextures& texts)
+    : renderer_(renderer),
+      pictures_(pictures),
+      texts_(texts),
+      baked_(renderer),
+      bakeFills_(rendersInSoftware(renderer)) {}
+
 void UiPainter::paint(const std::vector<engine::ui::DrawItem>& items, const CanvasView& view,
                       const std::string& language) {
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
@@ -132,10 +140,15 @@ void UiPainter::paintImage(const engine::ui::Image& image, const engine::ui::Dra
     }
     const SDL_Color bytes = toColour(colour);
     const bool round = isRound(image.gameObject());
-    if (image.fillMethod() == FillMethod::Radial360 || round) {
+    // A radial fill that is full shows the whole picture, copied as any other.
+    const bool partRadial = image.fillMethod() == FillMethod::Radial360 && fill < 1.0f;
+    if (round && !partRadial && texture == nullptr && bakeFills_ &&
+        baked_.disc(view.toPixelFRect(rect), bytes)) {
+        return;
+    }
+    if (partRadial || round) {
         vertices_.clear();
-        fan(vertices_, view.toPixelFRect(rect), 0.0f,
-            image.fillMethod() == FillMethod::Radial360 ? fill : 1.0f, bytes, round);
+        fan(vertices_, view.toPixelFRect(rect), 0.0f, partRadial ? fill : 1.0f, bytes, round);
         SDL_RenderGeometry(&renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr,
                            0);
         return;
@@ -158,6 +171,9 @@ void UiPainter::paintImage(const engine::ui::Image& image, const engine::ui::Dra
         source.y = textureHeight - source.h;
     }
     const SDL_FRect target = view.toPixelFRect(shown);
+    if (texture == nullptr && bytes.a < 255 && bakeFills_ && baked_.rectangle(target, bytes)) {
+        return;
+    }
     if (texture == nullptr) {
         // An opaque rectangle is filled, not blended: several times faster with the software renderer.
         SDL_SetRenderDrawBlendMode(&renderer_, bytes.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

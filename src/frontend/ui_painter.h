@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/draw_list.h"
+#include "frontend/baked_fills.h"
 #include "frontend/canvas_view.h"
 #include "frontend/picture_textures.h"
 #include "frontend/text_textures.h"
@@ -21,8 +22,7 @@ namespace frontend {
 // fitted to their boxes, each clipped to its masks. Invisible items cost nothing.
 class UiPainter {
   public:
-    UiPainter(SDL_Renderer& renderer, PictureTextures& pictures, TextTextures& texts)
-        : renderer_(renderer), pictures_(pictures), texts_(texts) {}
+    UiPainter(SDL_Renderer& renderer, PictureTextures& pictures, TextTextures& texts);
 
     void paint(const std::vector<engine::ui::DrawItem>& items, const CanvasView& view,
                const std::string& language);
@@ -36,6 +36,10 @@ class UiPainter {
     PictureTextures& pictures_;
     TextTextures& texts_;
     std::vector<SDL_Vertex> vertices_;
+    BakedFills baked_;
+    // Whether translucent plain rectangles and discs are copied from baked textures (the software renderer's
+    // fast way) rather than filled.
+    bool bakeFills_ = false;
 };
 
 // 0..1 colour components as SDL's bytes.

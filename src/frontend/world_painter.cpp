@@ -15,6 +15,7 @@
 #include "engine/shape.h"
 #include "engine/ui/canvas.h"
 #include "frontend/assets/asset_catalog.h"
+#include "frontend/software_renderer.h"
 #include "frontend/ui_painter.h"
 
 namespace frontend {
@@ -29,8 +30,8 @@ constexpr float kFlatHeight = 0.2f;
 // How long the puff of a fallen enemy lasts, in game seconds, and how big it is.
 constexpr double kVanishSeconds = 0.45;
 constexpr float kVanishSize = 1.0f;
-// A ground picture repeats every this many world units, and is laid in cells half as wide, small enough
-// that the renderer's straight (not perspective) texture mapping shows no bend.
+// A ground picture repeats every this many world units; drawn as triangles, it is laid in cells half as
+// wide, small enough that the renderer's straight (not perspective) texture mapping shows no bend.
 constexpr float kGroundTile = 4.0f;
 constexpr int kCellsPerTile = 2;
 
@@ -41,6 +42,21 @@ const engine::GameObject* enemyOf(const engine::GameObject& object) {
     }
     const engine::Transform* parent = object.transform().parent();
     return parent != nullptr && parent->gameObject().compareTag("Enemy") ? &parent->gameObject() : nullptr;
+}
+
+// The top of a box solid as a plane in the world, its picture's corner at the top's corner; none when
+// the top has no area.
+std::optional<GroundPlane> topPlaneOf(const engine::WorldDrawItem& item) {
+    const engine::Shape& shape = *item.shape;
+    const glm::vec2 extent = glm::vec2(shape.size.x, shape.size.z) * glm::vec2(item.scale.x, item.scale.z);
+    if (!(extent.x > 0.0f) || !(extent.y > 0.0f)) {
+        return std::nullopt;
+    }
+    const glm::vec3 lift = shape.offset + glm::vec3(0.0f, shape.size.y * 0.5f, 0.0f);
+    const glm::vec3 corner{-extent.x * 0.5f, 0.0f, -extent.y * 0.5f};
+    return GroundPlane{item.position + item.rotation * (lift * item.scale + corner),
+                       item.rotation * glm::vec3(1.0f, 0.0f, 0.0f),
+                       item.rotation * glm::vec3(0.0f, 0.0f, 1.0f), extent, kGroundTile};
 }
 
 glm::vec4 shaded(glm::vec4 colour, glm::vec3 normal) {
@@ -60,6 +76,7 @@ struct WorldPainter::Projection {
     const CanvasView* view;
 
     glm::vec3 toViewSpace(glm::vec3 world) const { return toView * (world - eye); }
+    GroundEye groundEye() const { return {eye, fromView, halfHeight, nearClip}; }
     SDL_FPoint toPixels(glm::vec3 viewSpace) const {
         const glm::vec2 ndc{viewSpace.x / (viewSpace.z * halfHeight * engine::Camera::kAspect),
                             viewSpace.y / (viewSpace.z * halfHeight)};
@@ -122,6 +139,12 @@ struct WorldPainter::Projection {
     }
 };
 
+WorldPainter::WorldPainter(SDL_Renderer& renderer, PictureTextures& pictures)
+    : renderer_(renderer),
+      pictures_(pictures),
+      groundFill_(renderer),
+      groundByRows_(rendersInSoftware(renderer)) {}
+
 WorldPainter::~WorldPainter() {
     if (shadow_ != nullptr) {
         SDL_DestroyTexture(shadow_);
@@ -146,6 +169,7 @@ void WorldPainter::paint(const engine::Scene& scene, const CanvasView& view) {
     std::vector<engine::WorldDrawItem> items = engine::buildWorldDrawList(scene);
     ground_.clear();
     rest_.clear();
+    groundTop_.reset();
     const double now = scene.runtime().clock().time();
     const float time = static_cast<float>(now);
     noteVanished(items, scene, now);
@@ -156,7 +180,11 @@ void WorldPainter::paint(const engine::Scene& scene, const CanvasView& view) {
     for (const engine::WorldDrawItem& item : items) {
         switch (item.kind) {
             case engine::WorldDrawItem::Kind::Solid:
-                addSolid(item, projection, item.shape->size.y * item.scale.y < kFlatHeight ? ground_ : rest_);
+                if (item.shape->size.y * item.scale.y < kFlatHeight) {
+                    addSolid(item, true, projection, ground_);
+                } else {
+                    addSolid(item, false, projection, rest_);
+                }
                 break;
             case engine::WorldDrawItem::Kind::Billboard:
                 addBillboard(item, projection, time, rest_);
@@ -170,9 +198,24 @@ void WorldPainter::paint(const engine::Scene& scene, const CanvasView& view) {
                      [](const Triangle& a, const Triangle& b) { return a.depth > b.depth; });
     SDL_Rect canvas = view.canvasRect();
     SDL_RenderSetClipRect(&renderer_, &canvas);
-    drawInBatches(ground_);
+    paintGround(projection, view);
     drawInBatches(rest_);
     SDL_RenderSetClipRect(&renderer_, nullptr);
+}
+
+void WorldPainter::paintGround(const Projection& projection, const CanvasView& view) {
+    if (!groundTop_) {
+        drawInBatches(ground_);
+        return;
+    }
+    const std::span<const Triangle> flat(ground_);
+    drawInBatches(flat.first(groundTop_->at));
+    if (!groundFill_.paint(groundTop_->plane, *groundTop_->pixels, projection.groundEye(), view)) {
+        fallbackTop_.clear();
+        addTexturedTop(groundTop_->plane, groundTop_->texture, projection, fallbackTop_);
+        drawInBatches(fallbackTop_);
+    }
+    drawInBatches(flat.subspan(groundTop_->at));
 }
 
 SDL_Texture* WorldPainter::skyTexture(const engine::SkyMaterial& material) {
@@ -244,7 +287,7 @@ void WorldPainter::paintSky(const engine::Camera& camera, const CanvasView& view
     }
 }
 
-void WorldPainter::addSolid(const engine::WorldDrawItem& item, const Projection& projection,
+void WorldPainter::addSolid(const engine::WorldDrawItem& item, bool flat, const Projection& projection,
                             std::vector<Triangle>& out) {
     const engine::Shape& shape = *item.shape;
     if (shape.colour.a <= 0.0f) {
@@ -255,8 +298,16 @@ void WorldPainter::addSolid(const engine::WorldDrawItem& item, const Projection&
                                shape.kind == engine::Shape::Kind::Box
                            ? pictures_.textureFor(*look->picture)
                            : nullptr;
-    if (top != nullptr) {
-        addTexturedTop(item, top, projection, out);
+    const std::optional<GroundPlane> plane = top != nullptr ? topPlaneOf(item) : std::nullopt;
+    const PicturePixels* pixels = nullptr;
+    if (plane && flat && groundByRows_ && !groundTop_ &&
+        GroundFill::fillsByRows(*plane, projection.groundEye())) {
+        pixels = pictures_.pixelsFor(*look->picture);
+    }
+    if (pixels != nullptr) {
+        groundTop_ = GroundTop{*plane, top, pixels, out.size()};
+    } else if (plane) {
+        addTexturedTop(*plane, top, projection, out);
     }
     for (const UnitMesh::Face& face : meshes_.of(shape.kind).faces) {
         if (top != nullptr && face.normal.y > 0.5f) {
@@ -290,32 +341,24 @@ void WorldPainter::addSolid(const engine::WorldDrawItem& item, const Projection&
     }
 }
 
-void WorldPainter::addTexturedTop(const engine::WorldDrawItem& item, SDL_Texture* texture,
+void WorldPainter::addTexturedTop(const GroundPlane& plane, SDL_Texture* texture,
                                   const Projection& projection, std::vector<Triangle>& out) {
-    const engine::Shape& shape = *item.shape;
-    const glm::vec2 extent = glm::vec2(shape.size.x, shape.size.z) * glm::vec2(item.scale.x, item.scale.z);
-    if (!(extent.x > 0.0f) || !(extent.y > 0.0f)) {
-        return;
-    }
     // An opaque picture is copied, not blended; only the ground wears it.
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     const SDL_Color tone{255, 255, 255, 255};
-    const float cell = kGroundTile / kCellsPerTile;
-    const glm::vec3 lift = shape.offset + glm::vec3(0.0f, shape.size.y * 0.5f, 0.0f);
-    // Local to the object, before its scale: where a point of the top at (x, z) from its corner lies.
+    const float cell = plane.tile / kCellsPerTile;
     auto place = [&](float x, float z) {
-        const glm::vec3 local{x - extent.x * 0.5f, 0.0f, z - extent.y * 0.5f};
-        return projection.toViewSpace(item.position + item.rotation * (lift * item.scale + local));
+        return projection.toViewSpace(plane.corner + plane.alongX * x + plane.alongZ * z);
     };
     auto uvOf = [&](float x, float z, float cellX, float cellZ) {
-        const float u = std::fmod(cellX, kGroundTile) / kGroundTile;
-        const float v = std::fmod(cellZ, kGroundTile) / kGroundTile;
-        return SDL_FPoint{u + (x - cellX) / kGroundTile, v + (z - cellZ) / kGroundTile};
+        const float u = std::fmod(cellX, plane.tile) / plane.tile;
+        const float v = std::fmod(cellZ, plane.tile) / plane.tile;
+        return SDL_FPoint{u + (x - cellX) / plane.tile, v + (z - cellZ) / plane.tile};
     };
-    for (float z0 = 0.0f; z0 < extent.y - 1e-3f; z0 += cell) {
-        const float z1 = std::min(z0 + cell, extent.y);
-        for (float x0 = 0.0f; x0 < extent.x - 1e-3f; x0 += cell) {
-            const float x1 = std::min(x0 + cell, extent.x);
+    for (float z0 = 0.0f; z0 < plane.extent.y - 1e-3f; z0 += cell) {
+        const float z1 = std::min(z0 + cell, plane.extent.y);
+        for (float x0 = 0.0f; x0 < plane.extent.x - 1e-3f; x0 += cell) {
+            const float x1 = std::min(x0 + cell, plane.extent.x);
             const std::array<glm::vec3, 4> at{place(x0, z0), place(x1, z0), place(x1, z1), place(x0, z1)};
             const std::array<SDL_FPoint, 4> uv{uvOf(x0, z0, x0, z0), uvOf(x1, z0, x0, z0),
                                                uvOf(x1, z1, x0, z0), uvOf(x0, z1, x0, z0)};
@@ -609,7 +652,7 @@ void WorldPainter::addPuff(glm::vec3 at, float size, float age, const Projection
     }
 }
 
-void WorldPainter::drawInBatches(const std::vector<Triangle>& triangles) {
+void WorldPainter::drawInBatches(std::span<const Triangle> triangles) {
     auto opaque = [](const Triangle& triangle) {
         return triangle.texture == nullptr && triangle.corners[0].color.a == 255 &&
                triangle.corners[1].color.a == 255 && triangle.corners[2].color.a == 255;

@@ -79,6 +79,17 @@ ShownValues BuffValues(int index, std::int64_t v) {
     }
 }
 
+// The price of the next level of a row now at upgrade level u.
+int UpgradePrice(int type, int index, std::int64_t u) {
+    if (type != kBallKind) {
+        return ToInt32Clamped(AddClamped(MulClamped(10, MulClamped(u, MulClamped(u, u))), 5));
+    }
+    const std::int64_t n = index;
+    const std::int64_t factor = n >= 10 ? n / 2 : 1;
+    const std::int64_t perLevel = AddClamped(n, MulClamped(MulClamped(n, n), u));
+    return ToInt32Clamped(MulClamped(MulClamped(2, perLevel), factor));
+}
+
 }  // namespace
 
 void GameDataManager::awake() { current.claim(*this, "Not Single GameDataManager"); }
@@ -112,14 +123,7 @@ void GameDataManager::CreateDamageText(int damage, engine::Transform& trans, flo
 }
 
 int GameDataManager::GetUpgradePrice(int type, int index) {
-    const std::int64_t u = UpgradeLevelOf(type, index);
-    if (type != kBallKind) {
-        return ToInt32Clamped(AddClamped(MulClamped(10, MulClamped(u, MulClamped(u, u))), 5));
-    }
-    const std::int64_t n = index;
-    const std::int64_t factor = n >= 10 ? n / 2 : 1;
-    const std::int64_t perLevel = AddClamped(n, MulClamped(MulClamped(n, n), u));
-    return ToInt32Clamped(MulClamped(MulClamped(2, perLevel), factor));
+    return UpgradePrice(type, index, UpgradeLevelOf(type, index));
 }
 
 int GameDataManager::GetBallDamage(int index, bool level) {
@@ -139,18 +143,20 @@ UpgradeRow GameDataManager::GetUpgradeItem(int type, int index) {
 }
 
 // A capped row shows the values in force at its real level, not at the marker.
+// The level is read once for the whole row: a row is rebuilt for every level
+// bought, and each read opens a sealed value.
 void GameDataManager::FillBallRow(int index, int upgradeLevel, UpgradeRow& row) {
     const bool capped = upgradeLevel >= kBallCap;
     const std::int64_t chanceShown = 101 - std::int64_t{upgradeLevel};
     const std::string title =
         std::to_string(index) + LanguageMgr::MsgOf(44) + std::to_string(chanceShown) + "%)";
     const std::string contents =
-        Describe(LanguageMgr::MsgOf(45), "", std::to_string(GetBallDamage(index, false)),
-                 std::to_string(GetBallDamage(index, true)), "", capped);
+        Describe(LanguageMgr::MsgOf(45), "", std::to_string(BattleRules::BallDamage(index, upgradeLevel)),
+                 std::to_string(BattleRules::BallDamage(index, std::int64_t{upgradeLevel} + 1)), "", capped);
     row.Filled = true;
     row.Title = title;
     row.Contents = contents;
-    row.Price = GetUpgradePrice(kBallKind, index);
+    row.Price = UpgradePrice(kBallKind, index, upgradeLevel);
     row.Level = capped ? UpgradeRow::kMaxLevelMarker : upgradeLevel;
     row.Sprite = BallPicture(index);
 }
@@ -165,7 +171,7 @@ void GameDataManager::FillBuffRow(int index, int upgradeLevel, UpgradeRow& row) 
     row.Filled = true;
     row.Title = LanguageMgr::MsgOf(rule.titleText);
     row.Contents = contents;
-    row.Price = GetUpgradePrice(kBuffKind, index);
+    row.Price = UpgradePrice(kBuffKind, index, upgradeLevel);
     row.Level = capped ? UpgradeRow::kMaxLevelMarker : upgradeLevel;
     row.Sprite = BuffPicture(index);
 }

@@ -81,6 +81,7 @@ bool SealedPreferences::hasKey(std::string_view key) { return sealed_.find(key) 
 
 void SealedPreferences::deleteAll() {
     sealed_.clear();
+    opened_.clear();
     changed_.clear();
     clearAll_ = true;
 }
@@ -101,6 +102,7 @@ void SealedPreferences::commit() {
             sqlite3_exec(connection_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
         }
         sealed_ = committed_;
+        opened_.clear();
         changed_.clear();
         clearAll_ = false;
         throw StoreError(connection_.path().string() + ": cannot save progress: " + reason);
@@ -157,20 +159,37 @@ std::vector<std::string> SealedPreferences::storedKeys() {
     return keys;
 }
 
+bool SealedPreferences::open(std::string_view key, std::span<unsigned char> plain) {
+    if (auto known = opened_.find(key); known != opened_.end() && known->second.width == plain.size()) {
+        std::copy_n(known->second.bytes.begin(), plain.size(), plain.begin());
+        return true;
+    }
+    auto found = sealed_.find(key);
+    if (found == sealed_.end() || plain.size() > kLargestPlain ||
+        !openSealedValue(key_, key, found->second, plain)) {
+        return false;
+    }
+    remember(key, plain);
+    return true;
+}
+
+void SealedPreferences::remember(std::string_view key, std::span<const unsigned char> plain) {
+    Opened& known = opened_[std::string(key)];
+    std::copy(plain.begin(), plain.end(), known.bytes.begin());
+    known.width = plain.size();
+}
+
 bool SealedPreferences::holds(std::string_view key, std::span<const unsigned char> plain) {
     std::array<unsigned char, kLargestPlain> stored{};
-    auto found = sealed_.find(key);
-    return found != sealed_.end() && found->second.size() == plain.size() + kSealOverhead &&
-           openSealedValue(key_, key, found->second, std::span(stored).first(plain.size())) &&
+    return open(key, std::span(stored).first(plain.size())) &&
            std::equal(plain.begin(), plain.end(), stored.begin());
 }
 
 bool SealedPreferences::read(std::string_view key, std::span<unsigned char> plain) {
-    auto found = sealed_.find(key);
-    if (found == sealed_.end()) return false;
-    if (openSealedValue(key_, key, found->second, plain)) {
+    if (open(key, plain)) {
         return true;
     }
+    if (!hasKey(key)) return false;
     // The key name is not secret; the stored bytes are never logged.
     engine::log().warn("stored value of \"{}\" does not open; using the default", key);
     return false;
@@ -186,6 +205,7 @@ void SealedPreferences::write(std::string_view key, std::span<const unsigned cha
     auto& held = sealed_[std::string(key)];
     held.resize(plain.size() + kSealOverhead);
     sealValue(key_, key, plain, held);
+    remember(key, plain);
     changed_.insert(std::string(key));
 }
 

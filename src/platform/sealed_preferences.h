@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -56,9 +58,18 @@ class SealedPreferences : public SecurePreferences {
 
   private:
     using SealedValues = std::map<std::string, std::vector<unsigned char>, std::less<>>;
+    // A value's plaintext once it has opened or been written: the game reads
+    // some values many times a second, and opening one costs far more than finding it.
+    struct Opened {
+        std::array<unsigned char, sizeof(int64_t)> bytes{};
+        std::size_t width = 0;
+    };
 
     void loadSealedValues(SqliteConnection& connection);
     bool read(std::string_view key, std::span<unsigned char> plain);
+    // Opens the value as `plain.size()` bytes, from the opened plaintexts when it can.
+    bool open(std::string_view key, std::span<unsigned char> plain);
+    void remember(std::string_view key, std::span<const unsigned char> plain);
     bool holds(std::string_view key, std::span<const unsigned char> plain);
     void write(std::string_view key, std::span<const unsigned char> plain);
     void writeChanges();
@@ -72,6 +83,8 @@ class SealedPreferences : public SecurePreferences {
     SealedValues sealed_;
     // What the table holds, to fall back to when a commit fails.
     SealedValues committed_;
+    // Only entries that agree with sealed_: dropped with it, replaced with each write.
+    std::map<std::string, Opened, std::less<>> opened_;
     std::set<std::string, std::less<>> changed_;
     bool clearAll_ = false;
     std::FILE* commitLog_ = nullptr;

@@ -252,7 +252,9 @@ ObjectSpawner& AddSpawner(engine::Scene& scene, MapLoader& loader, BattleRecord*
     auto& object = scene.createObject("ObjectSpawner");
     object.transform().setPosition(tunables::kSpawnerPosition);
     auto& spawner = object.addComponent<ObjectSpawner>();
-    spawner.EnemyTemplates = templates::Enemies();
+    using Templates = std::vector<engine::TemplateRef>;
+    const auto enemies = scene.runtime().resources().find<Templates>(templates::kEnemiesPath);
+    spawner.EnemyTemplates = enemies != nullptr ? *enemies : templates::Enemies();
     spawner.loadmap = HandleTo(loader);
     spawner.Record = record;
     return spawner;

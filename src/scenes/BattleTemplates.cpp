@@ -13,10 +13,13 @@
 #include "engine/look.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/particles/particle_effect.h"
+#include "engine/resources.h"
+#include "engine/runtime.h"
 #include "engine/scene.h"
 #include "engine/shape.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget_factory.h"
+#include "scenes/FighterLooks.h"
 #include "scenes/PlaceholderArt.h"
 #include "scenes/Tunables.h"
 #include "screens/BillBoard.h"
@@ -80,6 +83,15 @@ void AddShape(engine::GameObject& object, engine::Shape::Kind kind, glm::vec3 si
     shape.offset = offset;
 }
 
+// The runtime's shared frames; a test's scene made without them makes its own.
+FighterLooks::Frames FramesOf(engine::Scene& scene, const std::string& fighter,
+                              const std::vector<std::string>& states) {
+    if (auto looks = scene.runtime().resources().find<FighterLooks>(kFighterLooksPath)) {
+        return *looks->Of(fighter, states);
+    }
+    return art::FighterFrames(fighter, states);
+}
+
 }  // namespace
 
 void AddBillboard(engine::GameObject& object, engine::PictureRef picture, glm::vec2 size, glm::vec3 offset) {
@@ -92,7 +104,7 @@ void AddBillboard(engine::GameObject& object, engine::PictureRef picture, glm::v
 void AddFighterBillboard(engine::GameObject& object, const std::string& fighter,
                          const std::vector<std::string>& states, glm::vec2 size) {
     auto& frames = object.addComponent<engine::AnimatedLook>();
-    frames.states = art::FighterFrames(fighter, states);
+    frames.states = FramesOf(object.scene(), fighter, states);
     AddBillboard(object, frames.states.front().frames.front(), size);
 }
 

@@ -22,6 +22,8 @@ struct AnimatorController;
 namespace scenes::templates {
 
 std::vector<engine::TemplateRef> Enemies();
+// Under this path in the runtime's resources, made once for all its battles.
+inline constexpr const char* kEnemiesPath = "Enemies";
 
 // The missile of a ball of each level: balls merge without a top, so every
 // level gets one, made on its first throw and kept, since a battle throws the

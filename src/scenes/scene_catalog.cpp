@@ -22,6 +22,10 @@ void AddResources(engine::Resources& resources, const std::shared_ptr<const Batt
     }
     resources.add(templates::kMissilesPath,
                   std::shared_ptr<const templates::MissileFamily>(assets, &assets->missiles));
+    resources.add(templates::kFighterLooksPath,
+                  std::shared_ptr<const templates::FighterLooks>(assets, &assets->fighters));
+    resources.add(templates::kEnemiesPath,
+                  std::shared_ptr<const std::vector<engine::TemplateRef>>(assets, &assets->enemies));
 }
 
 }  // namespace

@@ -69,6 +69,49 @@ TEST(CamFollow, StaysPutWithoutTarget) {
     EXPECT_EQ(world.camera.transform().position(), glm::vec3(3.0f, 4.0f, 5.0f));
 }
 
+struct ChangeCase {
+    const char* what;
+    void (*change)(CamFollow& follow, engine::GameObject& hero);
+    glm::vec3 placed;
+};
+
+// A settled camera skips placing itself while nothing changes; any change
+// must place it again in the very next frame.
+TEST(CamFollow, ASettledCameraFollowsTheNextChangeAtOnce) {
+    // One frame of easing is 2 x frame time of the way to the new height.
+    const ChangeCase cases[] = {
+        {"hero moved",
+         [](CamFollow&, engine::GameObject& hero) {
+             hero.transform().setPosition({1, 0, 0});
+         },
+         {1.0f, 2.5f, -2.75f}},
+        {"viewing angle",
+         [](CamFollow& follow, engine::GameObject&) { follow.lookAtAngle = 90.0f; },
+         {-2.75f, 2.5f, 0.0f}},
+        {"height",
+         [](CamFollow& follow, engine::GameObject&) { follow.height = 1.0f; },
+         {0.0f, 2.5f - 1.5f * 2.0f / 60.0f, -2.75f}},
+        {"camera moved by hand",
+         [](CamFollow& follow, engine::GameObject&) {
+             follow.transform().setPosition({3, 4, 5});
+         },
+         {0.0f, 4.0f - 1.5f * 2.0f / 60.0f, -2.75f}},
+    };
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CameraScene world;
+        engine::GameObject& hero = world.scene.createObject("Hero");
+        world.follow.target = engine::Handle<engine::GameObject>(hero);
+        world.runtime.run(6.0);
+        c.change(world.follow, hero);
+        world.runtime.stepSeconds(kFrame);
+        const glm::vec3 at = world.camera.transform().position();
+        EXPECT_NEAR(at.x, c.placed.x, 1e-4f);
+        EXPECT_NEAR(at.y, c.placed.y, 1e-3f);
+        EXPECT_NEAR(at.z, c.placed.z, 1e-4f);
+    }
+}
+
 TEST(CamFollow, SecondCameraLogsAndLeavesTheFirstRegistered) {
     engine::LogCapture capture;
     CameraScene world;

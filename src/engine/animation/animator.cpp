@@ -82,10 +82,17 @@ double* Animator::valueOf(std::string_view name, AnimatorParameterType type) {
     return const_cast<double*>(std::as_const(*this).valueOf(name, type));
 }
 
-void Animator::setBool(std::string_view name, bool value) {
-    if (double* slot = valueOf(name, AnimatorParameterType::Bool)) {
-        *slot = value ? 1.0 : 0.0;
+void Animator::store(std::string_view name, AnimatorParameterType type, double value) {
+    double* slot = valueOf(name, type);
+    if (slot == nullptr || *slot == value) {
+        return;
     }
+    *slot = value;
+    settled_ = false;
+}
+
+void Animator::setBool(std::string_view name, bool value) {
+    store(name, AnimatorParameterType::Bool, value ? 1.0 : 0.0);
 }
 
 bool Animator::getBool(std::string_view name) const {
@@ -94,9 +101,7 @@ bool Animator::getBool(std::string_view name) const {
 }
 
 void Animator::setInteger(std::string_view name, int value) {
-    if (double* slot = valueOf(name, AnimatorParameterType::Int)) {
-        *slot = static_cast<double>(value);
-    }
+    store(name, AnimatorParameterType::Int, static_cast<double>(value));
 }
 
 int Animator::getInteger(std::string_view name) const {
@@ -109,9 +114,7 @@ void Animator::setFloat(std::string_view name, float value) {
         log().warn("Animator on '{}' refused NaN for '{}'", gameObject().name(), name);
         return;
     }
-    if (double* slot = valueOf(name, AnimatorParameterType::Float)) {
-        *slot = static_cast<double>(value);
-    }
+    store(name, AnimatorParameterType::Float, static_cast<double>(value));
 }
 
 float Animator::getFloat(std::string_view name) const {
@@ -119,17 +122,9 @@ float Animator::getFloat(std::string_view name) const {
     return slot != nullptr ? static_cast<float>(*slot) : 0.0f;
 }
 
-void Animator::setTrigger(std::string_view name) {
-    if (double* slot = valueOf(name, AnimatorParameterType::Trigger)) {
-        *slot = 1.0;
-    }
-}
+void Animator::setTrigger(std::string_view name) { store(name, AnimatorParameterType::Trigger, 1.0); }
 
-void Animator::resetTrigger(std::string_view name) {
-    if (double* slot = valueOf(name, AnimatorParameterType::Trigger)) {
-        *slot = 0.0;
-    }
-}
+void Animator::resetTrigger(std::string_view name) { store(name, AnimatorParameterType::Trigger, 0.0); }
 
 bool Animator::isTriggerSet(std::string_view name) const {
     const double* slot = valueOf(name, AnimatorParameterType::Trigger);
@@ -201,12 +196,16 @@ const CompiledTransition* Animator::firstTakable(const std::vector<std::size_t>&
 }
 
 void Animator::takeTransition() {
+    if (settled_) {
+        return;
+    }
     // Transitions from any state come first, then the playing state's own, each in the order given.
     const CompiledTransition* taken = firstTakable(graph_.fromAnyState);
     if (taken == nullptr) {
         taken = firstTakable(graph_.fromState[state_]);
     }
     if (taken == nullptr) {
+        settled_ = !graph_.waitsForExitTime[state_];
         return;
     }
     for (const auto& condition : taken->conditions) {
@@ -222,6 +221,7 @@ void Animator::enterState(std::size_t state) {
     elapsed_ = 0.0;
     justEntered_ = true;
     loopEndedLastStep_ = false;
+    settled_ = false;
     ++entries_;
 }
 

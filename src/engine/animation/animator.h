@@ -49,6 +49,7 @@ class Animator final : public Component {
 
   private:
     double* valueOf(std::string_view name, AnimatorParameterType type);
+    void store(std::string_view name, AnimatorParameterType type, double value);
     const double* valueOf(std::string_view name, AnimatorParameterType type) const;
     bool holds(const CompiledCondition& condition) const;
     bool canTake(const CompiledTransition& transition) const;
@@ -68,6 +69,10 @@ class Animator final : public Component {
     bool justEntered_ = false;
     bool loopEndedLastStep_ = false;
     std::uint64_t entries_ = 0;  // grows with every state entered, so event raising can tell a switch
+    // No transition could be taken when last looked, and nothing the choice reads has
+    // changed since: no parameter, no state. A state with a transition that waits for
+    // its clip's end is looked at every frame, since the clip's time is part of the choice.
+    bool settled_ = false;
     mutable std::set<std::string, std::less<>> warned_;
 };
 

@@ -184,9 +184,13 @@ std::optional<AnimatorGraph> compileAnimatorGraph(const AnimatorController& cont
         graph.transitions.push_back(std::move(compiled));
     }
     graph.fromState.resize(controller.states.size());
+    graph.waitsForExitTime.resize(controller.states.size(), false);
     for (std::size_t index = 0; index < graph.transitions.size(); ++index) {
         const auto& from = graph.transitions[index].from;
         (from ? graph.fromState[*from] : graph.fromAnyState).push_back(index);
+        if (from && graph.transitions[index].hasExitTime) {
+            graph.waitsForExitTime[*from] = true;
+        }
     }
     graph.entryState = controller.entryState.empty() ? 0 : *findState(controller, controller.entryState);
     for (const auto& state : controller.states) {

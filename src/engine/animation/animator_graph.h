@@ -31,6 +31,8 @@ struct AnimatorGraph {
     // state, and per state its own, so a frame's choice walks only what can apply.
     std::vector<std::size_t> fromAnyState;
     std::vector<std::vector<std::size_t>> fromState;
+    // Per state, whether one of its own transitions waits for the end of its clip.
+    std::vector<bool> waitsForExitTime;
     std::size_t entryState = 0;
     // Per state, the indices of its clip's events in time order (ties keep their order).
     std::vector<std::vector<std::size_t>> eventOrder;

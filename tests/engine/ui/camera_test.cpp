@@ -95,4 +95,45 @@ TEST(Camera, MainIsTheFirstActiveEnabledCameraTaggedMainCamera) {
     EXPECT_EQ(engine::Camera::main(scene), &expected);
 }
 
+// The answer is kept between frames; every change that can alter it must be seen at once.
+TEST(Camera, MainFollowsEveryChangeOfTheCamerasAfterItWasAsked) {
+    engine::Runtime runtime;
+    engine::Scene& scene = runtime.scene();
+    auto tagged = [&](const char* name) -> engine::Camera& {
+        auto& object = scene.createObject(name);
+        object.setTag("MainCamera");
+        return object.addComponent<engine::Camera>();
+    };
+    EXPECT_EQ(engine::Camera::main(scene), nullptr);
+    engine::Camera& first = tagged("first");
+    EXPECT_EQ(engine::Camera::main(scene), &first);
+    engine::Camera& second = tagged("second");
+    EXPECT_EQ(engine::Camera::main(scene), &first);
+
+    first.setEnabled(false);
+    EXPECT_EQ(engine::Camera::main(scene), &second);
+    first.setEnabled(true);
+    EXPECT_EQ(engine::Camera::main(scene), &first);
+    first.gameObject().hide();
+    EXPECT_EQ(engine::Camera::main(scene), &second);
+    first.gameObject().show();
+    first.gameObject().setTag("Untagged");
+    EXPECT_EQ(engine::Camera::main(scene), &second);
+    first.gameObject().setTag("MainCamera");
+    EXPECT_EQ(engine::Camera::main(scene), &first);
+
+    first.gameObject().destroy();
+    runtime.stepSeconds(0.02);
+    EXPECT_EQ(engine::Camera::main(scene), &second);
+    second.gameObject().destroy();
+    runtime.stepSeconds(0.02);
+    EXPECT_EQ(engine::Camera::main(scene), nullptr);
+    // A camera made inside a build is enabled when the build ends, but is the main one already.
+    scene.beginConstruction();
+    engine::Camera& built = tagged("built");
+    EXPECT_EQ(engine::Camera::main(scene), &built);
+    scene.endConstruction();
+    EXPECT_EQ(engine::Camera::main(scene), &built);
+}
+
 }  // namespace
