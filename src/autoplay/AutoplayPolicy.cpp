@@ -152,7 +152,8 @@ int CountOfStar(const EquipTypeView& type, int star) {
 
 std::optional<SlotDrag> ChooseMerge(std::span<const int> levels,
                                     std::span<const std::int64_t> damageByLevel) {
-    const std::vector<int> hardest = HardestSlots(levels, damageByLevel);
+    // Needed only once a level's upgrades outgrow the next level, which is seldom: found then.
+    std::optional<std::vector<int>> hardest;
     for (int level : LevelsHeldTwice(levels)) {
         // A restored strip may hold the largest level there is: two of those make nothing higher.
         if (level == std::numeric_limits<int>::max()) {
@@ -165,9 +166,12 @@ std::optional<SlotDrag> ChooseMerge(std::span<const int> levels,
         // Upgrades make these balls better than what they would make, but only
         // those that can throw are worth keeping: the rest would fill the strip,
         // and a full strip loses every new ball.
+        if (!hardest) {
+            hardest = HardestSlots(levels, damageByLevel);
+        }
         std::vector<int> spare;
         std::copy_if(slots.begin(), slots.end(), std::back_inserter(spare), [&](int slot) {
-            return std::find(hardest.begin(), hardest.end(), slot) == hardest.end();
+            return std::find(hardest->begin(), hardest->end(), slot) == hardest->end();
         });
         if (spare.size() >= 2) {
             return SlotDrag{spare.back(), spare[spare.size() - 2]};

@@ -1,8 +1,8 @@
 #include "battle/CamFollow.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "battle/SameBits.h"
 #include "engine/game_clock.h"
 #include "engine/math.h"
 #include "engine/transform.h"
@@ -56,11 +56,6 @@ void CamFollow::Place(const Inputs& from) {
     if (engine::normalizedOrZero(view) != glm::vec3(0.0f)) {
         transform().setRotation(engine::lookRotation(view));
     }
-}
-
-bool CamFollow::SameBits(const Inputs& a, const Inputs& b) {
-    static_assert(sizeof(Inputs) == 20 * sizeof(float), "Inputs must hold floats only, without padding");
-    return std::memcmp(&a, &b, sizeof(Inputs)) == 0;
 }
 
 void CamFollow::onTriggerStay(engine::GameObject& /*other*/) {

@@ -32,7 +32,7 @@ class CamFollow : public engine::Component {
     void onTriggerStay(engine::GameObject& other) override;
 
   private:
-    // Everything a placement is made from, the camera's own place included.
+    // Everything a placement is made from, the camera's own place included: floats only, no padding.
     struct Inputs {
         glm::vec3 aimPosition;
         glm::quat aimRotation;
@@ -40,10 +40,10 @@ class CamFollow : public engine::Component {
         glm::vec3 position;
         glm::quat rotation;
     };
+    static_assert(sizeof(Inputs) == 20 * sizeof(float), "compared bit for bit: no padding");
 
     Inputs InputsNow(const engine::Transform& aim) const;
     void Place(const Inputs& from);
-    static bool SameBits(const Inputs& a, const Inputs& b);
 
     bool liftedThisStep_ = false;
     // The inputs of the last placement that left the camera where it was: while

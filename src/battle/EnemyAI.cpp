@@ -45,7 +45,7 @@ void EnemyAI::OnAttack() {
 void EnemyAI::FollowTarget() {
     if (engine::GameObject* hero = target.get()) {
         Pursuit::Approach(transform(), hero->transform().position(), kAttackRange, m_Nav.get(),
-                          animator.get());
+                          animator.get(), facing_);
     }
 }
 

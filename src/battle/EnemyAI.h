@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/Pursuit.h"
 #include "engine/animation/animator.h"
 #include "engine/component.h"
 #include "engine/handle.h"
@@ -31,4 +32,6 @@ class EnemyAI : public engine::Component {
   private:
     void FollowTarget();
     void SetAnimBool(const char* name, bool value);
+
+    Pursuit::Facing facing_;
 };

@@ -239,7 +239,7 @@ void Playermovement::JoystickMovement() {
 void Playermovement::FollowTarget() {
     if (engine::GameObject* enemy = target.get()) {
         Pursuit::Approach(transform(), enemy->transform().position(), kAttackRange, m_Nav.get(),
-                          animator.get());
+                          animator.get(), facing_);
     }
 }
 

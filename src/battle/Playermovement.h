@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "battle/Pursuit.h"
 #include "engine/animation/animator.h"
 #include "engine/component.h"
 #include "engine/handle.h"
@@ -78,4 +79,6 @@ class Playermovement : public engine::Component {
     void SetAnimBool(const char* name, bool value);
     void SetGaugeFill(int slot, float fill);
     float GaugeFill(int slot) const;
+
+    Pursuit::Facing facing_;
 };

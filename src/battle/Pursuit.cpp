@@ -3,10 +3,12 @@
 #include <glm/geometric.hpp>
 #include <limits>
 
+#include "battle/SameBits.h"
 #include "engine/animation/animator.h"
 #include "engine/math.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/scene.h"
+#include "engine/transform.h"
 
 namespace Pursuit {
 
@@ -33,9 +35,23 @@ void FaceAtOwnHeight(engine::Transform& self, glm::vec3 point) {
     self.setRotation(engine::lookRotation(flat));
 }
 
+namespace {
+
+void FaceUnlessStillFacing(engine::Transform& self, glm::vec3 point, Facing& last) {
+    const glm::vec3 here = self.position();
+    if (last.known && SameBits(last.from, here) && SameBits(last.toward, point) &&
+        SameBits(last.left, self.rotation())) {
+        return;
+    }
+    FaceAtOwnHeight(self, point);
+    last = {here, point, self.rotation(), true};
+}
+
+}  // namespace
+
 void Approach(engine::Transform& self, glm::vec3 aim, float attackRange, engine::NavAgent* nav,
-              engine::Animator* animator) {
-    FaceAtOwnHeight(self, aim);
+              engine::Animator* animator, Facing& facing) {
+    FaceUnlessStillFacing(self, aim, facing);
     if (glm::distance(self.position(), aim) < attackRange) {
         if (nav != nullptr) {
             nav->setStopped(true);

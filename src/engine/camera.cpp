@@ -75,15 +75,23 @@ glm::vec3 Camera::worldToScreenPoint(glm::vec3 world) const {
     if (std::abs(depth) < kSmallestDepth) {
         depth = std::signbit(depth) ? -kSmallestDepth : kSmallestDepth;
     }
-    const float halfHeight = std::tan(glm::radians(fieldOfView_) * 0.5f);
+    const float halfHeight = tanOfHalfView();
     const glm::vec2 ndc{view.x / (depth * halfHeight * kAspect), view.y / (depth * halfHeight)};
     const glm::vec2 screen = (ndc + 1.0f) * 0.5f * ui::Canvas::kReferenceSize;
     return {screen, view.z};
 }
 
+float Camera::tanOfHalfView() const {
+    if (tangentFor_ != fieldOfView_) {
+        tangent_ = std::tan(glm::radians(fieldOfView_) * 0.5f);
+        tangentFor_ = fieldOfView_;
+    }
+    return tangent_;
+}
+
 Ray Camera::screenPointToRay(glm::vec2 screen) const {
     const glm::vec2 ndc = screen / ui::Canvas::kReferenceSize * 2.0f - 1.0f;
-    const float halfHeight = std::tan(glm::radians(fieldOfView_) * 0.5f);
+    const float halfHeight = tanOfHalfView();
     const glm::vec3 view{ndc.x * halfHeight * kAspect, ndc.y * halfHeight, 1.0f};
     return {transform().position(), glm::normalize(transform().rotation() * view)};
 }

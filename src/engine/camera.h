@@ -50,8 +50,12 @@ class Camera final : public Component {
 
   private:
     static Camera* findMain(const Scene& scene);
+    // Every following widget projects through it every frame: worked out again only when the view changes.
+    float tanOfHalfView() const;
 
     float fieldOfView_ = 60.0f;
+    mutable float tangentFor_ = 0.0f;
+    mutable float tangent_ = 0.0f;
     float near_ = 0.3f;
     float far_ = 1000.0f;
 };

@@ -34,6 +34,7 @@ bool Scheduler::resume(std::size_t index, Ticks now, std::int64_t frame) {
     if (entry.stopRequested || coroutine.done()) {
         coroutine.destroy();
         entry.coroutine = {};
+        ended_ = true;
         return false;
     }
     auto& promise = coroutine.promise();
@@ -52,6 +53,7 @@ void Scheduler::requestStop(RoutineEntry& entry) {
     }
     entry.coroutine.destroy();
     entry.coroutine = {};
+    ended_ = true;
 }
 
 void Scheduler::stopRoutine(RoutineId id) {
@@ -81,6 +83,7 @@ void Scheduler::cancelInvoke(TimerId id) {
     for (auto& timer : timers_) {
         if (timer.id == id) {
             timer.cancelled = true;
+            ended_ = true;
         }
     }
 }
@@ -89,6 +92,7 @@ void Scheduler::cancelInvokesOf(const Component& owner) {
     for (auto& timer : timers_) {
         if (timer.ownerAddress == &owner) {
             timer.cancelled = true;
+            ended_ = true;
         }
     }
     compact();
@@ -150,10 +154,12 @@ void Scheduler::runTimers(Ticks now) {
             TimerEntry& timer = timers_[index];
             if (!timer.owner.exists()) {
                 timer.cancelled = true;
+                ended_ = true;
                 break;
             }
             if (timer.period == 0) {
                 timer.cancelled = true;
+                ended_ = true;
             } else {
                 timer.due += timer.period;
             }
@@ -165,9 +171,10 @@ void Scheduler::runTimers(Ticks now) {
 }
 
 void Scheduler::compact() {
-    if (passDepth_ > 0) {
+    if (passDepth_ > 0 || !ended_) {
         return;
     }
+    ended_ = false;
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
                                    [](const RoutineEntry& entry) { return !entry.coroutine; }),
                     routines_.end());
@@ -185,6 +192,7 @@ void Scheduler::clear() {
     }
     routines_.clear();
     timers_.clear();
+    ended_ = false;
 }
 
 std::size_t Scheduler::routineCount() const {

@@ -72,6 +72,9 @@ class Scheduler {
     std::vector<TimerEntry> timers_;
     std::uint64_t nextId_ = 1;
     int passDepth_ = 0;
+    // Whether an entry has ended since the last compaction: most frames nothing
+    // has, and every removed component asks for one.
+    bool ended_ = false;
 };
 
 }  // namespace engine

@@ -6,16 +6,8 @@
 
 namespace engine {
 
-glm::vec3 Transform::position() const {
-    return parent_ == nullptr ? localPosition_ : parent_->transformPoint(localPosition_);
-}
-
 void Transform::setPosition(glm::vec3 world) {
     localPosition_ = parent_ == nullptr ? world : parent_->inverseTransformPoint(world);
-}
-
-glm::quat Transform::rotation() const {
-    return parent_ == nullptr ? localRotation_ : parent_->rotation() * localRotation_;
 }
 
 void Transform::setRotation(glm::quat world) {

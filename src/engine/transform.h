@@ -27,9 +27,14 @@ class Transform {
     glm::vec3 localScale() const { return localScale_; }
     void setLocalScale(glm::vec3 scale) { localScale_ = scale; }
 
-    glm::vec3 position() const;
+    // Most objects stand at the scene root and are asked every frame: those answer inline.
+    glm::vec3 position() const {
+        return parent_ == nullptr ? localPosition_ : parent_->transformPoint(localPosition_);
+    }
     void setPosition(glm::vec3 world);
-    glm::quat rotation() const;
+    glm::quat rotation() const {
+        return parent_ == nullptr ? localRotation_ : parent_->rotation() * localRotation_;
+    }
     void setRotation(glm::quat world);
     glm::vec3 lossyScale() const;
 

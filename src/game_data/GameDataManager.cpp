@@ -1,5 +1,6 @@
 #include "game_data/GameDataManager.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -147,7 +148,7 @@ UpgradeRow GameDataManager::GetUpgradeItem(int type, int index) {
 // bought, and each read opens a sealed value.
 void GameDataManager::FillBallRow(int index, int upgradeLevel, UpgradeRow& row) {
     const bool capped = upgradeLevel >= kBallCap;
-    const std::int64_t chanceShown = 101 - std::int64_t{upgradeLevel};
+    const std::int64_t chanceShown = std::max<std::int64_t>(100 - std::int64_t{upgradeLevel}, 0);
     const std::string title =
         std::to_string(index) + LanguageMgr::MsgOf(44) + std::to_string(chanceShown) + "%)";
     const std::string contents =

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <charconv>
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -29,14 +32,27 @@ inline constexpr std::string_view PosionPrefix = "Posion";
 inline constexpr std::string_view EquipSlotPrefix = "EquipSlot";
 inline constexpr std::string_view UpgradesPrefix = "Upgrades";
 
+// Decimal, as std::to_string writes it, straight onto the key: a key is made
+// for every read of the store, and nearly all fit in the string's own buffer.
+inline void AppendNumber(std::string& key, int number) {
+    char digits[std::numeric_limits<int>::digits10 + 2];
+    const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    key.append(digits, static_cast<std::size_t>(end - digits));
+}
+
 inline std::string Numbered(std::string_view prefix, int number) {
-    return std::string(prefix) + std::to_string(number);
+    std::string key(prefix);
+    AppendNumber(key, number);
+    return key;
 }
 
 // Only these two-number keys hold a "_", so "Item3" (an item count) and
 // "Item3_0" (an equipment cell) can never meet.
 inline std::string Numbered(std::string_view prefix, int first, int second) {
-    return Numbered(prefix, first) + "_" + std::to_string(second);
+    std::string key = Numbered(prefix, first);
+    key += '_';
+    AppendNumber(key, second);
+    return key;
 }
 
 inline std::string ItemCount(int kind) { return Numbered(ItemPrefix, kind); }

@@ -6,12 +6,14 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/runtime.h"
 #include "engine/scene.h"
 #include "game_data/ImageManager.h"
 #include "game_data/PlayDataManager.h"
 #include "items/BuyBTN.h"
 #include "items/ItemInven.h"
 #include "screens/TopUI.h"
+#include "text/ScreenPhrases.h"
 
 namespace {
 
@@ -41,8 +43,8 @@ void ItemWindow::start() {
         if (button == nullptr) {
             continue;
         }
-        button->Setting(kind, images != nullptr ? images->GetItemImage(kind) : nullptr, GetItemName(kind),
-                        kind);
+        button->Setting(kind, images != nullptr ? images->GetItemImage(kind) : nullptr,
+                        ItemNameFor(runtime().device(), kind), kind);
         button->SetCreater(gameObject());
     }
 }

@@ -293,6 +293,7 @@ engine::Skybox& AddCamera(engine::Scene& scene, const Screen& screen, engine::Ga
     auto& follow = object.addComponent<CamFollow>();
     follow.target = engine::Handle<engine::GameObject>(hero);
     follow.distance = tunables::kCameraDistance;
+    follow.lookAtAngle = tunables::kCameraYaw;
     auto& trigger = object.addComponent<engine::Body>();
     trigger.setSphere(tunables::kCameraTriggerRadius);
     trigger.setTrigger(true);
@@ -306,10 +307,10 @@ engine::Skybox& AddCamera(engine::Scene& scene, const Screen& screen, engine::Ga
     return sky;
 }
 
-void AddRules(engine::Scene& scene, const Screen& screen) {
+GameDataManager& AddRules(engine::Scene& scene) {
     auto& rules = scene.createObject("GameDataManager").addComponent<GameDataManager>();
     rules.DamageMsg = templates::DamageNumber();
-    rules.CanvasTrans = engine::Handle<engine::GameObject>(*screen.canvas);
+    return rules;
 }
 
 }  // namespace
@@ -317,14 +318,15 @@ void AddRules(engine::Scene& scene, const Screen& screen) {
 void BuildBattleScene(engine::Scene& scene, Services& services) {
     GooglePlayAPI& api = AddManagers(scene, services);
     Screen screen = AddScreen(scene);
-    AddRules(scene, screen);
+    GameDataManager& rules = AddRules(scene);
     StageUIInfo& panel = AddStagePanel(scene, screen);
     auto& movement = AddHero(scene, screen, services.record);
     engine::GameObject& skinCamera = AddSkinCamera(scene, movement);
     auto& sky = AddCamera(scene, screen, movement.gameObject());
     // After the camera's drag panel and before the transition, the strip and the windows, so
-    // the cats' widgets lie over the arena and under everything that covers it.
+    // the cats' widgets and the floating numbers lie over the arena and under everything that covers it.
     auto world = BuildWorldCats(scene, screen.canvas->transform());
+    rules.CanvasTrans = engine::Handle<engine::GameObject>(*world.worldView);
     const TransitionOverlay transition = AddTransitionOverlay(scene, screen);
     // Over the transition, which would otherwise dim the first run's hint, and under the strip.
     engine::GameObject& tutorial = AddTutorial(scene, screen);

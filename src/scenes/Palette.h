@@ -10,8 +10,9 @@ namespace scenes::palette {
 inline constexpr glm::vec4 kBackdrop{0.0f, 0.0f, 0.0f, 0.6f};
 // A dialog's own panel over its backdrop.
 inline constexpr glm::vec4 kDialog{0.12f, 0.12f, 0.16f, 1.0f};
-// A window that fills most of the screen: the arena shows faintly through it.
-inline constexpr glm::vec4 kWindow{0.12f, 0.12f, 0.16f, 0.96f};
+// A window that fills most of the screen, opaque: through a faint one the stage
+// transition's "Victory!" and the top bar's stage read across the window's own rows.
+inline constexpr glm::vec4 kWindow{0.12f, 0.12f, 0.16f, 1.0f};
 // The storage panels and the item shop, over the arena.
 inline constexpr glm::vec4 kStripPanel{0.1f, 0.1f, 0.15f, 0.9f};
 // A row or a piece inside a window.

@@ -45,6 +45,27 @@ constexpr bool InOrder() {
 }
 static_assert(InOrder(), "phrase rows must follow the order of ScreenPhrase");
 
+struct ItemNameRow {
+    std::string_view english;
+    std::string_view korean;
+    std::string_view japanese;
+};
+
+// clang-format off
+constexpr std::array<ItemNameRow, 10> kItemNames{{
+    {"Star", "별", "星"},
+    {"Rabbit", "토끼", "うさぎ"},
+    {"Snowman", "눈사람", "雪だるま"},
+    {"Cloud", "구름", "雲"},
+    {"Ball", "공", "ボール"},
+    {"Flower", "꽃", "花"},
+    {"Petting", "쓰다듬기", "なでなで"},
+    {"Cheering", "응원", "応援"},
+    {"Excitement", "신남", "ワクワク"},
+    {"Clock", "시계", "時計"},
+}};
+// clang-format on
+
 }  // namespace
 
 std::string_view PhraseOf(TextLanguage language, ScreenPhrase phrase) {
@@ -58,4 +79,16 @@ std::string_view PhraseOf(TextLanguage language, ScreenPhrase phrase) {
 
 std::string PhraseFor(const engine::Device& device, ScreenPhrase phrase) {
     return std::string(PhraseOf(TextLanguageOf(device.language()), phrase));
+}
+
+std::string_view ItemNameOf(TextLanguage language, int kind) {
+    if (kind < 0 || kind >= static_cast<int>(kItemNames.size())) {
+        return {};
+    }
+    const ItemNameRow& row = kItemNames[static_cast<std::size_t>(kind)];
+    return InColumn(language, row.english, row.korean, row.japanese);
+}
+
+std::string ItemNameFor(const engine::Device& device, int kind) {
+    return std::string(ItemNameOf(TextLanguageOf(device.language()), kind));
 }

@@ -27,3 +27,8 @@ std::string_view PhraseOf(TextLanguage language, ScreenPhrase phrase);
 
 // In the device's language, read at the call as the numbered texts are.
 std::string PhraseFor(const engine::Device& device, ScreenPhrase phrase);
+
+// The name of item kind 0 to 9 as the item shop shows it; the Korean column is
+// the game's own name of each kind. Empty for any other kind.
+std::string_view ItemNameOf(TextLanguage language, int kind);
+std::string ItemNameFor(const engine::Device& device, int kind);

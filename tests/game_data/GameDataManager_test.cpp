@@ -41,7 +41,7 @@ TEST(GameDataManager, TextsAreEmptyWithoutTheTextTable) {
     EXPECT_EQ(world.rules.GetItemText(1, 3), "");
     UpGradeItem& row = world.addRow();
     row.Show(world.rules.GetUpgradeItem(0, 3));
-    EXPECT_EQ(row.m_title, "3101%)");
+    EXPECT_EQ(row.m_title, "3100%)");
     EXPECT_EQ(row.m_contents, "3 -> 9");
 }
 
@@ -120,11 +120,11 @@ void ExpectRow(const RowCase& c, const std::string& picture) {
 // At the cap a row shows the values in force, with no next level to promise.
 TEST(GameDataManager, BallRowsShowChanceDamageAndLevel) {
     const RowCase cases[] = {
-        {0, 3, 0, "3Level Up (101%)", "Damage3 -> 9", 0},
-        {0, 1, 1, "1Level Up (100%)", "Damage3 -> 5", 1},
-        {0, 3, 98, "3Level Up (3%)", "Damage591 -> 597", 98},
-        {0, 3, 99, "3Level Up (2%)", "Damage597", 9999},
-        {0, 50, 120, "50Level Up (-19%)", "Damage12050", 9999},
+        // The chance that the next upgrade succeeds, 100 - U; a level past 100 (only a restore writes one)
+        // shows 0.
+        {0, 3, 0, "3Level Up (100%)", "Damage3 -> 9", 0},     {0, 1, 1, "1Level Up (99%)", "Damage3 -> 5", 1},
+        {0, 3, 98, "3Level Up (2%)", "Damage591 -> 597", 98}, {0, 3, 99, "3Level Up (1%)", "Damage597", 9999},
+        {0, 50, 120, "50Level Up (0%)", "Damage12050", 9999},
     };
     for (const RowCase& c : cases) {
         ExpectRow(c, "ball" + std::to_string(c.index));
@@ -163,7 +163,7 @@ TEST(GameDataManager, UnknownRowsOnlyTakeTheirTypeAndIndex) {
         row.Show(world.rules.GetUpgradeItem(type, index));
         EXPECT_EQ(row.m_type, type);
         EXPECT_EQ(row.m_index, index);
-        EXPECT_EQ(row.m_title, "3Level Up (101%)");
+        EXPECT_EQ(row.m_title, "3Level Up (100%)");
         EXPECT_EQ(row.m_price, 6);
     }
 }

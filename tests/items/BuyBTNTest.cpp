@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/runtime.h"
 #include "items/BallStripTestScene.h"
+#include "text/ScreenPhrases.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ TEST(BuyBTN, ShopMakesTenButtonsShowingPictureNameAndPrice) {
         const BuyBTN& button = *buttons[static_cast<std::size_t>(kind)];
         SCOPED_TRACE(kind);
         EXPECT_EQ(button.m_slotindex, kind);
-        EXPECT_EQ(button.NameText->text(), world.strip.itemWindow->GetItemName(kind));
+        EXPECT_EQ(button.NameText->text(), ItemNameFor(world.scene().runtime().device(), kind));
         EXPECT_EQ(button.PriceText->text(), std::to_string(kind));
         EXPECT_EQ(button.BtnImage->picture()->name(), "Ball" + std::to_string(kind));
         EXPECT_EQ(button.m_Creater.get(), world.strip.shopWindow);

@@ -26,7 +26,7 @@ std::vector<std::string> ExpectedBallRows(int firstLevel) {
     std::vector<std::string> rows;
     for (int n = 1; n <= 50; ++n) {
         rows.push_back("0/" + std::to_string(n) + " " + std::to_string(n) + "Level Up (" +
-                       std::to_string(101 - (n == 1 ? firstLevel : 0)) + "%)");
+                       std::to_string(100 - (n == 1 ? firstLevel : 0)) + "%)");
     }
     return rows;
 }

@@ -18,10 +18,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game_data/PlayDataManager.h"
+#include "items/BuyBTN.h"
 #include "items/ItemInven.h"
 #include "scenes/ScreenLayout.h"
 #include "scenes/StartScene.h"
 #include "scenes/StartSceneFixture.h"
+#include "screens/DamageText.h"
 #include "screens/LoadingImage.h"
 #include "screens/MapLoader.h"
 #include "text/LanguaageSettext.h"
@@ -63,8 +65,9 @@ TEST(BattleScreens, EveryFixedLabelShowsItsRowInTheDevicesLanguage) {
     }
 }
 
-TEST(BattleScreens, TheLoadingScreenAndTheTutorialSpeakTheDevicesLanguage) {
+TEST(BattleScreens, TheLoadingScreenTheTutorialAndTheItemShopSpeakTheDevicesLanguage) {
     std::set<std::string> tutorials;
+    std::set<std::string> itemNames;
     for (const char* language : {"en", "ko", "ja"}) {
         SCOPED_TRACE(language);
         const TextLanguage column = TextLanguageOf(language);
@@ -86,8 +89,20 @@ TEST(BattleScreens, TheLoadingScreenAndTheTutorialSpeakTheDevicesLanguage) {
         ASSERT_NE(tutorial, nullptr);
         EXPECT_EQ(tutorial->text(), PhraseOf(column, ScreenPhrase::Tutorial));
         tutorials.insert(tutorial->text());
+
+        engine::GameObject* shop = game.widget("ItemWindow");
+        ASSERT_NE(shop, nullptr);
+        shop->show();
+        game.frame();
+        const auto buttons = game.runtime.scene().findComponents<BuyBTN>();
+        ASSERT_EQ(buttons.size(), 10u);
+        for (const BuyBTN* button : buttons) {
+            EXPECT_EQ(button->NameText->text(), ItemNameOf(column, button->m_slotindex));
+        }
+        itemNames.insert(buttons.front()->NameText->text());
     }
     EXPECT_EQ(tutorials.size(), 3u) << "one tutorial line per language, not one for all";
+    EXPECT_EQ(itemNames.size(), 3u) << "the item shop's names in Korean on every device";
 }
 
 TEST(BattleScreens, TheLabelsOfBothScenesCarryEveryRowThatCodeLeavesToThem) {
@@ -392,6 +407,29 @@ TEST_F(BattleWindows, AnOpenWindowLiesOverEveryButtonOutsideIt) {
         EXPECT_GT(underneath, 0) << "the window covers some of the screen's buttons";
         window->hide();
     }
+}
+
+// The numbers that rise from a hit enemy lie over the arena, never over an
+// open window that covers it.
+TEST_F(BattleWindows, AnOpenWindowCoversTheFloatingNumbers) {
+    engine::GameObject* window = game.widget("UpgradeWindow");
+    ASSERT_NE(window, nullptr);
+    window->show();
+    std::vector<engine::ui::DrawItem> items;
+    auto number = items.end();
+    for (int frame = 0; frame < 10 * start_test::kFps && number == items.end(); ++frame) {
+        game.frame();
+        items = engine::ui::buildDrawList(game.runtime.scene());
+        number = std::find_if(items.begin(), items.end(), [](const engine::ui::DrawItem& item) {
+            return item.graphic->gameObject().getComponentInParent<DamageNumber>() != nullptr;
+        });
+    }
+    ASSERT_NE(number, items.end()) << "the hero hit nothing in ten seconds";
+    const auto panel = std::find_if(items.begin(), items.end(), [window](const engine::ui::DrawItem& item) {
+        return &item.graphic->gameObject() == window;
+    });
+    ASSERT_NE(panel, items.end());
+    EXPECT_LT(number - items.begin(), panel - items.begin()) << "a floating number is drawn over the window";
 }
 
 // The sky, the arena's far side and a tall enemy lie behind the top bar: its

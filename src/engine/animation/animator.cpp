@@ -233,8 +233,10 @@ void Animator::advance(float deltaTime) {
     if (!playing.looping) {
         to = std::min(to, length);
     }
-    loopEndedLastStep_ = playing.looping && std::floor((to + kTimeTolerance) / length) >
-                                                std::floor((from + kTimeTolerance) / length);
+    // Only a transition that waits for the clip's end reads it.
+    loopEndedLastStep_ =
+        playing.looping && graph_.waitsForExitTime[state_] &&
+        std::floor((to + kTimeTolerance) / length) > std::floor((from + kTimeTolerance) / length);
     elapsed_ = to;
     const bool fromStart = justEntered_;
     justEntered_ = false;

@@ -11,6 +11,20 @@ namespace engine {
 
 namespace {
 
+// Parameter names are a few letters long and looked up every frame: a plain
+// loop over them costs less than calling the library's comparison for each.
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t at = 0; at < a.size(); ++at) {
+        if (a[at] != b[at]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool conditionFits(AnimatorConditionMode mode, AnimatorParameterType type) {
     switch (mode) {
         case AnimatorConditionMode::IsTrue:
@@ -148,7 +162,7 @@ std::vector<std::size_t> eventsInTimeOrder(const AnimationClip& clip) {
 
 std::optional<std::size_t> findParameter(const AnimatorController& controller, std::string_view name) {
     for (std::size_t index = 0; index < controller.parameters.size(); ++index) {
-        if (controller.parameters[index].name == name) {
+        if (sameName(controller.parameters[index].name, name)) {
             return index;
         }
     }

@@ -1,5 +1,6 @@
 #include "engine/nav/nav_path.h"
 
+#include <cstring>
 #include <glm/geometric.hpp>
 
 namespace engine {
@@ -15,6 +16,16 @@ float NavPath::remainingFrom(glm::vec3 position) const {
     if (corners_.empty()) {
         return 0.0f;
     }
+    // Bit for bit, so the answer is exactly the one a new sum would give.
+    if (!answered_ || std::memcmp(&position, &askedFrom_, sizeof position) != 0) {
+        remaining_ = sumFrom(position);
+        askedFrom_ = position;
+        answered_ = true;
+    }
+    return remaining_;
+}
+
+float NavPath::sumFrom(glm::vec3 position) const {
     float remaining = glm::distance(position, corners_[next_]);
     for (std::size_t at = next_ + 1; at < corners_.size(); ++at) {
         remaining += glm::distance(corners_[at - 1], corners_[at]);
@@ -23,6 +34,7 @@ float NavPath::remainingFrom(glm::vec3 position) const {
 }
 
 glm::vec3 NavPath::advance(glm::vec3 position, float distance) {
+    answered_ = false;
     while (!corners_.empty() && distance > 0.0f) {
         glm::vec3 toCorner = corners_[next_] - position;
         float length = glm::length(toCorner);
@@ -41,6 +53,7 @@ glm::vec3 NavPath::advance(glm::vec3 position, float distance) {
 
 void NavPath::clear() {
     corners_.clear();
+    answered_ = false;
     next_ = 1;
 }
 

@@ -24,8 +24,16 @@ class NavPath {
     void clear();
 
   private:
+    float sumFrom(glm::vec3 position) const;
+
     std::vector<glm::vec3> corners_;
     std::size_t next_ = 1;
+    // The last answer of remainingFrom and where it was asked from: a walker
+    // and whoever watches it ask several times a frame from the same place.
+    // Anything that changes the corners or the next one forgets it.
+    mutable glm::vec3 askedFrom_{0.0f};
+    mutable float remaining_ = 0.0f;
+    mutable bool answered_ = false;
 };
 
 }  // namespace engine

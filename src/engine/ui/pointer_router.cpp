@@ -129,6 +129,10 @@ PointerEvent PointerRouter::eventFor(glm::vec2 position, glm::vec2 delta, GameOb
 }
 
 void PointerRouter::hover(GameObject* hit, PointerEvent event) {
+    // Most frames: no pointer on the screen, as in the frame before.
+    if (hit == nullptr && hovered_.empty()) {
+        return;
+    }
     const std::vector<GameObject*> chain = chainFrom(hit);
     // Handles first: an exit handler may change what is hovered.
     std::vector<GameObject*> before;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/trigonometric.hpp>
 #include <glm/vec4.hpp>
 #include <string>
 #include <vector>
@@ -53,6 +54,15 @@ TEST(Camera, WorldToScreenPointProjectsOntoTheCanvas) {
         const glm::vec3 along = ray.origin + ray.direction * glm::length(test.world - test.cameraPosition);
         EXPECT_NEAR(glm::length(along - test.world), 0.0f, 1e-3f) << test.label << " (ray)";
     }
+}
+
+TEST(Camera, ANewFieldOfViewTakesEffectAtOnce) {
+    engine::Runtime runtime;
+    auto& camera = runtime.scene().createObject("camera").addComponent<engine::Camera>();
+    camera.setFieldOfView(90.0f);
+    EXPECT_NEAR(camera.worldToScreenPoint({0, 5, 10}).y, 960.0f, 1e-3f);
+    camera.setFieldOfView(2.0f * glm::degrees(std::atan(0.5f)));  // the point now lies on the top edge
+    EXPECT_NEAR(camera.worldToScreenPoint({0, 5, 10}).y, 1280.0f, 1e-2f);
 }
 
 TEST(Camera, PointBehindHasNegativeDepthAndBadSettingsAreRefused) {
