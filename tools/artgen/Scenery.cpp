@@ -42,6 +42,9 @@ constexpr std::array<Theme, 17> kThemes{{
 }};
 
 // A fixed little generator, so every run writes the same files.
+// A call's arguments are evaluated in the compiler's order, so each draw is
+// taken into its own variable first: the pictures must not depend on the
+// compiler. The order kept is the one the committed pictures were made in.
 struct Scatter {
     std::uint32_t state;
     float next(float low, float high) {
@@ -67,8 +70,9 @@ void FloorMarks(Svg& svg, const Theme& theme, Scatter& scatter) {
             return;
         case Floor::Gravel:
             for (int i = 0; i < 60; ++i) {
-                svg.ellipse(scatter.next(4, 252), scatter.next(4, 252), scatter.next(2, 6),
-                            scatter.next(2, 4), Filled(i % 2 ? dark : light));
+                const float ry = scatter.next(2, 4), rx = scatter.next(2, 6);
+                const float y = scatter.next(4, 252), x = scatter.next(4, 252);
+                svg.ellipse(x, y, rx, ry, Filled(i % 2 ? dark : light));
             }
             return;
         case Floor::Planks:
@@ -87,8 +91,8 @@ void FloorMarks(Svg& svg, const Theme& theme, Scatter& scatter) {
                 }
             }
             for (int i = 0; i < 6; ++i) {
-                svg.star(scatter.next(20, 236), scatter.next(20, 236), 5, 4, 0.4f,
-                         Filled(theme.accent, 0.8f));
+                const float y = scatter.next(20, 236), x = scatter.next(20, 236);
+                svg.star(x, y, 5, 4, 0.4f, Filled(theme.accent, 0.8f));
             }
             return;
         case Floor::Sand:
@@ -97,7 +101,8 @@ void FloorMarks(Svg& svg, const Theme& theme, Scatter& scatter) {
                 svg.path(fmt::format("M{:.1f},{:.1f} q20,-6 40,0 t40,0", x, y), Stroked(dark, 2.5f));
             }
             for (int i = 0; i < 8; ++i) {
-                svg.circle(scatter.next(8, 248), scatter.next(8, 248), 3, Filled(theme.accent));
+                const float y = scatter.next(8, 248), x = scatter.next(8, 248);
+                svg.circle(x, y, 3, Filled(theme.accent));
             }
             return;
         case Floor::Snow:
@@ -106,7 +111,8 @@ void FloorMarks(Svg& svg, const Theme& theme, Scatter& scatter) {
                 PawPrint(svg, x, y, 10, "#c8d8e8");
             }
             for (int i = 0; i < 20; ++i) {
-                svg.circle(scatter.next(4, 252), scatter.next(4, 252), 2, Filled("#ffffff"));
+                const float y = scatter.next(4, 252), x = scatter.next(4, 252);
+                svg.circle(x, y, 2, Filled("#ffffff"));
             }
             return;
         case Floor::Cobbles:
@@ -120,7 +126,8 @@ void FloorMarks(Svg& svg, const Theme& theme, Scatter& scatter) {
         case Floor::Water:
             for (int i = 0; i < 7; ++i) {
                 const float x = scatter.next(20, 236), y = scatter.next(20, 236);
-                svg.ellipse(x, y, scatter.next(14, 26), scatter.next(8, 14), Filled(theme.accent, 0.8f));
+                const float ry = scatter.next(8, 14), rx = scatter.next(14, 26);
+                svg.ellipse(x, y, rx, ry, Filled(theme.accent, 0.8f));
                 svg.circle(x + 6, y - 2, 5, Filled("#8ad06a"));
             }
             return;
@@ -136,8 +143,8 @@ Svg Ground(const Theme& theme, int index) {
     // The meeting lane runs down the middle, from the hero to the spawner.
     svg.path("M100,0 Q90,128 104,256 L152,256 Q166,128 156,0 Z", Filled(theme.path, 0.85f));
     for (int i = 0; i < 6; ++i) {
-        svg.ellipse(scatter.next(108, 148), scatter.next(10, 246), 5, 3.5f,
-                    Filled(Shade(theme.path, -0.15f)));
+        const float y = scatter.next(10, 246), x = scatter.next(108, 148);
+        svg.ellipse(x, y, 5, 3.5f, Filled(Shade(theme.path, -0.15f)));
     }
     return svg;
 }
@@ -215,7 +222,8 @@ Svg Sky(const char* top, const char* bottom, bool night) {
         svg.circle(178, 82, 28, Filled(top));
         Scatter scatter{99};
         for (int i = 0; i < 30; ++i) {
-            Sparkle(svg, scatter.next(8, 248), scatter.next(8, 380), scatter.next(2, 6), "#fff6c8");
+            const float size = scatter.next(2, 6), y = scatter.next(8, 380), x = scatter.next(8, 248);
+            Sparkle(svg, x, y, size, "#fff6c8");
         }
         return svg;
     }
