@@ -39,6 +39,21 @@ class BoundedTextures {
     }
     std::size_t bytesHeld() const { return bytes_; }
 
+    // Drops the textures whose key `picked` says, each with the `bytes` it was made for.
+    template <class Picked, class BytesOf>
+    void dropWhere(Picked picked, BytesOf bytesOf) {
+        std::erase_if(made_, [&](const auto& entry) {
+            if (!picked(entry.first)) {
+                return false;
+            }
+            if (entry.second != nullptr) {
+                SDL_DestroyTexture(entry.second);
+                bytes_ -= bytesOf(entry.first);
+            }
+            return true;
+        });
+    }
+
   private:
     void dropAll() {
         for (auto& [key, texture] : made_) {

@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/picture.h"
@@ -41,6 +43,26 @@ class PictureTextures {
     // itself, such as the ground, are asked for). Null when there are none to hand: a plain colour, a
     // missing file, or a provider that keeps no CPU copies.
     virtual const PicturePixels* pixelsFor(const engine::Picture& /*picture*/) { return nullptr; }
+
+    // Told of each texture just before the provider lets it go, so that copies made from it go with it:
+    // SDL may hand the freed address to the next texture, and a copy kept by address would then show
+    // the wrong picture. An owner that goes before the provider says so with stopTelling.
+    void whenForgetting(const void* owner, std::function<void(const SDL_Texture&)> listener) {
+        forgetListeners_.emplace_back(owner, std::move(listener));
+    }
+    void stopTelling(const void* owner) {
+        std::erase_if(forgetListeners_, [owner](const auto& entry) { return entry.first == owner; });
+    }
+
+  protected:
+    void tellForgetting(const SDL_Texture& texture) const {
+        for (const auto& [owner, listener] : forgetListeners_) {
+            listener(texture);
+        }
+    }
+
+  private:
+    std::vector<std::pair<const void*, std::function<void(const SDL_Texture&)>>> forgetListeners_;
 };
 
 // Pictures with pixels become textures once; pictures known by name alone are

@@ -45,6 +45,14 @@ bool SizedTextures::copy(SDL_Texture& source, const SDL_FRect& target) {
     return SDL_RenderCopy(&renderer_, sized, nullptr, &at) == 0;
 }
 
+void SizedTextures::forget(const SDL_Texture& source) {
+    sized_.dropWhere([&](const Key& key) { return std::get<0>(key) == &source; },
+                     [](const Key& key) {
+                         return static_cast<std::size_t>(std::get<1>(key)) *
+                                static_cast<std::size_t>(std::get<2>(key)) * 4u;
+                     });
+}
+
 SDL_Texture* SizedTextures::redraw(SDL_Texture& source, int width, int height) {
     SDL_Texture* sized =
         SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);

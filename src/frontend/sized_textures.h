@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "frontend/bounded_textures.h"
+#include "frontend/picture_textures.h"
 
 namespace frontend {
 
@@ -19,10 +20,24 @@ class SizedTextures {
     static constexpr std::size_t kMostBytes = 16u << 20;
 
     explicit SizedTextures(SDL_Renderer& renderer) : renderer_(renderer), sized_(kMostBytes) {}
+    // Also forgets the copies of each texture `pictures` lets go.
+    SizedTextures(SDL_Renderer& renderer, PictureTextures& pictures) : SizedTextures(renderer) {
+        pictures_ = &pictures;
+        pictures.whenForgetting(this, [this](const SDL_Texture& source) { forget(source); });
+    }
+    ~SizedTextures() {
+        if (pictures_ != nullptr) {
+            pictures_->stopTelling(this);
+        }
+    }
+    SizedTextures(const SizedTextures&) = delete;
+    SizedTextures& operator=(const SizedTextures&) = delete;
 
     // Copies the whole of `source` over `target` as SDL_RenderCopyF would, with the source's blend mode,
     // colour and alpha. False, with nothing drawn, when no sized texture could be had.
     bool copy(SDL_Texture& source, const SDL_FRect& target);
+    // Drops the copies made of `source`, which is about to be destroyed.
+    void forget(const SDL_Texture& source);
     std::size_t bytesHeld() const { return sized_.bytesHeld(); }
 
   private:
@@ -30,6 +45,7 @@ class SizedTextures {
     SDL_Texture* redraw(SDL_Texture& source, int width, int height);
 
     SDL_Renderer& renderer_;
+    PictureTextures* pictures_ = nullptr;
     BoundedTextures<Key> sized_;
 };
 

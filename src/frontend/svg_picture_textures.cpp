@@ -61,6 +61,7 @@ SDL_Texture* SvgPictureTextures::kept(const std::string& name) {
 void SvgPictureTextures::frameDrawn() {
     while (bytes_ > mostBytes_ && !recent_.empty() && recent_.back().lastFrame != frame_) {
         Kept& oldest = recent_.back();
+        tellForgetting(*oldest.texture);
         SDL_DestroyTexture(oldest.texture);
         bytes_ -= oldest.bytes;
         byName_.erase(oldest.name);

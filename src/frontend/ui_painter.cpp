@@ -101,7 +101,7 @@ UiPainter::UiPainter(SDL_Renderer& renderer, PictureTextures& pictures, TextText
       pictures_(pictures),
       texts_(texts),
       baked_(renderer),
-      sized_(renderer),
+      sized_(renderer, pictures),
       bakeFills_(rendersInSoftware(renderer)) {}
 
 void UiPainter::paint(const std::vector<engine::ui::DrawItem>& items, const CanvasView& view,

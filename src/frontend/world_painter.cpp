@@ -146,7 +146,7 @@ WorldPainter::WorldPainter(SDL_Renderer& renderer, PictureTextures& pictures)
       groundFill_(renderer),
       groundByRows_(rendersInSoftware(renderer)),
       software_(groundByRows_),
-      sizedSky_(renderer) {}
+      sizedSky_(renderer, pictures) {}
 
 WorldPainter::~WorldPainter() {
     if (shadow_ != nullptr) {

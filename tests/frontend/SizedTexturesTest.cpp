@@ -59,4 +59,30 @@ TEST(SizedTextures, CopyAsTheRendererStretchesAndLeaveTheSourceAsItWas) {
     EXPECT_EQ(std::vector<int>({red, green, blue, alpha}), std::vector<int>({255, 200, 120, 190}));
 }
 
+// A provider that lets a texture go when told to, as a bounded one does.
+struct LettingGo : frontend::PictureTextures {
+    SDL_Texture* textureFor(const engine::Picture&) override { return nullptr; }
+    void letGo(SDL_Texture& texture) { tellForgetting(texture); }
+};
+
+TEST(SizedTextures, ForgetTheCopiesOfAPictureItsProviderLetsGo) {
+    // SDL may give a destroyed texture's address to the next one: a copy kept by that address would
+    // show the old picture in place of the new.
+    Target target;
+    LettingGo pictures;
+    frontend::SizedTextures sized(*target.renderer, pictures);
+    SDL_Texture* first = Picture(*target.renderer);
+    SDL_Texture* second = Picture(*target.renderer);
+    const SDL_FRect box{0.0f, 0.0f, 20.0f, 10.0f};
+    ASSERT_TRUE(sized.copy(*first, box));
+    ASSERT_TRUE(sized.copy(*second, box));
+    ASSERT_EQ(sized.bytesHeld(), 2u * 20u * 10u * 4u);
+    pictures.letGo(*first);
+    EXPECT_EQ(sized.bytesHeld(), 20u * 10u * 4u);
+    ASSERT_TRUE(sized.copy(*second, box));
+    EXPECT_EQ(sized.bytesHeld(), 20u * 10u * 4u);
+    SDL_DestroyTexture(first);
+    SDL_DestroyTexture(second);
+}
+
 }  // namespace

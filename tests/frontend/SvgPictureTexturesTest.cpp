@@ -53,12 +53,16 @@ TEST(SvgPictureTextures, HoldsNoMoreThanItsBoundOnceAFrameIsDrawnAndNeverWhatTha
     frontend::SvgPictureTextures pictures(*target.renderer,
                                           assets::AssetCatalog(assets::AssetCatalog::sourceFolder()), nullptr,
                                           1.0f, 4 * kBallBytes);
+    std::size_t forgotten = 0;
+    pictures.whenForgetting(&forgotten, [&](const SDL_Texture&) { ++forgotten; });
     // Many distinct pictures, one a frame, as new arenas and enemies come: the bound holds throughout.
     for (int level = 1; level <= 30; ++level) {
         ASSERT_NE(pictures.textureFor(*engine::Picture::sized(Ball(level), 8, 8)), nullptr) << level;
         pictures.frameDrawn();
         EXPECT_LE(pictures.bytesHeld(), 4 * kBallBytes) << level;
     }
+    // Whoever copied a texture is told of each that went.
+    EXPECT_EQ(forgotten, pictures.rasterised() - pictures.bytesHeld() / kBallBytes);
     // The latest stayed; the oldest went and is drawn again when shown again.
     const std::size_t drawn = pictures.rasterised();
     pictures.textureFor(*engine::Picture::sized(Ball(30), 8, 8));
