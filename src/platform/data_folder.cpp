@@ -4,30 +4,15 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 #include "platform/store_error.h"
+#include "platform/user_folder.h"
 
 namespace platform {
 
-namespace {
-
-std::optional<std::string> environment(const char* name) {
-    const char* value = std::getenv(name);
-    if (value == nullptr || *value == '\0') return std::nullopt;
-    return std::string(value);
-}
-
-}  // namespace
-
 std::filesystem::path resolveDataFolder(const std::optional<std::string>& commandLineDir) {
-    if (commandLineDir && !commandLineDir->empty()) return *commandLineDir;
-    if (auto dir = environment("CATBALL_DATA_DIR")) return *dir;
-    auto xdg = environment("XDG_DATA_HOME");
-    if (xdg && std::filesystem::path(*xdg).is_absolute()) return std::filesystem::path(*xdg) / "catball";
-    if (auto home = environment("HOME")) return std::filesystem::path(*home) / ".local" / "share" / "catball";
-    throw StoreError("no data folder: pass --data-dir, or set CATBALL_DATA_DIR or HOME");
+    return resolveUserFolder(commandLineDir, {"CATBALL_DATA_DIR", "catball", "--data-dir", "data"});
 }
 
 std::vector<std::filesystem::path> ensureDataFolder(const std::filesystem::path& folder) {
