@@ -12,8 +12,8 @@ using enum PropKind;
 // Hero and enemies are capsules up to 0.8 across; the mesh keeps their radius from every prop.
 constexpr float kAgentRadius = 0.4f;
 // A prop's edge lands within 0.25 of where it stands, close enough for walkers
-// 0.8 across; the battle builds all seventeen meshes early in a run, and a
-// finer grid would cost it more than the rest of a game hour's frames.
+// 0.8 across; every build bakes all seventeen meshes and the tests build them
+// again, and a finer grid costs both far more.
 constexpr float kCellSize = 0.25f;
 // Props stand on flat ground; a coarse vertical grid loses nothing.
 constexpr float kCellHeight = 0.1f;

@@ -7,7 +7,7 @@
 #include "engine/nav/nav_mesh_def.h"
 
 // The arenas' layouts and what their walkable ground is built from: plain
-// constants that need nothing of the game.
+// constants, so the build bakes the ground from them before the game exists.
 namespace scenes::arenas {
 
 inline constexpr int kArenaCount = 17;

@@ -14,6 +14,7 @@
 #include "engine/physics/body.h"
 #include "engine/scene.h"
 #include "engine/shape.h"
+#include "scenes/ArenaTiles.h"
 #include "scenes/BattleTemplates.h"
 #include "screens/MapLoader.h"
 
@@ -126,8 +127,8 @@ void AddGround(engine::GameObject& root, int arena, const ArenaLayout& layout) {
 
 }  // namespace
 
-// One arena's walkable ground, built by the first copy that needs it. Runtimes
-// on several threads may share it, so the build runs once under a once-flag;
+// One arena's walkable ground, made by the first copy that needs it. Runtimes
+// on several threads may share it, so it is made once under a once-flag;
 // after that it is only read.
 class ArenaSet::Ground {
   public:
@@ -162,7 +163,27 @@ engine::TemplateRef MakeArena(int index, std::shared_ptr<ArenaSet::Ground> groun
 
 }  // namespace
 
+std::shared_ptr<const engine::NavSurface> BakedWalkableGround(const ArenaLayout& layout) {
+    for (int index = 0; index < kArenaCount; ++index) {
+        if (*Layout(index) != layout) {
+            continue;
+        }
+        std::string problem;
+        std::shared_ptr<const engine::NavSurface> mesh =
+            engine::DetourNavMesh::fromTile(BakedTile(index), WalkableDef(layout).searchExtents, problem);
+        if (!mesh) {
+            engine::log().warn("Arena '{}' has no baked navigation mesh ({}); building it", layout.name,
+                               problem);
+        }
+        return mesh;
+    }
+    return nullptr;
+}
+
 std::shared_ptr<const engine::NavSurface> BuildWalkableGround(const ArenaLayout& layout) {
+    if (auto baked = BakedWalkableGround(layout)) {
+        return baked;
+    }
     std::string problem;
     std::shared_ptr<const engine::NavSurface> mesh =
         engine::DetourNavMesh::build(WalkableDef(layout), problem);

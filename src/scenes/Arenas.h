@@ -11,13 +11,18 @@
 // block walking, and the walkable ground built from both.
 namespace scenes::arenas {
 
-// Recast's navigation mesh of the layout's ground and props; when it cannot be
-// built, logged, open ground over the arena, so the battle still plays.
+// The navigation mesh the build baked for the layout when it is one of the
+// arenas' (unchanged), else null; a baked mesh that does not load is logged.
+std::shared_ptr<const engine::NavSurface> BakedWalkableGround(const ArenaLayout& layout);
+
+// The layout's navigation mesh: the baked one, else built with Recast; when it
+// cannot be built, logged, open ground over the arena, so the battle still plays.
 std::shared_ptr<const engine::NavSurface> BuildWalkableGround(const ArenaLayout& layout);
 
 // The seventeen arenas, made with the set, and the walkable ground of each,
-// built on first use and shared by every copy of the arena after that: the
-// battle swaps arenas on every kill, far too often to build a mesh each time.
+// loaded from its baked tile on first use and shared by every copy of the arena
+// after that: the battle swaps arenas on every kill, far too often to make a
+// mesh each time.
 // Nothing in it changes once built, so the runtimes of one process may share
 // one set, on any thread; it outlives their scenes.
 class ArenaSet {
