@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "screens/LoadingImage.h"
@@ -10,6 +11,11 @@
 namespace autoplay {
 
 engine::GameObject* ScreenLook::TopAt(glm::vec2 point) {
+    // Every canvas is clipped to the screen, so nothing off it catches a press;
+    // a widget following a cat out of view asks often, and needs no look.
+    if (!engine::ui::Canvas::screenRect().contains(point)) {
+        return nullptr;
+    }
     if (!items_) {
         items_ = engine::ui::buildDrawList(scene_);
     }

@@ -75,7 +75,7 @@ std::optional<Move> NextUpgradeMove(ScreenLook& look, const StripView& strip, Up
         return std::nullopt;
     }
     const std::int64_t gold = ShownGold();
-    const std::optional<Row> row = ChooseRow(rows.Of(*window), strip, gold);
+    const std::optional<Row> row = ChooseRow(rows.Of(*window).Rows(), strip, gold);
     const bool open = window->gameObject().activeInHierarchy();
     if (!row) {
         return open ? CloseWindow(look, window->gameObject()) : std::nullopt;
