@@ -101,6 +101,7 @@ double ExpectedCost(const UpgradeOffer& offer) {
 // Every level held by two or more slots, lowest first.
 std::vector<int> LevelsHeldTwice(std::span<const int> levels) {
     std::vector<int> sorted;
+    sorted.reserve(levels.size());
     for (int level : levels) {
         if (level > 0) {
             sorted.push_back(level);
@@ -108,6 +109,7 @@ std::vector<int> LevelsHeldTwice(std::span<const int> levels) {
     }
     std::sort(sorted.begin(), sorted.end());
     std::vector<int> twice;
+    twice.reserve(sorted.size() / 2);
     for (std::size_t i = 1; i < sorted.size(); ++i) {
         if (sorted[i] == sorted[i - 1] && (twice.empty() || twice.back() != sorted[i])) {
             twice.push_back(sorted[i]);

@@ -45,6 +45,20 @@ const UpgradeRows::Gathered& UpgradeRows::Of(UpgradeWindow& window) {
     return gathered_;
 }
 
+const UpgradeRows::Offers& UpgradeRows::OffersOf(UpgradeWindow& window) {
+    const std::vector<Row>& rows = Of(window).Rows();
+    offers_.offers.clear();
+    offers_.rows.clear();
+    for (const Row& row : rows) {
+        if (const UpGradeItem* item = row.item.get()) {
+            offers_.offers.push_back(
+                {item->m_type, item->m_index, item->m_price, item->m_level, item->MaxLevel});
+            offers_.rows.push_back(&row);
+        }
+    }
+    return offers_;
+}
+
 bool UpgradeRows::StillFor(const UpgradeWindow& window) const {
     const std::vector<Row>& rows = gathered_.rows_;
     if (window_.get() != &window || rows.empty()) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "autoplay/AutoplayPolicy.h"
 #include "engine/handle.h"
 
 class UpGradeItem;
@@ -39,11 +40,22 @@ class UpgradeRows {
     // Gathers the rows again only once the window has rebuilt them.
     const Gathered& Of(UpgradeWindow& window);
 
+    // What each row of `window` offers now, read afresh at every call, as a
+    // purchase changes its row; a row gone since offers nothing. The lists are
+    // kept from call to call, so that a look allocates nothing.
+    struct Offers {
+        std::vector<UpgradeOffer> offers;
+        // The row of each offer, among the gathered ones.
+        std::vector<const Row*> rows;
+    };
+    const Offers& OffersOf(UpgradeWindow& window);
+
   private:
     bool StillFor(const UpgradeWindow& window) const;
 
     engine::Handle<UpgradeWindow> window_;
     Gathered gathered_;
+    Offers offers_;
 };
 
 }  // namespace autoplay
