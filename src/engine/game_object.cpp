@@ -8,7 +8,11 @@
 namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(&scene), pool_(&scene.objectPool()), name_(std::move(name)), transform_(*this) {}
+    : scene_(&scene),
+      pool_(&scene.objectPool()),
+      name_(std::move(name)),
+      transform_(*this),
+      components_(ComponentList::allocator_type(*pool_)) {}
 
 GameObject::~GameObject() {
     // Keep the links of whatever outlives this object sound, whatever the order of removal.

@@ -64,7 +64,8 @@ class GameObject : public Lifetime {
     template <class T>
     T* getComponentInParent() const;
 
-    const std::vector<PooledPtr<Component>>& components() const { return components_; }
+    using ComponentList = std::vector<PooledPtr<Component>, PoolAllocator<PooledPtr<Component>>>;
+    const ComponentList& components() const { return components_; }
 
     // Calls every handler registered under `name` by this object's components.
     // Nothing is callable by name unless a component registered it. Returns
@@ -92,7 +93,7 @@ class GameObject : public Lifetime {
     std::string name_;
     std::string tag_ = "Untagged";
     Transform transform_;
-    std::vector<PooledPtr<Component>> components_;
+    ComponentList components_;
     std::vector<RegisteredMessage> messages_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

@@ -10,14 +10,14 @@
 
 namespace engine {
 
-// The memory of one scene's objects and components. The battle is built
+// The memory of the scenes' objects and components. The battle is built
 // again at every fall of the hero, a thousand objects and twice as many
 // components made at once and removed at once; the general heap pays dearly
 // for such bursts, while here a block is a pop from its size's free list and
-// a removal a push. Freed blocks serve the scene's later objects of the same
-// size; the memory goes back only with the pool, so the pool must outlive
-// everything made from it. Blocks larger than the largest size class come
-// from the general heap.
+// a removal a push. Freed blocks serve later objects of the same size, in the
+// same scene or the next one; the memory goes back only with the pool, so the
+// pool must outlive everything made from it. Blocks larger than the largest
+// size class come from the general heap.
 class ObjectPool {
   public:
     static constexpr std::size_t kAlignment = alignof(std::max_align_t);
@@ -67,6 +67,26 @@ struct PooledDelete {
 
 template <class T>
 using PooledPtr = std::unique_ptr<T, PooledDelete<T>>;
+
+// For the small lists every object keeps (its components), which grow as the scene is built.
+template <class T>
+class PoolAllocator {
+  public:
+    using value_type = T;
+
+    explicit PoolAllocator(ObjectPool& pool) noexcept : pool_(&pool) {}
+    template <class U>
+    PoolAllocator(const PoolAllocator<U>& other) noexcept : pool_(other.pool()) {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(pool_->allocate(count * sizeof(T))); }
+    void deallocate(T* items, std::size_t count) noexcept { pool_->release(items, count * sizeof(T)); }
+    ObjectPool* pool() const { return pool_; }
+
+    friend bool operator==(const PoolAllocator& a, const PoolAllocator& b) { return a.pool_ == b.pool_; }
+
+  private:
+    ObjectPool* pool_;
+};
 
 // A `Made` in a block of `pool`, owned as a `Held` (itself or a base with a virtual destructor).
 template <class Made, class Held = Made, class... Args>

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-Scene::Scene(Runtime& runtime, std::string name) : runtime_(&runtime), name_(std::move(name)) {}
+Scene::Scene(Runtime& runtime, std::string name)
+    : runtime_(&runtime), name_(std::move(name)), pool_(&runtime.objectPool()) {}
 
 Scene::~Scene() {
     // Its components' last calls read this scene's single instances, whichever
@@ -19,7 +20,7 @@ Scene::~Scene() {
 }
 
 GameObject& Scene::createObject(std::string name, Transform* parent) {
-    objects_.push_back(makePooled<GameObject>(pool_, *this, std::move(name)));
+    objects_.push_back(makePooled<GameObject>(*pool_, *this, std::move(name)));
     GameObject& object = *objects_.back();
     object.creationIndex_ = ++createdCount_;
     if (parent != nullptr) {

@@ -36,8 +36,8 @@ class Scene {
     const std::string& name() const { return name_; }
     Runtime& runtime() const { return *runtime_; }
     Scheduler& scheduler() { return scheduler_; }
-    // Where this scene's objects and components are made.
-    ObjectPool& objectPool() { return pool_; }
+    // Where this scene's objects and components are made: the runtime's, which outlives its scenes.
+    ObjectPool& objectPool() { return *pool_; }
 
     GameObject& createObject(std::string name, Transform* parent = nullptr);
     GameObject& instantiate(const ObjectTemplate& source, glm::vec3 position,
@@ -124,8 +124,7 @@ class Scene {
 
     Runtime* runtime_;
     std::string name_;
-    // Before everything made from it, so it goes last.
-    ObjectPool pool_;
+    ObjectPool* pool_;
     std::vector<PooledPtr<GameObject>> objects_;
     // Objects by tag, in creation order; the hero and the enemies look each other up every second.
     std::map<std::string, std::vector<GameObject*>, std::less<>> tagged_;

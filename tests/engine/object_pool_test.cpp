@@ -50,7 +50,9 @@ TEST(ObjectPool, BlocksAreAlignedApartAndReusedBySize) {
 
 struct Ends : engine::Component {
     int* ended = nullptr;
-    ~Ends() override { ++*ended; }
+    ~Ends() override {
+        if (ended != nullptr) ++*ended;
+    }
 };
 
 // A component whose Component part does not start its block.
@@ -75,15 +77,35 @@ TEST(ObjectPool, EveryBlockOfARemovedTreeGoesBack) {
     auto& kept = scene.createObject("kept");
     auto& loose = kept.addComponent<Mixed>();
     loose.ended = &ended;
-    EXPECT_EQ(scene.objectPool().blocksInUse(), before + 7 + 11 + 1);
+    // Seven objects, each with its list of components, and twelve components.
+    EXPECT_EQ(scene.objectPool().blocksInUse(), before + 7 + 7 + 12);
 
     root.destroy();
     scene.destroy(loose);
     runtime.stepSeconds(kFrame);
 
     EXPECT_EQ(ended, 12);
-    EXPECT_EQ(scene.objectPool().blocksInUse(), before + 1);
+    // What is left is the kept object and its list, empty now.
+    EXPECT_EQ(scene.objectPool().blocksInUse(), before + 2);
     EXPECT_NE(scene.findObject("kept"), nullptr);
+}
+
+TEST(ObjectPool, ASceneGivesEveryBlockBackAsItEnds) {
+    engine::Runtime runtime;
+    runtime.registerScene("busy", [](engine::Scene& scene) {
+        auto& root = scene.createObject("root");
+        for (int child = 0; child < 40; ++child) {
+            auto& made = scene.createObject("child", &root.transform());
+            for (int component = 0; component < child % 7; ++component) {
+                made.addComponent<Mixed>();
+            }
+        }
+    });
+    runtime.registerScene("empty", [](engine::Scene&) {});
+    runtime.loadScene("busy");
+    EXPECT_GT(runtime.objectPool().blocksInUse(), 41u);
+    runtime.loadScene("empty");
+    EXPECT_EQ(runtime.objectPool().blocksInUse(), 0u);
 }
 
 struct CountsStarts : engine::Component {
