@@ -2,20 +2,51 @@
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include <type_traits>
 
 #include "engine/input.h"
 #include "engine/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/draw_list.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/pointer_handlers.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace engine::ui {
 
 namespace {
 
+template <class Part>
+constexpr bool kTakesNoPointerEvents =
+    std::is_final_v<Part> && !std::is_base_of_v<PointerDownHandler, Part> &&
+    !std::is_base_of_v<PointerUpHandler, Part> && !std::is_base_of_v<PointerClickHandler, Part> &&
+    !std::is_base_of_v<PointerEnterHandler, Part> && !std::is_base_of_v<PointerExitHandler, Part> &&
+    !std::is_base_of_v<BeginDragHandler, Part> && !std::is_base_of_v<DragHandler, Part> &&
+    !std::is_base_of_v<EndDragHandler, Part> && !std::is_base_of_v<ScrollHandler, Part>;
+
+static_assert(kTakesNoPointerEvents<RectTransform> && kTakesNoPointerEvents<Image> &&
+                  kTakesNoPointerEvents<Text> && kTakesNoPointerEvents<Canvas> &&
+                  kTakesNoPointerEvents<LayoutGroup> && kTakesNoPointerEvents<RectMask>,
+              "the parts passed over below take no pointer events");
+
+// The parts every widget is built of take no pointer events, and being final
+// they are told by a comparison of addresses: passing them over first spares
+// the cast, which cost more than all the rest of routing a press.
+template <class Handler>
+Handler* asHandler(Component* component) {
+    const bool plainPart = component->isExactly<RectTransform>() || component->isExactly<Image>() ||
+                           component->isExactly<Text>() || component->isExactly<Canvas>() ||
+                           component->isExactly<LayoutGroup>() || component->isExactly<RectMask>();
+    return plainPart ? nullptr : dynamic_cast<Handler*>(component);
+}
+
 template <class Handler>
 bool handles(const GameObject& object) {
     return std::any_of(object.components().begin(), object.components().end(), [](const auto& component) {
-        return dynamic_cast<Handler*>(component.get()) != nullptr && component->isActiveAndEnabled();
+        return asHandler<Handler>(component.get()) != nullptr && component->isActiveAndEnabled();
     });
 }
 
@@ -42,7 +73,7 @@ void dispatch(GameObject* object, Call call) {
         components.push_back(component.get());
     }
     for (Component* component : components) {
-        auto* handler = dynamic_cast<Handler*>(component);
+        auto* handler = asHandler<Handler>(component);
         if (handler != nullptr && component->isActiveAndEnabled()) {
             call(*handler);
         }
