@@ -20,13 +20,25 @@ Scene::~Scene() {
 }
 
 GameObject& Scene::createObject(std::string name, Transform* parent) {
-    objects_.push_back(makePooled<GameObject>(*pool_, *this, std::move(name)));
+    ObjectPtr made(makePooled<GameObject>(*pool_, *this, std::move(name)).release());
+    objects_.push_back(std::move(made));
     GameObject& object = *objects_.back();
     object.creationIndex_ = ++createdCount_;
     if (parent != nullptr) {
+        // A screen's widgets gain their children one by one as it is built: room for a
+        // few at once spares most parents' lists their first two reallocations.
+        if (parent->children_.capacity() == 0) {
+            parent->children_.reserve(4);
+        }
         object.transform().setParent(parent, false);
     }
     return object;
+}
+
+void Scene::ObjectDelete::operator()(GameObject* object) const noexcept {
+    ObjectPool& pool = object->scene().objectPool();
+    object->~GameObject();
+    pool.release(object, sizeof(GameObject));
 }
 
 GameObject& Scene::instantiate(const ObjectTemplate& source, glm::vec3 position, glm::quat rotation) {
@@ -343,7 +355,7 @@ void Scene::removeDoomed() {
         }
     }
     if (!order.empty()) {
-        std::erase_if(objects_, [](const PooledPtr<GameObject>& object) { return object->removing_; });
+        std::erase_if(objects_, [](const ObjectPtr& object) { return object->removing_; });
     }
 }
 

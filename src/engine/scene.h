@@ -138,7 +138,13 @@ class Scene {
     Runtime* runtime_;
     std::string name_;
     ObjectPool* pool_;
-    std::vector<PooledPtr<GameObject>> objects_;
+    // Ends an object made in the pool: every object has the same size, so the scene's
+    // list of a thousand keeps a plain pointer each.
+    struct ObjectDelete {
+        void operator()(GameObject* object) const noexcept;
+    };
+    using ObjectPtr = std::unique_ptr<GameObject, ObjectDelete>;
+    std::vector<ObjectPtr> objects_;
     // Objects by tag, in creation order; the hero and the enemies look each other up every second.
     std::map<std::string, std::vector<GameObject*>, std::less<>> tagged_;
     // The tag looked up last ("MainCamera", asked by every widget that follows the world every
