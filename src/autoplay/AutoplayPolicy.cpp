@@ -101,6 +101,7 @@ double ExpectedCost(const UpgradeOffer& offer) {
 // Every level held by two or more slots, lowest first.
 std::vector<int> LevelsHeldTwice(std::span<const int> levels) {
     std::vector<int> sorted;
+    sorted.reserve(levels.size());
     for (int level : levels) {
         if (level > 0) {
             sorted.push_back(level);
@@ -108,6 +109,7 @@ std::vector<int> LevelsHeldTwice(std::span<const int> levels) {
     }
     std::sort(sorted.begin(), sorted.end());
     std::vector<int> twice;
+    twice.reserve(sorted.size() / 2);
     for (std::size_t i = 1; i < sorted.size(); ++i) {
         if (sorted[i] == sorted[i - 1] && (twice.empty() || twice.back() != sorted[i])) {
             twice.push_back(sorted[i]);
@@ -116,31 +118,64 @@ std::vector<int> LevelsHeldTwice(std::span<const int> levels) {
     return twice;
 }
 
-std::vector<int> SlotsOf(std::span<const int> levels, int level) {
-    std::vector<int> slots;
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        if (levels[i] == level) {
-            slots.push_back(static_cast<int>(i));
-        }
-    }
-    return slots;
+int FirstSlotOf(std::span<const int> levels, int level) {
+    return static_cast<int>(std::find(levels.begin(), levels.end(), level) - levels.begin());
 }
 
-// The slots of the balls that would fill the attack slots: the hardest
-// throws, the earlier slot first among equals.
-std::vector<int> HardestSlots(std::span<const int> levels, std::span<const std::int64_t> damageByLevel) {
-    std::vector<int> slots;
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        if (levels[i] > 0) {
-            slots.push_back(static_cast<int>(i));
+int LastSlotOf(std::span<const int> levels, int level) {
+    return static_cast<int>(std::find(levels.rbegin(), levels.rend(), level).base() - levels.begin()) - 1;
+}
+
+// Marks the slots of the balls that would fill the attack slots: the hardest
+// throws, the earlier slot first among equals. One pass keeps the eight
+// hardest so far in order, rather than sorting the whole strip.
+std::vector<bool> HardestSlots(std::span<const int> levels, std::span<const std::int64_t> damageByLevel) {
+    struct Ball {
+        std::int64_t damage = 0;
+        std::size_t slot = 0;
+    };
+    constexpr auto kKept = static_cast<std::size_t>(kAttackSlots);
+    std::array<Ball, kKept> kept{};
+    std::size_t held = 0;
+    for (std::size_t slot = 0; slot < levels.size(); ++slot) {
+        if (levels[slot] <= 0) {
+            continue;
         }
+        const Ball ball{DamageOf(levels[slot], damageByLevel), slot};
+        // After its equals: they sit in earlier slots.
+        std::size_t at = held;
+        while (at > 0 && kept[at - 1].damage < ball.damage) {
+            --at;
+        }
+        if (at >= kKept) {
+            continue;
+        }
+        held = std::min(held + 1, kKept);
+        std::copy_backward(kept.begin() + static_cast<std::ptrdiff_t>(at),
+                           kept.begin() + static_cast<std::ptrdiff_t>(held - 1),
+                           kept.begin() + static_cast<std::ptrdiff_t>(held));
+        kept[at] = ball;
     }
-    std::stable_sort(slots.begin(), slots.end(), [&](int a, int b) {
-        return DamageOf(levels[static_cast<std::size_t>(a)], damageByLevel) >
-               DamageOf(levels[static_cast<std::size_t>(b)], damageByLevel);
-    });
-    slots.resize(std::min(slots.size(), static_cast<std::size_t>(kAttackSlots)));
-    return slots;
+    std::vector<bool> hardest(levels.size(), false);
+    for (std::size_t i = 0; i < held; ++i) {
+        hardest[kept[i].slot] = true;
+    }
+    return hardest;
+}
+
+// The last two balls of `level` that are not among the hardest, the later one dragged onto the other.
+std::optional<SlotDrag> SparePair(std::span<const int> levels, const std::vector<bool>& hardest, int level) {
+    std::optional<int> later;
+    for (std::size_t slot = levels.size(); slot-- > 0;) {
+        if (levels[slot] != level || hardest[slot]) {
+            continue;
+        }
+        if (later) {
+            return SlotDrag{*later, static_cast<int>(slot)};
+        }
+        later = static_cast<int>(slot);
+    }
+    return std::nullopt;
 }
 
 int CountOfStar(const EquipTypeView& type, int star) {
@@ -152,16 +187,15 @@ int CountOfStar(const EquipTypeView& type, int star) {
 
 std::optional<SlotDrag> ChooseMerge(std::span<const int> levels,
                                     std::span<const std::int64_t> damageByLevel) {
-    // Needed only once a level's upgrades outgrow the next level, which is seldom: found then.
-    std::optional<std::vector<int>> hardest;
+    // Needed only once a level's upgrades outgrow the next level: found then, once.
+    std::optional<std::vector<bool>> hardest;
     for (int level : LevelsHeldTwice(levels)) {
         // A restored strip may hold the largest level there is: two of those make nothing higher.
         if (level == std::numeric_limits<int>::max()) {
             continue;
         }
-        const std::vector<int> slots = SlotsOf(levels, level);
         if (DamageOf(level + 1, damageByLevel) >= DamageOf(level, damageByLevel)) {
-            return SlotDrag{slots.back(), slots.front()};
+            return SlotDrag{LastSlotOf(levels, level), FirstSlotOf(levels, level)};
         }
         // Upgrades make these balls better than what they would make, but only
         // those that can throw are worth keeping: the rest would fill the strip,
@@ -169,12 +203,8 @@ std::optional<SlotDrag> ChooseMerge(std::span<const int> levels,
         if (!hardest) {
             hardest = HardestSlots(levels, damageByLevel);
         }
-        std::vector<int> spare;
-        std::copy_if(slots.begin(), slots.end(), std::back_inserter(spare), [&](int slot) {
-            return std::find(hardest->begin(), hardest->end(), slot) == hardest->end();
-        });
-        if (spare.size() >= 2) {
-            return SlotDrag{spare.back(), spare[spare.size() - 2]};
+        if (std::optional<SlotDrag> spare = SparePair(levels, *hardest, level)) {
+            return spare;
         }
     }
     return std::nullopt;

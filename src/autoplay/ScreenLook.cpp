@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/draw_list.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "screens/LoadingImage.h"
@@ -9,14 +10,10 @@
 
 namespace autoplay {
 
-engine::GameObject* ScreenLook::TopAt(glm::vec2 point) {
-    if (!items_) {
-        items_ = engine::ui::buildDrawList(scene_);
-    }
-    return engine::ui::hitTest(*items_, point);
-}
+// The router asks the same question of every press, so the answer is where a finger would land.
+engine::GameObject* ScreenLook::TopAt(glm::vec2 point) const { return engine::ui::hitTest(scene_, point); }
 
-bool ScreenLook::CanTouch(const engine::GameObject& widget) {
+bool ScreenLook::CanTouch(const engine::GameObject& widget) const {
     if (!widget.activeInHierarchy()) {
         return false;
     }
@@ -24,7 +21,7 @@ bool ScreenLook::CanTouch(const engine::GameObject& widget) {
     return hit != nullptr && IsWithin(*hit, widget);
 }
 
-engine::ui::Button* ScreenLook::MenuButtonAt(glm::vec2 point) {
+engine::ui::Button* ScreenLook::MenuButtonAt(glm::vec2 point) const {
     engine::GameObject* hit = TopAt(point);
     auto* button = hit != nullptr ? hit->getComponentInParent<engine::ui::Button>() : nullptr;
     if (button == nullptr || !button->interactable()) {

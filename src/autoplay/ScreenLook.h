@@ -1,10 +1,6 @@
 #pragma once
 
 #include <glm/vec2.hpp>
-#include <optional>
-#include <vector>
-
-#include "engine/ui/draw_list.h"
 
 namespace engine {
 class GameObject;
@@ -16,25 +12,25 @@ class Button;
 
 namespace autoplay {
 
-// The screen as the player sees it at one moment. The draw list is built on
-// the first question only: most looks end before anything needs the screen.
+// The screen as the player sees it at one moment. Each question is one hit
+// test at one point, which passes over the parts of the screen that leave the
+// point out; most looks end before anything needs the screen at all.
 class ScreenLook {
   public:
     explicit ScreenLook(const engine::Scene& scene) : scene_(scene) {}
 
     // The widget a press at `point` would land on; null over nothing.
-    engine::GameObject* TopAt(glm::vec2 point);
+    engine::GameObject* TopAt(glm::vec2 point) const;
     // Whether a press at the widget's centre lands on it or on something inside
     // it, rather than on a window or the loading screen over it.
-    bool CanTouch(const engine::GameObject& widget);
+    bool CanTouch(const engine::GameObject& widget) const;
     // The interactable button of the screen itself (one on no panel or
     // window, as the bottom menu's are) that a press at `point` would work;
     // null when nothing, or a window's button or row, is there instead.
-    engine::ui::Button* MenuButtonAt(glm::vec2 point);
+    engine::ui::Button* MenuButtonAt(glm::vec2 point) const;
 
   private:
     const engine::Scene& scene_;
-    std::optional<std::vector<engine::ui::DrawItem>> items_;
 };
 
 // Whether the loading screen covers the whole screen. Asked before anything

@@ -43,9 +43,9 @@ StripView LookAtStrip(const ItemInven& inven, UpgradeRows& rows, BallDamages& da
     const int highest = std::min(held, kDamageTableLevels);
     view.damageByLevel.assign(static_cast<std::size_t>(highest) + 2, 0);
     UpgradeWindow* window = UpgradeWindow::current.get();
+    const UpgradeRows::Gathered* gathered = window != nullptr ? &rows.Of(*window) : nullptr;
     for (int level = 1; level <= highest + 1; ++level) {
-        const std::optional<int> shown =
-            window != nullptr ? rows.ShownBallLevel(*window, level) : std::nullopt;
+        const std::optional<int> shown = gathered != nullptr ? gathered->ShownBallLevel(level) : std::nullopt;
         view.damageByLevel[static_cast<std::size_t>(level)] = damages.Of(level, shown);
     }
     return view;

@@ -20,25 +20,19 @@ namespace {
 
 using Row = UpgradeRows::Row;
 
-UpgradeOffer OfferOf(const UpGradeItem& item) {
-    return {item.m_type, item.m_index, item.m_price, item.m_level, item.MaxLevel};
-}
+// The row to buy from, and what it offers.
+struct Choice {
+    Row row;
+    UpgradeOffer offer;
+};
 
-std::optional<Row> ChooseRow(const std::vector<Row>& rows, const StripView& strip, std::int64_t gold) {
-    std::vector<UpgradeOffer> offers;
-    std::vector<const Row*> offered;
-    offers.reserve(rows.size());
-    offered.reserve(rows.size());
-    for (const Row& row : rows) {
-        if (const UpGradeItem* item = row.item.get()) {
-            offers.push_back(OfferOf(*item));
-            offered.push_back(&row);
-        }
-    }
-    const std::optional<UpgradeOffer> chosen = ChooseUpgrade(offers, strip.levels, strip.damageByLevel, gold);
-    for (std::size_t i = 0; chosen && i < offers.size(); ++i) {
-        if (offers[i] == *chosen) {
-            return *offered[i];
+std::optional<Choice> ChooseRow(const UpgradeRows::Offers& offered, const StripView& strip,
+                                std::int64_t gold) {
+    const std::optional<UpgradeOffer> chosen =
+        ChooseUpgrade(offered.offers, strip.levels, strip.damageByLevel, gold);
+    for (std::size_t i = 0; chosen && i < offered.offers.size(); ++i) {
+        if (offered.offers[i] == *chosen) {
+            return Choice{*offered.rows[i], offered.offers[i]};
         }
     }
     return std::nullopt;
@@ -75,27 +69,27 @@ std::optional<Move> NextUpgradeMove(ScreenLook& look, const StripView& strip, Up
         return std::nullopt;
     }
     const std::int64_t gold = ShownGold();
-    const std::optional<Row> row = ChooseRow(rows.Of(*window), strip, gold);
+    const std::optional<Choice> choice = ChooseRow(rows.OffersOf(*window), strip, gold);
     const bool open = window->gameObject().activeInHierarchy();
-    if (!row) {
+    if (!choice) {
         return open ? CloseWindow(look, window->gameObject()) : std::nullopt;
     }
+    const Row& row = choice->row;
     if (!open) {
-        return WorthAVisit(OfferOf(*row->item.get()), gold)
-                   ? TapButtonAt(look, scenes::layout::kUpgradeButton.Centre())
-                   : std::nullopt;
+        return WorthAVisit(choice->offer, gold) ? TapButtonAt(look, scenes::layout::kUpgradeButton.Centre())
+                                                : std::nullopt;
     }
-    if (!TabShown(*window, row->tab)) {
-        return ShowTab(look, *window, row->tab);
+    if (!TabShown(*window, row.tab)) {
+        return ShowTab(look, *window, row.tab);
     }
-    if (!InViewport(row->item->gameObject())) {
-        return ScrollToward(look, row->item->gameObject());
+    if (!InViewport(row.item->gameObject())) {
+        return ScrollToward(look, row.item->gameObject());
     }
     // A row in view on the only open window is under nothing: it buys without a look.
     if (WindowOpenBesides(&window->gameObject())) {
         return std::nullopt;
     }
-    return Buy(*row);
+    return Buy(row);
 }
 
 std::optional<Move> CloseUpgradeWindow(ScreenLook& look) {

@@ -15,13 +15,15 @@ constexpr int kBallUpgrade = 0;
 
 }  // namespace
 
-const std::vector<UpgradeRows::Row>& UpgradeRows::Of(UpgradeWindow& window) {
+const UpgradeRows::Gathered& UpgradeRows::Of(UpgradeWindow& window) {
     if (StillFor(window)) {
-        return rows_;
+        return gathered_;
     }
     window_ = engine::Handle<UpgradeWindow>(&window);
-    rows_.clear();
-    ballRows_.clear();
+    std::vector<Row>& rows = gathered_.rows_;
+    std::vector<engine::Handle<UpGradeItem>>& ballRows = gathered_.ballRows_;
+    rows.clear();
+    ballRows.clear();
     for (std::size_t tab = 0; tab < window.ContensTrans.size(); ++tab) {
         engine::GameObject* container = window.ContensTrans[tab].get();
         if (container == nullptr) {
@@ -32,26 +34,40 @@ const std::vector<UpgradeRows::Row>& UpgradeRows::Of(UpgradeWindow& window) {
             if (item == nullptr || item->isDestroyRequested()) {
                 continue;
             }
-            rows_.push_back({engine::Handle<UpGradeItem>(item), static_cast<int>(tab)});
+            rows.push_back({engine::Handle<UpGradeItem>(item), static_cast<int>(tab)});
             if (item->m_type == kBallUpgrade && item->m_index >= 0) {
                 const auto level = static_cast<std::size_t>(item->m_index);
-                ballRows_.resize(std::max(ballRows_.size(), level + 1));
-                ballRows_[level] = engine::Handle<UpGradeItem>(item);
+                ballRows.resize(std::max(ballRows.size(), level + 1));
+                ballRows[level] = engine::Handle<UpGradeItem>(item);
             }
         }
     }
-    return rows_;
+    return gathered_;
+}
+
+const UpgradeRows::Offers& UpgradeRows::OffersOf(UpgradeWindow& window) {
+    const std::vector<Row>& rows = Of(window).Rows();
+    offers_.offers.clear();
+    offers_.rows.clear();
+    for (const Row& row : rows) {
+        if (const UpGradeItem* item = row.item.get()) {
+            offers_.offers.push_back(
+                {item->m_type, item->m_index, item->m_price, item->m_level, item->MaxLevel});
+            offers_.rows.push_back(&row);
+        }
+    }
+    return offers_;
 }
 
 bool UpgradeRows::StillFor(const UpgradeWindow& window) const {
-    if (window_.get() != &window || rows_.empty()) {
+    const std::vector<Row>& rows = gathered_.rows_;
+    if (window_.get() != &window || rows.empty()) {
         return false;
     }
-    return rows_.front().item.exists() && rows_.back().item.exists();
+    return rows.front().item.exists() && rows.back().item.exists();
 }
 
-std::optional<int> UpgradeRows::ShownBallLevel(UpgradeWindow& window, int ballLevel) {
-    Of(window);
+std::optional<int> UpgradeRows::Gathered::ShownBallLevel(int ballLevel) const {
     const auto level = static_cast<std::size_t>(ballLevel);
     const UpGradeItem* item = ballLevel >= 0 && level < ballRows_.size() ? ballRows_[level].get() : nullptr;
     return item != nullptr ? std::optional<int>(item->m_level) : std::nullopt;

@@ -23,7 +23,10 @@ void CamFollow::lateUpdate() {
         return;
     }
     Place(now);
-    const bool stayed = SameBits(now, InputsNow(followed->transform()));
+    // A placement moves the camera alone: whether it stayed is whether its own place did.
+    const glm::vec3 position = transform().position();
+    const glm::quat rotation = transform().rotation();
+    const bool stayed = SameBits(now.position, position) && SameBits(now.rotation, rotation);
     settledOn_ = stayed ? std::optional<Inputs>(now) : std::nullopt;
 }
 

@@ -31,11 +31,6 @@ bool DoubleBallActive() {
     return store != nullptr && store->GetDoubleBall();
 }
 
-bool CriBallActive() {
-    auto* store = PlayDataManager::current.get();
-    return store != nullptr && store->GetCriBall();
-}
-
 int BallInSlot(int slot) {
     auto* store = PlayDataManager::current.get();
     return store != nullptr ? store->GetItemBallInven(slot) : 0;
@@ -205,9 +200,11 @@ engine::TemplateRef Playermovement::MissileTemplate(int level) const {
     return MissileTemplateForLevel ? MissileTemplateForLevel(level) : nullptr;
 }
 
+// Every frame: the store is found once for both flags.
 void Playermovement::UpdatePotionFx() {
-    SetEffectPlaying(PotionFx, kDoubleBallFx, DoubleBallActive());
-    SetEffectPlaying(PotionFx, kCriBallFx, CriBallActive());
+    auto* store = PlayDataManager::current.get();
+    SetEffectPlaying(PotionFx, kDoubleBallFx, store != nullptr && store->GetDoubleBall());
+    SetEffectPlaying(PotionFx, kCriBallFx, store != nullptr && store->GetCriBall());
 }
 
 void Playermovement::UpdateTimers() {

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-Scene::Scene(Runtime& runtime, std::string name) : runtime_(&runtime), name_(std::move(name)) {}
+Scene::Scene(Runtime& runtime, std::string name)
+    : runtime_(&runtime), name_(std::move(name)), pool_(&runtime.objectPool()) {}
 
 Scene::~Scene() {
     // Its components' last calls read this scene's single instances, whichever
@@ -19,7 +20,7 @@ Scene::~Scene() {
 }
 
 GameObject& Scene::createObject(std::string name, Transform* parent) {
-    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    objects_.push_back(makePooled<GameObject>(*pool_, *this, std::move(name)));
     GameObject& object = *objects_.back();
     object.creationIndex_ = ++createdCount_;
     if (parent != nullptr) {
@@ -57,9 +58,9 @@ void Scene::attach(Component& component) {
     if (hooks & kHookUpdate) updates_.push_back(&component);
     if (hooks & kHookEngineFrameStep) engineFrameSteps_.push_back(&component);
     if (hooks & kHookLateUpdate) lateUpdates_.push_back(&component);
-    pendingStart_.emplace_back(component);
+    pendingStart_.push_back(&component);
     if (constructionDepth_ > 0) {
-        pendingAwake_.emplace_back(component);
+        pendingAwake_.push_back(&component);
         return;
     }
     wake(component);
@@ -81,20 +82,24 @@ void Scene::endConstruction() {
     if (constructionDepth_ == 0 || --constructionDepth_ > 0) {
         return;
     }
-    std::vector<Handle<Component>> woken;
+    std::vector<Component*> woken;
     woken.swap(pendingAwake_);
     // Every component is awake before any is enabled, so an onEnable may rely on its neighbours' awake.
-    for (auto& handle : woken) {
-        if (Component* component = handle.get()) {
-            wake(*component);
-        }
+    // Nothing is removed before the frame ends, so the list stays good while it is walked.
+    for (Component* component : woken) {
+        wake(*component);
     }
-    for (auto& handle : woken) {
-        Component* component = handle.get();
-        if (component != nullptr && !component->enabledCalled_ && component->isActiveAndEnabled()) {
+    for (Component* component : woken) {
+        if (!component->enabledCalled_ && component->isActiveAndEnabled()) {
             component->enabledCalled_ = true;
             component->onEnable();
         }
+    }
+    // The list's room serves the next construction: a window that makes its rows one
+    // instantiate after another would otherwise grow a fresh list for each.
+    if (pendingAwake_.empty()) {
+        woken.clear();
+        pendingAwake_.swap(woken);
     }
 }
 
@@ -120,7 +125,7 @@ void Scene::activeChanged(GameObject& object, bool nowActive) {
 
 void Scene::enabledChanged(Component& component) {
     if (component.enabled_ && !component.started_) {
-        pendingStart_.emplace_back(component);
+        pendingStart_.push_back(&component);
     }
     if (!component.awoken_) {
         return;
@@ -138,7 +143,7 @@ void Scene::enabledChanged(Component& component) {
 void Scene::queueStarts(GameObject& object) {
     for (auto& component : object.components_) {
         if (!component->started_) {
-            pendingStart_.emplace_back(*component);
+            pendingStart_.push_back(component.get());
         }
     }
 }
@@ -149,9 +154,8 @@ void Scene::runPendingStarts() {
     // again when it is shown, so hidden windows cost nothing frame after frame.
     // Index-based: a start may add components, and with them entries.
     for (std::size_t index = 0; index < pendingStart_.size(); ++index) {
-        Component* component = pendingStart_[index].get();
-        if (component == nullptr || component->started_ || !component->awoken_ ||
-            !component->isActiveAndEnabled()) {
+        Component* component = pendingStart_[index];
+        if (component->started_ || !component->awoken_ || !component->isActiveAndEnabled()) {
             continue;
         }
         component->started_ = true;
@@ -287,6 +291,8 @@ void Scene::removeDoomed() {
     if (hooks & kHookUpdate) sweep(updates_);
     if (hooks & kHookEngineFrameStep) sweep(engineFrameSteps_);
     if (hooks & kHookLateUpdate) sweep(lateUpdates_);
+    sweep(pendingAwake_);
+    sweep(pendingStart_);
     for (Component* component : loose) {
         component->gameObject().forgetComponent(*component);
     }
@@ -298,7 +304,7 @@ void Scene::removeDoomed() {
         }
     }
     if (!order.empty()) {
-        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& object) { return object->removing_; });
+        std::erase_if(objects_, [](const PooledPtr<GameObject>& object) { return object->removing_; });
     }
 }
 
@@ -427,6 +433,8 @@ void Scene::teardown() {
     updates_.clear();
     engineFrameSteps_.clear();
     lateUpdates_.clear();
+    pendingAwake_.clear();
+    pendingStart_.clear();
     // In reverse creation order: an object made under a parent goes before that parent.
     while (!objects_.empty()) {
         objects_.pop_back();

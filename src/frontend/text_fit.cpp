@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace frontend {
 
@@ -29,6 +30,33 @@ std::size_t codepointLength(unsigned char lead) {
     return (lead >> 3) == 0x1E ? 4 : 1;
 }
 
+char32_t decoded(const std::string& codepoint) {
+    const auto byte = [&](std::size_t at) {
+        return static_cast<char32_t>(static_cast<unsigned char>(codepoint[at]));
+    };
+    switch (codepoint.size()) {
+        case 2:
+            return (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);
+        case 3:
+            return (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
+        case 4:
+            return (byte(0) & 0x07) << 18 | (byte(1) & 0x3F) << 12 | (byte(2) & 0x3F) << 6 | (byte(3) & 0x3F);
+        default:
+            return byte(0);
+    }
+}
+
+bool isKatakana(char32_t c) {
+    return (c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC || c == 0x30FD || c == 0x30FE;
+}
+
+// Japanese lines never start with these: the long-vowel mark, small kana, and closing punctuation.
+bool mayNotStartLine(char32_t c) {
+    static constexpr std::u32string_view kMarks =
+        U"ーぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ、。，．・：；？！）」』】〕〉》〙〗ゝゞヽヾ々";
+    return kMarks.find(c) != std::u32string_view::npos;
+}
+
 std::string trimmedEnd(std::string line) {
     while (!line.empty() && line.back() == ' ') {
         line.pop_back();
@@ -37,10 +65,11 @@ std::string trimmedEnd(std::string line) {
 }
 
 // Greedy: as many parts on a line as its width allows; a part wider than the box gets a line of its own.
-std::vector<std::string> wrap(TTF_Font& font, const std::string& paragraph, float boxWidth) {
+std::vector<std::string> wrap(TTF_Font& font, const std::string& paragraph, float boxWidth,
+                              CjkBreaks breaks) {
     std::vector<std::string> lines;
     std::string line;
-    for (const std::string& part : breakableParts(paragraph)) {
+    for (const std::string& part : breakableParts(paragraph, breaks)) {
         const std::string longer = line + part;
         if (!line.empty() && widthOf(font, trimmedEnd(longer)) > boxWidth) {
             lines.push_back(trimmedEnd(line));
@@ -64,13 +93,13 @@ std::vector<std::string> paragraphsOf(const std::string& text) {
 }
 
 FittedText layOut(TTF_Font& font, const std::vector<std::string>& paragraphs, int size, float boxWidth,
-                  float boxHeight) {
+                  float boxHeight, CjkBreaks breaks) {
     TTF_SetFontSize(&font, size);
     FittedText fitted;
     fitted.size = size;
     fitted.lineHeight = kLinePitch * static_cast<float>(size);
     for (const std::string& paragraph : paragraphs) {
-        for (std::string& line : wrap(font, paragraph, boxWidth)) {
+        for (std::string& line : wrap(font, paragraph, boxWidth, breaks)) {
             fitted.width = std::max(fitted.width, widthOf(font, line));
             fitted.lines.push_back(std::move(line));
         }
@@ -83,21 +112,31 @@ FittedText layOut(TTF_Font& font, const std::vector<std::string>& paragraphs, in
 
 }  // namespace
 
-std::vector<std::string> breakableParts(const std::string& text) {
+std::vector<std::string> breakableParts(const std::string& text, CjkBreaks breaks) {
     std::vector<std::string> parts;
     std::string word;
+    bool lastWasKatakana = false;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t length =
             std::min(codepointLength(static_cast<unsigned char>(text[at])), text.size() - at);
         const std::string codepoint = text.substr(at, length);
         at += length;
+        const char32_t character = decoded(codepoint);
+        const bool katakana = isKatakana(character);
+        const bool joinsKatakanaWord =
+            breaks == CjkBreaks::KeepKatakanaWords && katakana && lastWasKatakana && !parts.empty();
+        lastWasKatakana = katakana;
         if (length > 1) {
             // CJK texts break between any two characters; the rest of Unicode rarely reaches this game.
             if (!word.empty()) {
                 parts.push_back(std::move(word));
                 word.clear();
             }
-            parts.push_back(codepoint);
+            if (joinsKatakanaWord || (mayNotStartLine(character) && !parts.empty())) {
+                parts.back() += codepoint;
+            } else {
+                parts.push_back(codepoint);
+            }
             continue;
         }
         word += codepoint;
@@ -123,10 +162,19 @@ std::vector<std::string> breakableParts(const std::string& text) {
 
 FittedText fitText(TTF_Font& font, const std::string& text, int size, float boxWidth, float boxHeight) {
     const std::vector<std::string> paragraphs = paragraphsOf(text);
-    const int smallest = std::max(1, static_cast<int>(std::ceil(static_cast<float>(size) * kSmallestShare)));
+    const auto atLeastShare = [size](float share) {
+        return std::max(1, static_cast<int>(std::ceil(static_cast<float>(size) * share)));
+    };
+    const int largest = std::max(size, 1);
+    for (int tried = largest; tried >= atLeastShare(kWholeWordShare); --tried) {
+        FittedText whole = layOut(font, paragraphs, tried, boxWidth, boxHeight, CjkBreaks::KeepKatakanaWords);
+        if (whole.fits) {
+            return whole;
+        }
+    }
     FittedText fitted;
-    for (int tried = std::max(size, 1); tried >= smallest; --tried) {
-        fitted = layOut(font, paragraphs, tried, boxWidth, boxHeight);
+    for (int tried = largest; tried >= atLeastShare(kSmallestShare); --tried) {
+        fitted = layOut(font, paragraphs, tried, boxWidth, boxHeight, CjkBreaks::Anywhere);
         if (fitted.fits) {
             return fitted;
         }

@@ -24,13 +24,29 @@ inline constexpr float kLinePitch = 1.27f;
 // A text is never shrunk below this share of its size: smaller would be unreadable on a phone.
 inline constexpr float kSmallestShare = 0.45f;
 
+// A katakana word is shrunk down to this share of its text's size before it is
+// broken in two: a short label such as a button's reads better a little smaller
+// than split mid-word, and a long one still wraps rather than turning tiny.
+inline constexpr float kWholeWordShare = 0.75f;
+
 // Lays `text` out in a box of `boxWidth` x `boxHeight` at `size` or below: at
 // each size it wraps (between words, and between any two CJK characters) and
-// takes the first size at which the lines fit. A newline always breaks.
+// takes the first size at which the lines fit. Katakana words are first kept
+// whole, down to kWholeWordShare of the size. A newline always breaks.
 // `font` is resized while measuring; the units are the font's pixels.
 FittedText fitText(TTF_Font& font, const std::string& text, int size, float boxWidth, float boxHeight);
 
-// The text cut where lines may break: words with the spaces after them, and single CJK characters.
-std::vector<std::string> breakableParts(const std::string& text);
+// How a text may be cut into lines besides at its spaces.
+enum class CjkBreaks {
+    // Between any two CJK characters.
+    Anywhere,
+    // Between CJK characters, but not inside a run of katakana.
+    KeepKatakanaWords,
+};
+
+// The text cut where lines may break: words with the spaces after them, and
+// CJK characters. A mark that may not start a line (a long-vowel mark, a small
+// kana, closing punctuation) stays with the character before it.
+std::vector<std::string> breakableParts(const std::string& text, CjkBreaks breaks = CjkBreaks::Anywhere);
 
 }  // namespace frontend

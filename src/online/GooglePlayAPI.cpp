@@ -20,6 +20,17 @@ constexpr int kStageLevelsPerStage = 10;
 constexpr float kPercent = 100.0f;
 constexpr std::int64_t kMillisecondsPerSecond = 1000;
 
+// Both periods are whole seconds, so their ticks are exact and known here, not
+// worked out again in every frame.
+constexpr engine::Ticks WholeSecondsToTicks(float seconds) {
+    return static_cast<engine::Ticks>(seconds) * engine::kTicksPerSecond;
+}
+constexpr engine::Ticks kSaveTicks = WholeSecondsToTicks(GooglePlayAPI::kSaveSeconds);
+constexpr engine::Ticks kPlayTimeWriteTicks = WholeSecondsToTicks(GooglePlayAPI::kPlayTimeWriteSeconds);
+static_assert(static_cast<float>(kSaveTicks / engine::kTicksPerSecond) == GooglePlayAPI::kSaveSeconds);
+static_assert(static_cast<float>(kPlayTimeWriteTicks / engine::kTicksPerSecond) ==
+              GooglePlayAPI::kPlayTimeWriteSeconds);
+
 std::int64_t AddStuck(std::int64_t a, std::int64_t b) {
     std::int64_t sum = 0;
     if (!__builtin_add_overflow(a, b, &sum)) {
@@ -265,7 +276,7 @@ void GooglePlayAPI::update() {
 void GooglePlayAPI::CountSaveTime(engine::Ticks elapsed) {
     OnlineSession& counters = Counters();
     counters.timerSave += elapsed;
-    if (counters.timerSave < engine::secondsToTicks(kSaveSeconds)) {
+    if (counters.timerSave < kSaveTicks) {
         return;
     }
     counters.timerSave = 0;
@@ -275,7 +286,7 @@ void GooglePlayAPI::CountSaveTime(engine::Ticks elapsed) {
 void GooglePlayAPI::CountPlayTime(engine::Ticks elapsed) {
     OnlineSession& counters = Counters();
     counters.unwrittenPlayTime += elapsed;
-    if (Prefs == nullptr || counters.unwrittenPlayTime < engine::secondsToTicks(kPlayTimeWriteSeconds)) {
+    if (Prefs == nullptr || counters.unwrittenPlayTime < kPlayTimeWriteTicks) {
         return;
     }
     const std::int64_t milliseconds =

@@ -56,8 +56,9 @@ bool Guarded(const char* doing, Work&& work) {
 // Holds a write transaction, so a read-then-write is not split by a second game on the same cloud.
 class WriteTransaction {
   public:
-    explicit WriteTransaction(SqliteConnection& connection) : connection_(connection) {
-        connection_.execute("BEGIN IMMEDIATE");
+    WriteTransaction(SqliteConnection& connection, SqliteStatement& begin, SqliteStatement& commit)
+        : connection_(connection), commit_(commit) {
+        Run(begin);
     }
     WriteTransaction(const WriteTransaction&) = delete;
     WriteTransaction& operator=(const WriteTransaction&) = delete;
@@ -65,12 +66,18 @@ class WriteTransaction {
         if (!committed_) sqlite3_exec(connection_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
     }
     void commit() {
-        connection_.execute("COMMIT");
+        Run(commit_);
         committed_ = true;
     }
 
   private:
+    static void Run(SqliteStatement& statement) {
+        StatementScope scope(statement);
+        statement.step();
+    }
+
     SqliteConnection& connection_;
+    SqliteStatement& commit_;
     bool committed_ = false;
 };
 
@@ -89,7 +96,20 @@ void LocalGameServices::answer(const char* doing, Done done, Work work) {
 }
 
 LocalGameServices::LocalGameServices(const std::filesystem::path& folder, Post post, Options options)
-    : connection_(OpenCloud(folder)), post_(std::move(post)), options_(options) {
+    : connection_(OpenCloud(folder)),
+      begin_(connection_, "BEGIN IMMEDIATE"),
+      commit_(connection_, "COMMIT"),
+      selectPercent_(connection_, "SELECT percent FROM achievements WHERE id = ?1"),
+      upsertPercent_(connection_,
+                     "INSERT INTO achievements(id, percent, unlocked) VALUES (?1, ?2, ?3) "
+                     "ON CONFLICT(id) DO UPDATE SET percent = excluded.percent, "
+                     "unlocked = MAX(unlocked, excluded.unlocked)"),
+      selectScore_(connection_, "SELECT score FROM leaderboards WHERE id = ?1"),
+      upsertScore_(connection_,
+                   "INSERT INTO leaderboards(id, score, posted_at) VALUES (?1, ?2, ?3) "
+                   "ON CONFLICT(id) DO UPDATE SET score = excluded.score, posted_at = excluded.posted_at"),
+      post_(std::move(post)),
+      options_(options) {
     signedIn_ = !options_.declineAutomaticSignIn && ReadSignedIn(connection_);
     loadBests();
 }
@@ -149,26 +169,21 @@ void LocalGameServices::reportProgress(std::string_view achievement, double perc
 
 void LocalGameServices::improveAchievement(std::string_view achievement, double percent) {
     const double kept = std::fmin(percent, kUnlockedPercent);
-    WriteTransaction transaction(connection_);
+    WriteTransaction transaction(connection_, begin_, commit_);
     {
-        SqliteStatement select(connection_, "SELECT percent FROM achievements WHERE id = ?1");
-        StatementScope scope(select);
-        select.bindText(1, achievement);
-        if (select.step() && select.columnDouble(0) >= kept) {
-            percents_[std::string(achievement)] = select.columnDouble(0);
+        StatementScope scope(selectPercent_);
+        selectPercent_.bindText(1, achievement);
+        if (selectPercent_.step() && selectPercent_.columnDouble(0) >= kept) {
+            percents_[std::string(achievement)] = selectPercent_.columnDouble(0);
             return;
         }
     }
-    SqliteStatement upsert(connection_,
-                           "INSERT INTO achievements(id, percent, unlocked) VALUES (?1, ?2, ?3) "
-                           "ON CONFLICT(id) DO UPDATE SET percent = excluded.percent, "
-                           "unlocked = MAX(unlocked, excluded.unlocked)");
     {
-        StatementScope scope(upsert);
-        upsert.bindText(1, achievement);
-        upsert.bindDouble(2, kept);
-        upsert.bindInt64(3, kept >= kUnlockedPercent ? 1 : 0);
-        upsert.step();
+        StatementScope scope(upsertPercent_);
+        upsertPercent_.bindText(1, achievement);
+        upsertPercent_.bindDouble(2, kept);
+        upsertPercent_.bindInt64(3, kept >= kUnlockedPercent ? 1 : 0);
+        upsertPercent_.step();
     }
     transaction.commit();
     percents_[std::string(achievement)] = kept;
@@ -186,27 +201,22 @@ void LocalGameServices::reportScore(std::string_view leaderboard, std::int64_t s
 }
 
 bool LocalGameServices::improveScore(std::string_view leaderboard, std::int64_t score) {
-    WriteTransaction transaction(connection_);
+    WriteTransaction transaction(connection_, begin_, commit_);
     {
-        SqliteStatement select(connection_, "SELECT score FROM leaderboards WHERE id = ?1");
-        StatementScope scope(select);
-        select.bindText(1, leaderboard);
-        if (select.step() && select.columnInt64(0) >= score) {
-            scores_[std::string(leaderboard)] = select.columnInt64(0);
+        StatementScope scope(selectScore_);
+        selectScore_.bindText(1, leaderboard);
+        if (selectScore_.step() && selectScore_.columnInt64(0) >= score) {
+            scores_[std::string(leaderboard)] = selectScore_.columnInt64(0);
             return false;
         }
     }
     const std::string postedAt = UtcDateTimeText();
-    SqliteStatement upsert(
-        connection_,
-        "INSERT INTO leaderboards(id, score, posted_at) VALUES (?1, ?2, ?3) "
-        "ON CONFLICT(id) DO UPDATE SET score = excluded.score, posted_at = excluded.posted_at");
     {
-        StatementScope scope(upsert);
-        upsert.bindText(1, leaderboard);
-        upsert.bindInt64(2, score);
-        upsert.bindText(3, postedAt);
-        upsert.step();
+        StatementScope scope(upsertScore_);
+        upsertScore_.bindText(1, leaderboard);
+        upsertScore_.bindInt64(2, score);
+        upsertScore_.bindText(3, postedAt);
+        upsertScore_.step();
     }
     transaction.commit();
     scores_[std::string(leaderboard)] = score;
@@ -277,7 +287,7 @@ void LocalGameServices::commitSavedGame(const SavedGameMetadata& slot, const Sav
 SavedGameMetadata LocalGameServices::commitResolved(const SavedGameMetadata& slot,
                                                     const SavedGameUpdate& update,
                                                     std::span<const std::uint8_t> bytes) {
-    WriteTransaction transaction(connection_);
+    WriteTransaction transaction(connection_, begin_, commit_);
     SavedGameMetadata current = slotMetadata(slot.name);
     // Committed on top of an older version: a conflict, and the longer-played version stays.
     const bool conflict = slot.version < current.version;

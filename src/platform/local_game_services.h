@@ -61,6 +61,14 @@ class LocalGameServices : public GameServices {
     bool improvesScore(std::string_view leaderboard, std::int64_t score) const;
 
     SqliteConnection connection_;
+    // Prepared once: a stage reached reports a dozen achievements and a score,
+    // and preparing a statement costs more than running it.
+    SqliteStatement begin_;
+    SqliteStatement commit_;
+    SqliteStatement selectPercent_;
+    SqliteStatement upsertPercent_;
+    SqliteStatement selectScore_;
+    SqliteStatement upsertScore_;
     // The best known so far, so the many reports that improve nothing (every
     // ball written, every stage) cost no database access; a report that may
     // improve is checked against the database again.

@@ -136,7 +136,8 @@ std::string SealedPreferences::stateDigest() {
     crypto_generichash_state state;
     crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES);
     std::array<unsigned char, kLargestPlain> plain{};
-    for (const auto& [key, sealed] : sealed_) {
+    for (const auto* entry : inKeyOrder()) {
+        const auto& [key, sealed] = *entry;
         const std::size_t width = sealed.size() >= kSealOverhead ? sealed.size() - kSealOverhead : 0;
         const auto opened = std::span(plain).first(std::min(width, kLargestPlain));
         const bool opens = width <= kLargestPlain && openSealedValue(key_, key, sealed, opened);
@@ -155,22 +156,33 @@ std::string SealedPreferences::stateDigest() {
 
 std::vector<std::string> SealedPreferences::storedKeys() {
     std::vector<std::string> keys;
-    for (const auto& [key, sealed] : sealed_) keys.push_back(key);
+    for (const auto* entry : inKeyOrder()) keys.push_back(entry->first);
     return keys;
 }
 
-bool SealedPreferences::open(std::string_view key, std::span<unsigned char> plain) {
+std::vector<const SealedPreferences::SealedValues::value_type*> SealedPreferences::inKeyOrder() const {
+    std::vector<const SealedValues::value_type*> entries;
+    entries.reserve(sealed_.size());
+    for (const auto& entry : sealed_) entries.push_back(&entry);
+    std::sort(entries.begin(), entries.end(),
+              [](const auto* a, const auto* b) { return a->first < b->first; });
+    return entries;
+}
+
+SealedPreferences::Found SealedPreferences::open(std::string_view key, std::span<unsigned char> plain) {
     if (auto known = opened_.find(key); known != opened_.end() && known->second.width == plain.size()) {
         std::copy_n(known->second.bytes.begin(), plain.size(), plain.begin());
-        return true;
+        return Found::Opened;
     }
     auto found = sealed_.find(key);
-    if (found == sealed_.end() || plain.size() > kLargestPlain ||
-        !openSealedValue(key_, key, found->second, plain)) {
-        return false;
+    if (found == sealed_.end()) {
+        return Found::Absent;
+    }
+    if (plain.size() > kLargestPlain || !openSealedValue(key_, key, found->second, plain)) {
+        return Found::DoesNotOpen;
     }
     remember(key, plain);
-    return true;
+    return Found::Opened;
 }
 
 void SealedPreferences::remember(std::string_view key, std::span<const unsigned char> plain) {
@@ -181,18 +193,17 @@ void SealedPreferences::remember(std::string_view key, std::span<const unsigned 
 
 bool SealedPreferences::holds(std::string_view key, std::span<const unsigned char> plain) {
     std::array<unsigned char, kLargestPlain> stored{};
-    return open(key, std::span(stored).first(plain.size())) &&
+    return open(key, std::span(stored).first(plain.size())) == Found::Opened &&
            std::equal(plain.begin(), plain.end(), stored.begin());
 }
 
 bool SealedPreferences::read(std::string_view key, std::span<unsigned char> plain) {
-    if (open(key, plain)) {
-        return true;
+    const Found found = open(key, plain);
+    if (found == Found::DoesNotOpen) {
+        // The key name is not secret; the stored bytes are never logged.
+        engine::log().warn("stored value of \"{}\" does not open; using the default", key);
     }
-    if (!hasKey(key)) return false;
-    // The key name is not secret; the stored bytes are never logged.
-    engine::log().warn("stored value of \"{}\" does not open; using the default", key);
-    return false;
+    return found == Found::Opened;
 }
 
 void SealedPreferences::write(std::string_view key, std::span<const unsigned char> plain) {

@@ -3,13 +3,14 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <map>
 #include <optional>
 #include <set>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/key_hash.h"
 #include "platform/secret_key.h"
 #include "platform/secure_preferences.h"
 #include "platform/sqlite_connection.h"
@@ -57,18 +58,26 @@ class SealedPreferences : public SecurePreferences {
     std::vector<std::string> storedKeys() override;
 
   private:
-    using SealedValues = std::map<std::string, std::vector<unsigned char>, std::less<>>;
+    // Hashed, not ordered: a key is found on every read, and many keys share a
+    // long prefix ("ItemBallInven", "Upgrades1_") that each ordered step
+    // compares again. Whatever is listed goes in key order (inKeyOrder).
+    using SealedValues =
+        std::unordered_map<std::string, std::vector<unsigned char>, KeyHash, std::equal_to<>>;
     // A value's plaintext once it has opened or been written: the game reads
     // some values many times a second, and opening one costs far more than finding it.
     struct Opened {
         std::array<unsigned char, sizeof(int64_t)> bytes{};
         std::size_t width = 0;
     };
+    enum class Found { Opened, Absent, DoesNotOpen };
 
     void loadSealedValues(SqliteConnection& connection);
+    std::vector<const SealedValues::value_type*> inKeyOrder() const;
     bool read(std::string_view key, std::span<unsigned char> plain);
-    // Opens the value as `plain.size()` bytes, from the opened plaintexts when it can.
-    bool open(std::string_view key, std::span<unsigned char> plain);
+    // Opens the value as `plain.size()` bytes, from the opened plaintexts when
+    // it can. A key never written is Absent, found at the cost of one look-up
+    // in each map: most of the ball slots are empty, and read every refresh.
+    Found open(std::string_view key, std::span<unsigned char> plain);
     void remember(std::string_view key, std::span<const unsigned char> plain);
     bool holds(std::string_view key, std::span<const unsigned char> plain);
     void write(std::string_view key, std::span<const unsigned char> plain);
@@ -84,7 +93,7 @@ class SealedPreferences : public SecurePreferences {
     // What the table holds, to fall back to when a commit fails.
     SealedValues committed_;
     // Only entries that agree with sealed_: dropped with it, replaced with each write.
-    std::map<std::string, Opened, std::less<>> opened_;
+    std::unordered_map<std::string, Opened, KeyHash, std::equal_to<>> opened_;
     std::set<std::string, std::less<>> changed_;
     bool clearAll_ = false;
     std::FILE* commitLog_ = nullptr;

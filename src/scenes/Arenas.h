@@ -1,55 +1,28 @@
 #pragma once
 
 #include <array>
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
 #include <memory>
-#include <vector>
 
-#include "engine/nav/nav_mesh_def.h"
 #include "engine/nav/nav_surface.h"
 #include "engine/object_template.h"
+#include "scenes/ArenaLayouts.h"
 
 // The arenas the battle swaps in after every kill: a ground, a few props that
 // block walking, and the walkable ground built from both.
 namespace scenes::arenas {
 
-inline constexpr int kArenaCount = 17;
+// The navigation mesh the build baked for the layout when it is one of the
+// arenas' (unchanged), else null; a baked mesh that does not load is logged.
+std::shared_ptr<const engine::NavSurface> BakedWalkableGround(const ArenaLayout& layout);
 
-enum class PropKind { Rock, Tree, Crate, Pillar };
-
-// Scenery standing on the ground, unturned, so its box stays along the world axes
-// like the bodies and the obstacles of the navigation mesh.
-struct Prop {
-    PropKind kind = PropKind::Rock;
-    glm::vec2 placeXZ{0.0f};
-    float scale = 1.0f;
-
-    bool operator==(const Prop&) const = default;
-};
-
-struct ArenaLayout {
-    const char* name = "";
-    glm::vec2 halfSizeXZ{0.0f};
-    glm::vec3 groundColour{0.0f};
-    std::vector<Prop> props;
-
-    bool operator==(const ArenaLayout&) const = default;
-};
-
-// The space a prop fills, in the arena's coordinates: what blocks walking and what the camera touches.
-engine::NavObstacle PropBox(const Prop& prop);
-
-// The layout of arena `index`; null outside 0 to 16.
-const ArenaLayout* Layout(int index);
-
-// Recast's navigation mesh of the layout's ground and props; when it cannot be
-// built, logged, open ground over the arena, so the battle still plays.
+// The layout's navigation mesh: the baked one, else built with Recast; when it
+// cannot be built, logged, open ground over the arena, so the battle still plays.
 std::shared_ptr<const engine::NavSurface> BuildWalkableGround(const ArenaLayout& layout);
 
 // The seventeen arenas, made with the set, and the walkable ground of each,
-// built on first use and shared by every copy of the arena after that: the
-// battle swaps arenas on every kill, far too often to build a mesh each time.
+// loaded from its baked tile on first use and shared by every copy of the arena
+// after that: the battle swaps arenas on every kill, far too often to make a
+// mesh each time.
 // Nothing in it changes once built, so the runtimes of one process may share
 // one set, on any thread; it outlives their scenes.
 class ArenaSet {

@@ -157,8 +157,10 @@ PotionWidgets AddPotion(engine::Scene& scene, PositonBtn& potions, int index, fl
 
     auto& buy = ui::makeButton(scene, panel, Box(name + "Buy", {100, bottom + 20}, {96, 56}),
                                palette::kUpgradeButton);
-    MakeLabel(scene, buy.transform(), Box("PackText", {0, 28}, {96, 28}), kPotionPackText[which], 11);
-    MakeLabel(scene, buy.transform(), Box("PriceText", {0, 0}, {96, 28}), kPackPriceText, 13);
+    // The pack's name takes two lines, so it gets the taller part of the button: at the
+    // size two lines of 28 px allowed (11), its "5" read as an "S".
+    MakeLabel(scene, buy.transform(), Box("PackText", {0, 22}, {96, 34}), kPotionPackText[which], 13);
+    MakeLabel(scene, buy.transform(), Box("PriceText", {0, 0}, {96, 22}), kPackPriceText, 13);
     buy.onClick.add(potions, [&potions, index] { potions.BuyPotion(index); });
     built.buyPotion[which] = &buy;
 

@@ -26,7 +26,8 @@ void UnitAI::update() {
         return;
     }
     const engine::NavAgent* nav = m_nav.get();
-    const bool running = nav != nullptr && nav->remainingDistance() >= kRunningDistance;
+    // A cat without a path has nothing left to run: most frames it sits where it got to.
+    const bool running = nav != nullptr && nav->hasPath() && nav->remainingDistance() >= kRunningDistance;
     // Set on a change only: a parameter is found by its name.
     if (engine::Animator* animator = anim.get(); animator != nullptr && running != running_) {
         animator->setBool("Run", running);

@@ -46,6 +46,11 @@ TEST(AutoplayPolicy, ChooseMergeTakesTheLowestPairWorthMerging) {
          Strip({9, 9, 9, 9, 9, 9, 9, 9}, {4, 4}),
          {0, 1, 2, 3, 764, 625, 6, 7, 8, 1341, 1070},
          SlotDrag{9, 8}},
+        // The level 9 in storage is the hardest of all, so of the equal 2s only the first seven throw.
+        {"a harder ball leaves the last of its equals spare",
+         Strip({2, 2, 2, 2, 2, 2, 2, 2}, {2, 9}),
+         {0, 1, 42, 3, 4, 5, 6, 7, 8, 100},
+         SlotDrag{8, 7}},
     };
     for (const MergeCase& c : cases) {
         EXPECT_EQ(ChooseMerge(c.levels, c.damage), c.expected) << c.name;

@@ -51,6 +51,40 @@ TEST_F(FontFixture, TextWrapsBeforeItShrinksAndShrinksWhenWrappingIsNotEnough) {
     EXPECT_EQ(frontend::breakableParts("Buy  now"), (std::vector<std::string>{"Buy  ", "now"}));
 }
 
+float WidthAt(TTF_Font& font, int size, const std::string& text) {
+    TTF_SetFontSize(&font, size);
+    int width = 0;
+    int height = 0;
+    TTF_SizeUTF8(&font, text.c_str(), &width, &height);
+    return static_cast<float>(width);
+}
+
+TEST_F(FontFixture, JapaneseLinesKeepKatakanaWordsWholeAndNeverStartWithAMark) {
+    using frontend::CjkBreaks;
+    EXPECT_EQ(frontend::breakableParts("ランキングが高い", CjkBreaks::KeepKatakanaWords),
+              (std::vector<std::string>{"ランキング", "が", "高", "い"}));
+    EXPECT_EQ(frontend::breakableParts("ポーション、です"),
+              (std::vector<std::string>{"ポー", "ショ", "ン、", "で", "す"}))
+        << "a long-vowel mark, a small kana and a comma stay with the character before them";
+
+    TTF_Font& font = *fonts.font("ja", 22);
+    // Two lines fit at the full size, one line only a little smaller.
+    const float oneLineAt20 = WidthAt(font, 20, "ランキング");
+    const auto label = frontend::fitText(font, "ランキング", 22, oneLineAt20 + 1, 60);
+    EXPECT_EQ(label.lines, (std::vector<std::string>{"ランキング"})) << "shrunk a little rather than split";
+    EXPECT_LT(label.size, 22);
+
+    const auto narrow = frontend::fitText(font, "ランキング", 22, WidthAt(font, 22, "ラン") + 1, 200);
+    EXPECT_EQ(narrow.size, 22) << "far too narrow for the whole word: it wraps at the full size";
+    EXPECT_GT(narrow.lines.size(), 1u);
+
+    const auto pack = frontend::fitText(font, "クリティカルポーション5個", 13, 96, 34);
+    ASSERT_TRUE(pack.fits);
+    for (const std::string& line : pack.lines) {
+        EXPECT_NE(line.rfind("ー", 0), 0u) << line;
+    }
+}
+
 // Every label the player can read on the start scene and the battle, windows
 // included, in each language, laid out with the real font: none overflows its box.
 TEST(TextFit, NoLabelOfAnyScreenOverflowsInKoreanJapaneseOrEnglish) {

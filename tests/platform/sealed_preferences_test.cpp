@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -145,6 +146,24 @@ TEST_F(SealedPreferencesTest, ChangesReachTheTableTogetherAtTheCommit) {
     EXPECT_EQ(store().getLong("Gold", -1), -1) << "the clean close commits what the last frame changed";
     EXPECT_EQ(store().getInt("Gem", 0), 1);
     EXPECT_FALSE(store().hasKey("Upgrades0_3"));
+}
+
+// What is listed (the keys "profile show" prints, the digest that tests
+// compare) follows the keys alone, whatever order they were written or loaded in.
+TEST_F(SealedPreferencesTest, KeysAndDigestFollowKeyOrderNotWriteOrder) {
+    std::vector<std::string> keys;
+    for (int slot = 0; slot < 40; ++slot) keys.push_back("ItemBallInven" + std::to_string(slot));
+    for (const auto& key : keys) store().setInt(key, 1);
+    TempFolder otherFolder;
+    auto other = PreferenceDatabase::open(otherFolder.path());
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) other->secure().setInt(*key, 1);
+
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(store().storedKeys(), keys);
+    EXPECT_EQ(other->secure().storedKeys(), keys);
+    EXPECT_EQ(database_->sealed().stateDigest(), other->sealed().stateDigest());
+    reopen();
+    EXPECT_EQ(store().storedKeys(), keys) << "as loaded from the table";
 }
 
 TEST_F(SealedPreferencesTest, DeleteAllErasesEverySecureValueAndTheStoreStillOpens) {

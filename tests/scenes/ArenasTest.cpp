@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -12,9 +13,11 @@
 #include "engine/nav/detour_nav_mesh.h"
 #include "engine/nav/nav_surface_holder.h"
 #include "engine/nav/open_ground.h"
+#include "engine/nav/recast_build.h"
 #include "engine/physics/body.h"
 #include "engine/runtime.h"
 #include "engine/shape.h"
+#include "scenes/ArenaTiles.h"
 #include "scenes/Arenas.h"
 #include "scenes/BattleAssets.h"
 #include "scenes/BattleTemplates.h"
@@ -83,6 +86,58 @@ bool LoggedError(const engine::LogCapture& capture, const std::string& part) {
     return std::any_of(lines.begin(), lines.end(), [&](const engine::LogLine& line) {
         return line.level == spdlog::level::err && line.text.find(part) != std::string::npos;
     });
+}
+
+// The build bakes every arena's mesh; a run loads it instead of building it, so
+// the baked bytes must be exactly what the layout builds today, and answer alike.
+TEST(Arenas, EachBakedMeshIsTheMeshItsLayoutBuildsNow) {
+    for (int index = 0; index < kArenaCount; ++index) {
+        SCOPED_TRACE("arena " + std::to_string(index));
+        const ArenaLayout& layout = LayoutOf(index);
+        std::string problem;
+        const auto tile = engine::buildRecastTile(scenes::arenas::WalkableDef(layout), problem);
+        ASSERT_TRUE(tile) << problem;
+        const std::span<const unsigned char> baked = scenes::arenas::BakedTile(index);
+        ASSERT_TRUE(std::equal(baked.begin(), baked.end(), tile->bytes().begin(), tile->bytes().end()))
+            << "the baked mesh is stale: the build did not bake it again after its layout or builder changed";
+
+        const auto loaded = scenes::arenas::BakedWalkableGround(layout);
+        ASSERT_NE(loaded, nullptr);
+        const auto built = engine::DetourNavMesh::build(scenes::arenas::WalkableDef(layout), problem);
+        ASSERT_NE(built, nullptr) << problem;
+        const glm::vec3 hero = scenes::tunables::kHeroStart;
+        // Across the arena and past its edges, on the ground, above it within reach and out of it.
+        for (float x = -12.0f; x <= 12.0f; x += 4.0f) {
+            for (float z = -12.0f; z <= 12.0f; z += 4.0f) {
+                for (float y : {0.0f, 3.5f, 4.5f}) {
+                    const glm::vec3 point(x, y, z);
+                    EXPECT_EQ(loaded->nearestPoint(point), built->nearestPoint(point));
+                    EXPECT_EQ(loaded->findPath(hero, point), built->findPath(hero, point));
+                }
+            }
+        }
+    }
+}
+
+// A layout that is not an arena's as baked gets a mesh of its own, not a stale one.
+TEST(Arenas, OnlyAnArenasOwnLayoutIsGivenItsBakedMesh) {
+    for (int index = 0; index < kArenaCount; ++index) {
+        EXPECT_NE(scenes::arenas::BakedWalkableGround(LayoutOf(index)), nullptr) << "arena " << index;
+    }
+    EXPECT_TRUE(scenes::arenas::BakedTile(-1).empty());
+    EXPECT_TRUE(scenes::arenas::BakedTile(kArenaCount).empty());
+
+    ArenaLayout moved = LayoutOf(0);
+    moved.props.back().placeXZ = {-4.0f, 4.0f};
+    const engine::NavObstacle box = scenes::arenas::PropBox(moved.props.back());
+    EXPECT_EQ(scenes::arenas::BakedWalkableGround(moved), nullptr);
+    const auto surface = scenes::arenas::BuildWalkableGround(moved);
+    ASSERT_NE(dynamic_cast<const engine::DetourNavMesh*>(surface.get()), nullptr);
+    const auto nearest = surface->nearestPoint({box.center.x, 0.0f, box.center.z});
+    ASSERT_TRUE(nearest);
+    EXPECT_FALSE(std::abs(nearest->x - box.center.x) < box.halfExtents.x &&
+                 std::abs(nearest->z - box.center.z) < box.halfExtents.z)
+        << "walkable ground where the moved prop now stands";
 }
 
 TEST(Arenas, EachMeshLeadsStraightFromTheHeroStartToTheSpawner) {

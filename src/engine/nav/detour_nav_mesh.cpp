@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <glm/common.hpp>
+#include <utility>
 
 #include "engine/nav/recast_build.h"
 
@@ -44,21 +45,35 @@ struct DetourNavMesh::Detour {
 };
 
 std::unique_ptr<DetourNavMesh> DetourNavMesh::build(const NavMeshDef& def, std::string& problem) {
-    std::optional<BuiltNavMesh> built = buildRecastNavMesh(def, problem);
-    if (!built) {
+    std::optional<NavTile> tile = buildRecastTile(def, problem);
+    if (!tile) {
+        return nullptr;
+    }
+    return load(std::move(*tile), def.searchExtents, problem);
+}
+
+std::unique_ptr<DetourNavMesh> DetourNavMesh::fromTile(std::span<const unsigned char> tile,
+                                                       glm::vec3 searchExtents, std::string& problem) {
+    return load(NavTile::copyOf(tile), searchExtents, problem);
+}
+
+std::unique_ptr<DetourNavMesh> DetourNavMesh::load(NavTile tile, glm::vec3 searchExtents,
+                                                   std::string& problem) {
+    std::optional<LoadedNavMesh> loaded = loadNavTile(std::move(tile), problem);
+    if (!loaded) {
         return nullptr;
     }
     auto detour = std::make_unique<Detour>();
     detour->query.reset(dtAllocNavMeshQuery());
-    if (!detour->query || dtStatusFailed(detour->query->init(built->mesh.get(), kQueryNodes))) {
+    if (!detour->query || dtStatusFailed(detour->query->init(loaded->mesh.get(), kQueryNodes))) {
         problem = "the path query could not be set up";
         return nullptr;
     }
-    detour->mesh = std::move(built->mesh);
+    detour->mesh = std::move(loaded->mesh);
     detour->filter.setIncludeFlags(kNavWalkableFlag);
-    detour->searchExtents = def.searchExtents;
-    detour->boundsMin = built->boundsMin;
-    detour->boundsMax = built->boundsMax;
+    detour->searchExtents = searchExtents;
+    detour->boundsMin = loaded->boundsMin;
+    detour->boundsMax = loaded->boundsMax;
     return std::unique_ptr<DetourNavMesh>(new DetourNavMesh(std::move(detour)));
 }
 

@@ -1,7 +1,5 @@
 #include "engine/nav/recast_build.h"
 
-#include <DetourAlloc.h>
-#include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 #include <fmt/format.h>
@@ -10,7 +8,6 @@
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
-#include <glm/gtc/type_ptr.hpp>
 #include <glm/trigonometric.hpp>
 #include <limits>
 
@@ -261,7 +258,7 @@ std::optional<std::string> buildMeshes(const NavMeshDef& def, Meshes& meshes) {
     return std::nullopt;
 }
 
-std::optional<std::string> createNavMesh(const NavMeshDef& def, Meshes& meshes, NavMeshData& navMesh) {
+std::optional<std::string> createTile(const NavMeshDef& def, Meshes& meshes, NavTile& tile) {
     rcPolyMesh& polygons = *meshes.polygons;
     for (int index = 0; index < polygons.npolys; ++index) {
         polygons.flags[index] = polygons.areas[index] == RC_WALKABLE_AREA ? kNavWalkableFlag : 0;
@@ -289,23 +286,16 @@ std::optional<std::string> createNavMesh(const NavMeshDef& def, Meshes& meshes, 
     params.buildBvTree = true;
 
     unsigned char* data = nullptr;
-    int size = 0;
-    if (!dtCreateNavMeshData(&params, &data, &size)) {
+    if (!dtCreateNavMeshData(&params, &data, &tile.size)) {
         return "the navigation data could not be made (too many vertices for one tile?)";
     }
-    navMesh.reset(dtAllocNavMesh());
-    if (!navMesh || dtStatusFailed(navMesh->init(data, size, DT_TILE_FREE_DATA))) {
-        dtFree(data);
-        return "the navigation data could not be loaded";
-    }
+    tile.data.reset(data);
     return std::nullopt;
 }
 
 }  // namespace
 
-void NavMeshDeleter::operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
-
-std::optional<BuiltNavMesh> buildRecastNavMesh(const NavMeshDef& def, std::string& problem) {
+std::optional<NavTile> buildRecastTile(const NavMeshDef& def, std::string& problem) {
     if (auto found = defProblem(def)) {
         problem = *found;
         return std::nullopt;
@@ -315,14 +305,12 @@ std::optional<BuiltNavMesh> buildRecastNavMesh(const NavMeshDef& def, std::strin
         problem = *found;
         return std::nullopt;
     }
-    BuiltNavMesh built;
-    if (auto found = createNavMesh(def, meshes, built.mesh)) {
+    NavTile tile;
+    if (auto found = createTile(def, meshes, tile)) {
         problem = *found;
         return std::nullopt;
     }
-    built.boundsMin = glm::make_vec3(meshes.polygons->bmin);
-    built.boundsMax = glm::make_vec3(meshes.polygons->bmax);
-    return built;
+    return tile;
 }
 
 }  // namespace engine

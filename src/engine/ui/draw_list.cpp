@@ -48,49 +48,38 @@ const Graphic* asGraphic(const Component* component) {
     return component->isGraphic() ? static_cast<const Graphic*>(component) : nullptr;
 }
 
-// Visits every drawn graphic in draw order. `Visitor` has
-// `void graphic(const Graphic&, const Rect& rect, const Rect& clip)` and
-// `bool enters(const Rect& clip)`, which may skip a subtree whose clip it has no use for.
-template <class Visitor>
-struct Walk {
-    Visitor& visitor;
+// Where the children of one object go, taken in the order a walk meets them:
+// a group places all its children in one pass (asking child by child would go
+// over the earlier ones again), every other widget goes by its own anchors,
+// and an object without a RectTransform shares its parent's rect.
+class ChildPlaces {
+  public:
+    enum class Order { Forward, Backward };
 
-    void visit(const GameObject& object, const Parts& parts, const Rect& rect, const Rect& clip) {
-        if (!rect.intersect(clip).isEmpty()) {
-            for (const auto& held : object.components()) {
-                const Graphic* graphic = asGraphic(held.get());
-                if (graphic != nullptr && graphic->isActiveAndEnabled()) {
-                    visitor.graphic(*graphic, rect, clip);
-                }
-            }
+    ChildPlaces(const Parts& parent, const Rect& parentRect, Order order)
+        : layout_(parent.layout),
+          parentRect_(parentRect),
+          placed_(layout_ != nullptr ? layout_->childRects(parentRect) : std::vector<Rect>{}),
+          order_(order),
+          next_(order == Order::Forward ? 0 : placed_.size()) {}
+
+    // The rect of the next active child the walk meets.
+    Rect take(const Parts& child) {
+        if (child.widget == nullptr) {
+            return parentRect_;
         }
-        const Rect childClip = parts.mask ? clip.intersect(rect) : clip;
-        if (object.transform().children().empty() || !visitor.enters(childClip)) {
-            return;
+        if (layout_ == nullptr) {
+            return child.widget->anchoredRect(parentRect_, child.layout);
         }
-        // A group places all its children in one pass; asking child by child would go over the earlier ones
-        // again.
-        const std::vector<Rect> placed =
-            parts.layout != nullptr ? parts.layout->childRects(rect) : std::vector<Rect>{};
-        std::size_t next = 0;
-        for (const Transform* child : object.transform().children()) {
-            const GameObject& below = child->gameObject();
-            if (!below.activeSelf()) {
-                continue;
-            }
-            const Parts childParts = partsOf(below);
-            Rect childRect = rect;
-            if (childParts.widget != nullptr) {
-                childRect = parts.layout != nullptr
-                                ? placed[next++]
-                                : childParts.widget->anchoredRect(rect, childParts.layout);
-            }
-            // A canvas further down is a tree of its own, drawn in its own order.
-            if (!childParts.canvas) {
-                visit(below, childParts, childRect, childClip);
-            }
-        }
+        return order_ == Order::Forward ? placed_[next_++] : placed_[--next_];
     }
+
+  private:
+    const LayoutGroup* layout_;
+    Rect parentRect_;
+    std::vector<Rect> placed_;
+    Order order_;
+    std::size_t next_;
 };
 
 std::vector<const Canvas*> canvasesInDrawOrder(const Scene& scene) {
@@ -107,53 +96,122 @@ std::vector<const Canvas*> canvasesInDrawOrder(const Scene& scene) {
     return canvases;
 }
 
-template <class Visitor>
-void walkCanvases(const Scene& scene, Visitor& visitor) {
-    for (const Canvas* canvas : canvasesInDrawOrder(scene)) {
-        visitor.sortOrder = canvas->sortOrder();
-        Walk<Visitor> walk{visitor};
-        walk.visit(canvas->gameObject(), partsOf(canvas->gameObject()), Canvas::screenRect(),
-                   Canvas::screenRect());
-    }
-}
-
+// Every drawn graphic in draw order.
 struct Collect {
     std::vector<DrawItem> items;
     int sortOrder = 0;
 
-    void graphic(const Graphic& graphic, const Rect& rect, const Rect& clip) {
-        items.push_back({&graphic, rect, clip, sortOrder});
+    void canvas(const Canvas& canvas) {
+        sortOrder = canvas.sortOrder();
+        visit(canvas.gameObject(), partsOf(canvas.gameObject()), Canvas::screenRect(), Canvas::screenRect());
     }
-    bool enters(const Rect&) const { return true; }
-};
 
-// The last catching graphic in draw order is the topmost; nothing under a
-// clip that leaves the point out can be it.
-struct Probe {
-    glm::vec2 point;
-    const Graphic* top = nullptr;
-    int sortOrder = 0;
-
-    void graphic(const Graphic& graphic, const Rect& rect, const Rect& clip) {
-        if (graphic.raycastTarget() && rect.contains(point) && clip.contains(point)) {
-            top = &graphic;
+    void visit(const GameObject& object, const Parts& parts, const Rect& rect, const Rect& clip) {
+        if (!rect.intersect(clip).isEmpty()) {
+            for (const auto& held : object.components()) {
+                const Graphic* graphic = asGraphic(held.get());
+                if (graphic != nullptr && graphic->isActiveAndEnabled()) {
+                    items.push_back({graphic, rect, clip, sortOrder});
+                }
+            }
+        }
+        if (object.transform().children().empty()) {
+            return;
+        }
+        const Rect childClip = parts.mask ? clip.intersect(rect) : clip;
+        ChildPlaces places(parts, rect, ChildPlaces::Order::Forward);
+        for (const Transform* child : object.transform().children()) {
+            const GameObject& below = child->gameObject();
+            if (!below.activeSelf()) {
+                continue;
+            }
+            const Parts childParts = partsOf(below);
+            const Rect childRect = places.take(childParts);
+            // A canvas further down is a tree of its own, drawn in its own order.
+            if (!childParts.canvas) {
+                visit(below, childParts, childRect, childClip);
+            }
         }
     }
-    bool enters(const Rect& clip) const { return clip.contains(point); }
+};
+
+// The topmost catching graphic is the last in draw order, so the search goes
+// through the draw order backwards (later canvases, later siblings, children
+// before their parent's own graphics) and stops at the first graphic that
+// catches the point: whatever lies below it is never looked at. Nothing under
+// a clip that leaves the point out can be it.
+struct TopmostAt {
+    glm::vec2 point;
+
+    const Graphic* inCanvas(const Canvas& canvas) const {
+        const GameObject& root = canvas.gameObject();
+        const Rect screen = Canvas::screenRect();
+        return screen.contains(point) ? within(root, partsOf(root), screen, screen) : nullptr;
+    }
+
+    // `clip` holds the point.
+    const Graphic* within(const GameObject& object, const Parts& parts, const Rect& rect,
+                          const Rect& clip) const {
+        const Rect childClip = parts.mask ? clip.intersect(rect) : clip;
+        if (!object.transform().children().empty() && childClip.contains(point)) {
+            if (const Graphic* found = inChildren(object, parts, rect, childClip)) {
+                return found;
+            }
+        }
+        if (!rect.contains(point)) {
+            return nullptr;
+        }
+        const auto& components = object.components();
+        for (auto held = components.rbegin(); held != components.rend(); ++held) {
+            const Graphic* graphic = asGraphic(held->get());
+            if (graphic != nullptr && graphic->raycastTarget() && graphic->isActiveAndEnabled()) {
+                return graphic;
+            }
+        }
+        return nullptr;
+    }
+
+    const Graphic* inChildren(const GameObject& object, const Parts& parts, const Rect& rect,
+                              const Rect& childClip) const {
+        ChildPlaces places(parts, rect, ChildPlaces::Order::Backward);
+        const auto& children = object.transform().children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            const GameObject& below = (*child)->gameObject();
+            if (!below.activeSelf()) {
+                continue;
+            }
+            const Parts childParts = partsOf(below);
+            const Rect childRect = places.take(childParts);
+            if (childParts.canvas) {
+                continue;
+            }
+            if (const Graphic* found = within(below, childParts, childRect, childClip)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
 };
 
 }  // namespace
 
 std::vector<DrawItem> buildDrawList(const Scene& scene) {
     Collect collect;
-    walkCanvases(scene, collect);
+    for (const Canvas* canvas : canvasesInDrawOrder(scene)) {
+        collect.canvas(*canvas);
+    }
     return std::move(collect.items);
 }
 
 GameObject* hitTest(const Scene& scene, glm::vec2 point) {
-    Probe probe{point};
-    walkCanvases(scene, probe);
-    return probe.top != nullptr ? &probe.top->gameObject() : nullptr;
+    const TopmostAt search{point};
+    const std::vector<const Canvas*> canvases = canvasesInDrawOrder(scene);
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        if (const Graphic* found = search.inCanvas(**canvas)) {
+            return &found->gameObject();
+        }
+    }
+    return nullptr;
 }
 
 GameObject* hitTest(const std::vector<DrawItem>& items, glm::vec2 point) {

@@ -62,7 +62,10 @@ std::vector<GameObject*> chainFrom(GameObject* hit) {
 
 void PointerRouter::route(Scene& scene, const Input& input) {
     const auto& steps = input.pointerStepsThisFrame();
-    if (steps.empty()) {
+    if (steps.empty() && !input.pointerHeld() && !press_.active && hovered_.empty()) {
+        // Most frames: no pointer on the screen, as in the frame before; there is nothing to tell anyone.
+        lastPosition_ = input.pointerPosition();
+    } else if (steps.empty()) {
         routeStep(scene, input.pointerPosition(), false, input.pointerHeld(), false);
     }
     for (const Input::PointerStep& step : steps) {
@@ -129,7 +132,6 @@ PointerEvent PointerRouter::eventFor(glm::vec2 position, glm::vec2 delta, GameOb
 }
 
 void PointerRouter::hover(GameObject* hit, PointerEvent event) {
-    // Most frames: no pointer on the screen, as in the frame before.
     if (hit == nullptr && hovered_.empty()) {
         return;
     }

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <vector>
 
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_surface_holder.h"
+#include "engine/nav/recast_build.h"
 #include "engine/runtime.h"
 
 namespace {
@@ -87,6 +89,62 @@ TEST(DetourNavMesh, BadGroundIsRefusedWithTheReason) {
     for (const auto& [def, reason] : cases) {
         std::string problem;
         EXPECT_EQ(engine::DetourNavMesh::build(def, problem), nullptr);
+        EXPECT_EQ(problem, reason);
+    }
+}
+
+std::vector<unsigned char> walledArenaTile() {
+    std::string problem;
+    const auto tile = engine::buildRecastTile(walledArena(), problem);
+    EXPECT_TRUE(tile) << problem;
+    return tile ? std::vector<unsigned char>(tile->bytes().begin(), tile->bytes().end())
+                : std::vector<unsigned char>{};
+}
+
+TEST(DetourNavMesh, AMeshLoadedFromATilesBytesAnswersAsTheBuiltOne) {
+    std::string problem;
+    const auto built = engine::DetourNavMesh::build(walledArena(), problem);
+    ASSERT_TRUE(built) << problem;
+    auto bytes = walledArenaTile();
+    const auto loaded = engine::DetourNavMesh::fromTile(bytes, walledArena().searchExtents, problem);
+    ASSERT_TRUE(loaded) << problem;
+    // Detour writes its links into the tile: the mesh must keep its own copy of the bytes.
+    bytes.assign(bytes.size(), 0);
+    bytes.clear();
+    bytes.shrink_to_fit();
+    for (const glm::vec3 from : {glm::vec3(-5.0f, 0.0f, 0.0f), glm::vec3(-9.0f, 0.0f, 9.0f)}) {
+        for (const glm::vec3 to : {glm::vec3(5.0f, 0.0f, 0.0f), glm::vec3(50.0f, 0.0f, 0.0f),
+                                   glm::vec3(0.0f, 0.0f, 2.9f), glm::vec3(8.0f, 3.5f, -8.0f)}) {
+            EXPECT_EQ(loaded->findPath(from, to), built->findPath(from, to));
+            EXPECT_EQ(loaded->nearestPoint(to), built->nearestPoint(to));
+        }
+    }
+    EXPECT_GT(loaded->findPath({-5.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f}).size(), 2u) << "not around the wall";
+}
+
+TEST(DetourNavMesh, BytesThatAreNoTileAreRefused) {
+    const std::vector<unsigned char> tile = walledArenaTile();
+    ASSERT_GT(tile.size(), 16u);
+    auto cutShort = tile;
+    cutShort.resize(tile.size() - 4);
+    auto padded = tile;
+    padded.resize(tile.size() + 4);
+    auto otherMagic = tile;
+    otherMagic[0] ^= 0xff;
+    auto otherVersion = tile;
+    otherVersion[4] ^= 0xff;
+    const std::vector<std::pair<std::vector<unsigned char>, std::string>> cases = {
+        {{}, "the navigation data is cut short or too long for its header"},
+        {{tile.begin(), tile.begin() + 16}, "the navigation data is cut short or too long for its header"},
+        {cutShort, "the navigation data is cut short or too long for its header"},
+        {padded, "the navigation data is cut short or too long for its header"},
+        {otherMagic, "the navigation data could not be loaded"},
+        {otherVersion, "the navigation data could not be loaded"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        SCOPED_TRACE(reason + ", " + std::to_string(bytes.size()) + " bytes");
+        std::string problem;
+        EXPECT_EQ(engine::DetourNavMesh::fromTile(bytes, walledArena().searchExtents, problem), nullptr);
         EXPECT_EQ(problem, reason);
     }
 }
