@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "app/profile_data.h"
+#include "app/profile_options.h"
 
 namespace app {
 

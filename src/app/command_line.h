@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/balance_command.h"
+#include "app/balance_options.h"
 
 namespace app {
 

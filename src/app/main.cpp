@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/balance_command.h"
 #include "app/command_line.h"
 #include "app/headless_run.h"
 #include "app/profile_command.h"

@@ -1,13 +1,11 @@
 #include "app/profile_data.h"
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
-#include "app/command_line.h"
 #include "engine/log.h"
 #include "game_data/ProgressKeys.h"
 #include "online/SavedGameBlob.h"
@@ -23,19 +21,6 @@ namespace app {
 namespace {
 
 constexpr int kMarkerRestoreOpened = 2;
-
-// Options that play the game; a profile command never starts it, so they are mistakes.
-constexpr const char* kGameOptions[] = {"--headless",   "--autoplay", "--seconds",    "--seed",
-                                        "--fps",        "--lang",     "--signed-out", "--no-ads",
-                                        "--screenshot", "--frames"};
-
-void AddFileCommand(CLI::App& profile, Options& options, const char* name, const char* what,
-                    Command command) {
-    auto* sub = profile.add_subcommand(name, what);
-    sub->add_option("FILE", options.profileFile, "The saved-game file")->required();
-    sub->fallthrough();
-    sub->callback([&options, command] { options.command = command; });
-}
 
 // Written beside the target and renamed over it, so a failed write never leaves half a blob.
 void WriteFileWhole(const std::string& path, const CPacket::Buffer& bytes) {
@@ -89,27 +74,6 @@ std::optional<std::int64_t> OpenedValue(platform::SecurePreferences& prefs, cons
 }
 
 }  // namespace
-
-void AddProfileDataCommands(CLI::App& profile, Options& options) {
-    AddFileCommand(profile, options, "export", "Write the saved game of the stored progress to FILE",
-                   Command::ProfileExport);
-    AddFileCommand(profile, options, "import", "Restore the stored progress from the saved game in FILE",
-                   Command::ProfileImport);
-    profile.add_subcommand("show", "Print every stored value as JSON")->fallthrough()->callback([&options] {
-        options.command = Command::ProfileShow;
-    });
-}
-
-void RefuseGameOptionsWithProfile(CLI::App& cli, const Options& options) {
-    if (options.command == Command::Play) {
-        return;
-    }
-    for (const char* name : kGameOptions) {
-        if (cli.count(name) > 0) {
-            throw CLI::ValidationError(name, "plays the game, and profile commands never start it");
-        }
-    }
-}
 
 int exportProfile(const std::filesystem::path& folder, const std::string& file, std::FILE* out) {
     auto stores = platform::PreferenceDatabase::open(folder);

@@ -4,19 +4,7 @@
 #include <filesystem>
 #include <string>
 
-namespace CLI {
-class App;
-}
-
 namespace app {
-
-struct Options;
-
-// `profile export FILE`, `profile import FILE` and `profile show`, under the
-// `profile` subcommand, with --data-dir and --cloud-dir allowed anywhere.
-void AddProfileDataCommands(CLI::App& profile, Options& options);
-// Throws CLI::ValidationError when an option that plays the game comes with a profile command.
-void RefuseGameOptionsWithProfile(CLI::App& cli, const Options& options);
 
 // Each works on the data folder without starting the game and returns the
 // exit code; store failures are thrown as StoreError.

@@ -8,7 +8,11 @@
 namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+    : scene_(&scene),
+      pool_(&scene.objectPool()),
+      name_(std::move(name)),
+      transform_(*this),
+      components_(ComponentList::allocator_type(*pool_)) {}
 
 GameObject::~GameObject() {
     // Keep the links of whatever outlives this object sound, whatever the order of removal.
@@ -22,11 +26,15 @@ GameObject::~GameObject() {
     components_.clear();
 }
 
-Component& GameObject::attach(std::unique_ptr<Component> component, std::uint32_t hooks,
+Component& GameObject::attach(PooledPtr<Component> component, std::uint32_t hooks,
                               const std::type_info& type) {
     component->object_ = this;
     component->hooks_ = hooks;
     component->type_ = &type;
+    if (components_.empty()) {
+        // Most objects carry two to four components: one allocation instead of three.
+        components_.reserve(4);
+    }
     components_.push_back(std::move(component));
     Component& attached = *components_.back();
     scene_->attach(attached);
@@ -40,7 +48,7 @@ void GameObject::forgetComponent(Component& component) {
         messages_.end());
     components_.erase(
         std::remove_if(components_.begin(), components_.end(),
-                       [&](const std::unique_ptr<Component>& held) { return held.get() == &component; }),
+                       [&](const PooledPtr<Component>& held) { return held.get() == &component; }),
         components_.end());
 }
 

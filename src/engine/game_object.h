@@ -10,6 +10,7 @@
 
 #include "engine/handle.h"
 #include "engine/message.h"
+#include "engine/object_pool.h"
 #include "engine/transform.h"
 
 namespace engine {
@@ -63,7 +64,8 @@ class GameObject : public Lifetime {
     template <class T>
     T* getComponentInParent() const;
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    using ComponentList = std::vector<PooledPtr<Component>, PoolAllocator<PooledPtr<Component>>>;
+    const ComponentList& components() const { return components_; }
 
     // Calls every handler registered under `name` by this object's components.
     // Nothing is callable by name unless a component registered it. Returns
@@ -81,15 +83,17 @@ class GameObject : public Lifetime {
         MessageHandler handler;
     };
 
-    Component& attach(std::unique_ptr<Component> component, std::uint32_t hooks, const std::type_info& type);
+    Component& attach(PooledPtr<Component> component, std::uint32_t hooks, const std::type_info& type);
     void refreshActiveInHierarchy();
     void forgetComponent(Component& component);
 
     Scene* scene_;
+    // The scene's, where this object's components are made.
+    ObjectPool* pool_;
     std::string name_;
     std::string tag_ = "Untagged";
     Transform transform_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
     std::vector<RegisteredMessage> messages_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
@@ -107,7 +111,7 @@ namespace engine {
 template <class T, class... Args>
 T& GameObject::addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
-    auto made = std::make_unique<T>(std::forward<Args>(args)...);
+    auto made = makePooled<T, Component>(*pool_, std::forward<Args>(args)...);
     return static_cast<T&>(attach(std::move(made), hooksOf<T>(), typeid(T)));
 }
 

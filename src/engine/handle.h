@@ -8,20 +8,32 @@ namespace engine {
 // Everything a handle can point at carries one of these. The token dies when
 // the thing is really removed (at the end of the frame of its destruction),
 // and every handle to it then answers "gone".
+//
+// The token is made when the first handle asks for it: most of the widgets a
+// scene builds are never named by a handle, and a scene builds a thousand.
 class Lifetime {
   public:
-    Lifetime() : token_(std::make_shared<char>(0)) {}
+    Lifetime() = default;
     Lifetime(const Lifetime&) : Lifetime() {}
     Lifetime& operator=(const Lifetime&) { return *this; }
 
-    std::weak_ptr<const void> lifeToken() const { return token_; }
+    std::weak_ptr<const void> lifeToken() const {
+        if (token_ == nullptr && !ended_) {
+            token_ = std::make_shared<char>(0);
+        }
+        return token_;
+    }
 
   protected:
     // For owners that must cut handles before the destructor runs.
-    void endLifetime() { token_.reset(); }
+    void endLifetime() {
+        token_.reset();
+        ended_ = true;
+    }
 
   private:
-    std::shared_ptr<const void> token_;
+    mutable std::shared_ptr<const void> token_;
+    bool ended_ = false;
 };
 
 // A weak reference to an object or a component. It never dangles: once its

@@ -10,6 +10,7 @@
 #include "engine/device.h"
 #include "engine/game_clock.h"
 #include "engine/input.h"
+#include "engine/object_pool.h"
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
@@ -49,6 +50,8 @@ class Runtime {
     Input& input() { return input_; }
     Resources& resources() { return resources_; }
     Device& device() { return device_; }
+    // Where every scene's objects and components are made; a scene gives all of its back as it ends.
+    ObjectPool& objectPool() { return objectPool_; }
     AudioSystem& audio() { return *audio_; }
     ui::PointerRouter& pointerRouter() { return *pointerRouter_; }
     void setRenderer(SceneRenderer* renderer) { renderer_ = renderer; }
@@ -81,6 +84,8 @@ class Runtime {
     void advanceBackgroundLoad();
     void runPosted();
 
+    // First, so it outlives the scenes made from it.
+    ObjectPool objectPool_;
     GameClock clock_;
     Random random_;
     Random ambientRandom_;

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-Scene::Scene(Runtime& runtime, std::string name) : runtime_(&runtime), name_(std::move(name)) {}
+Scene::Scene(Runtime& runtime, std::string name)
+    : runtime_(&runtime), name_(std::move(name)), pool_(&runtime.objectPool()) {}
 
 Scene::~Scene() {
     // Its components' last calls read this scene's single instances, whichever
@@ -19,13 +20,25 @@ Scene::~Scene() {
 }
 
 GameObject& Scene::createObject(std::string name, Transform* parent) {
-    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    ObjectPtr made(makePooled<GameObject>(*pool_, *this, std::move(name)).release());
+    objects_.push_back(std::move(made));
     GameObject& object = *objects_.back();
     object.creationIndex_ = ++createdCount_;
     if (parent != nullptr) {
+        // A screen's widgets gain their children one by one as it is built: room for a
+        // few at once spares most parents' lists their first two reallocations.
+        if (parent->children_.capacity() == 0) {
+            parent->children_.reserve(4);
+        }
         object.transform().setParent(parent, false);
     }
     return object;
+}
+
+void Scene::ObjectDelete::operator()(GameObject* object) const noexcept {
+    ObjectPool& pool = object->scene().objectPool();
+    object->~GameObject();
+    pool.release(object, sizeof(GameObject));
 }
 
 GameObject& Scene::instantiate(const ObjectTemplate& source, glm::vec3 position, glm::quat rotation) {
@@ -59,9 +72,9 @@ void Scene::attach(Component& component) {
     if (hooks & kHookEngineFrameStep) engineFrameSteps_.all.push_back(&component);
     if (hooks & kHookLateUpdate) lateUpdates_.all.push_back(&component);
     hooksChanged(hooks);
-    pendingStart_.emplace_back(component);
+    pendingStart_.push_back(&component);
     if (constructionDepth_ > 0) {
-        pendingAwake_.emplace_back(component);
+        pendingAwake_.push_back(&component);
         return;
     }
     wake(component);
@@ -83,20 +96,24 @@ void Scene::endConstruction() {
     if (constructionDepth_ == 0 || --constructionDepth_ > 0) {
         return;
     }
-    std::vector<Handle<Component>> woken;
+    std::vector<Component*> woken;
     woken.swap(pendingAwake_);
     // Every component is awake before any is enabled, so an onEnable may rely on its neighbours' awake.
-    for (auto& handle : woken) {
-        if (Component* component = handle.get()) {
-            wake(*component);
-        }
+    // Nothing is removed before the frame ends, so the list stays good while it is walked.
+    for (Component* component : woken) {
+        wake(*component);
     }
-    for (auto& handle : woken) {
-        Component* component = handle.get();
-        if (component != nullptr && !component->enabledCalled_ && component->isActiveAndEnabled()) {
+    for (Component* component : woken) {
+        if (!component->enabledCalled_ && component->isActiveAndEnabled()) {
             component->enabledCalled_ = true;
             component->onEnable();
         }
+    }
+    // The list's room serves the next construction: a window that makes its rows one
+    // instantiate after another would otherwise grow a fresh list for each.
+    if (pendingAwake_.empty()) {
+        woken.clear();
+        pendingAwake_.swap(woken);
     }
 }
 
@@ -124,7 +141,7 @@ void Scene::activeChanged(GameObject& object, bool nowActive) {
 void Scene::enabledChanged(Component& component) {
     hooksChanged(component.hooks_);
     if (component.enabled_ && !component.started_) {
-        pendingStart_.emplace_back(component);
+        pendingStart_.push_back(&component);
     }
     if (!component.awoken_) {
         return;
@@ -142,7 +159,7 @@ void Scene::enabledChanged(Component& component) {
 void Scene::queueStarts(GameObject& object) {
     for (auto& component : object.components_) {
         if (!component->started_) {
-            pendingStart_.emplace_back(*component);
+            pendingStart_.push_back(component.get());
         }
     }
 }
@@ -153,9 +170,8 @@ void Scene::runPendingStarts() {
     // again when it is shown, so hidden windows cost nothing frame after frame.
     // Index-based: a start may add components, and with them entries.
     for (std::size_t index = 0; index < pendingStart_.size(); ++index) {
-        Component* component = pendingStart_[index].get();
-        if (component == nullptr || component->started_ || !component->awoken_ ||
-            !component->isActiveAndEnabled()) {
+        Component* component = pendingStart_[index];
+        if (component->started_ || !component->awoken_ || !component->isActiveAndEnabled()) {
             continue;
         }
         component->started_ = true;
@@ -314,8 +330,11 @@ void Scene::removeDoomed() {
         }
     }
 
-    auto sweep = [](HookList& list) {
-        std::erase_if(list.all, [](const Component* component) { return component->removing_; });
+    auto sweepRemoved = [](std::vector<Component*>& list) {
+        std::erase_if(list, [](const Component* component) { return component->removing_; });
+    };
+    auto sweep = [&sweepRemoved](HookList& list) {
+        sweepRemoved(list.all);
         list.stale = true;
     };
     if (hooks & kHookFixedUpdate) sweep(fixedUpdates_);
@@ -323,6 +342,8 @@ void Scene::removeDoomed() {
     if (hooks & kHookUpdate) sweep(updates_);
     if (hooks & kHookEngineFrameStep) sweep(engineFrameSteps_);
     if (hooks & kHookLateUpdate) sweep(lateUpdates_);
+    sweepRemoved(pendingAwake_);
+    sweepRemoved(pendingStart_);
     for (Component* component : loose) {
         component->gameObject().forgetComponent(*component);
     }
@@ -334,7 +355,7 @@ void Scene::removeDoomed() {
         }
     }
     if (!order.empty()) {
-        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& object) { return object->removing_; });
+        std::erase_if(objects_, [](const ObjectPtr& object) { return object->removing_; });
     }
 }
 
@@ -466,6 +487,8 @@ void Scene::teardown() {
         list->callable.clear();
         list->stale = true;
     }
+    pendingAwake_.clear();
+    pendingStart_.clear();
     // In reverse creation order: an object made under a parent goes before that parent.
     while (!objects_.empty()) {
         objects_.pop_back();

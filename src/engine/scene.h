@@ -12,6 +12,7 @@
 #include "engine/game_object.h"
 #include "engine/handle.h"
 #include "engine/instance_table.h"
+#include "engine/object_pool.h"
 #include "engine/object_template.h"
 #include "engine/scheduler.h"
 #include "engine/type_slot.h"
@@ -35,6 +36,8 @@ class Scene {
     const std::string& name() const { return name_; }
     Runtime& runtime() const { return *runtime_; }
     Scheduler& scheduler() { return scheduler_; }
+    // Where this scene's objects and components are made: the runtime's, which outlives its scenes.
+    ObjectPool& objectPool() { return *pool_; }
 
     GameObject& createObject(std::string name, Transform* parent = nullptr);
     GameObject& instantiate(const ObjectTemplate& source, glm::vec3 position,
@@ -139,7 +142,14 @@ class Scene {
 
     Runtime* runtime_;
     std::string name_;
-    std::vector<std::unique_ptr<GameObject>> objects_;
+    ObjectPool* pool_;
+    // Ends an object made in the pool: every object has the same size, so the scene's
+    // list of a thousand keeps a plain pointer each.
+    struct ObjectDelete {
+        void operator()(GameObject* object) const noexcept;
+    };
+    using ObjectPtr = std::unique_ptr<GameObject, ObjectDelete>;
+    std::vector<ObjectPtr> objects_;
     // Objects by tag, in creation order; the hero and the enemies look each other up every second.
     std::map<std::string, std::vector<GameObject*>, std::less<>> tagged_;
     // The tag looked up last ("MainCamera", asked by every widget that follows the world every
@@ -158,8 +168,9 @@ class Scene {
     HookList updates_;
     HookList engineFrameSteps_;
     HookList lateUpdates_;
-    std::vector<Handle<Component>> pendingAwake_;
-    std::vector<Handle<Component>> pendingStart_;
+    // Components waiting for their awake and their start; those removed before are swept out.
+    std::vector<Component*> pendingAwake_;
+    std::vector<Component*> pendingStart_;
     std::vector<GameObject*> doomedObjects_;
     std::vector<Component*> doomedComponents_;
     Scheduler scheduler_;

@@ -75,7 +75,12 @@ struct Screen {
     ui::Text* bossTimeText = nullptr;
 };
 
-GooglePlayAPI& AddManagers(engine::Scene& scene, Services& services) {
+struct Managers {
+    GooglePlayAPI& online;
+    PlayDataManager& data;
+};
+
+Managers AddManagers(engine::Scene& scene, Services& services) {
     // Texts first: labels made below ask for theirs as they are created.
     scene.createObject("LanguageMgr").addComponent<LanguageMgr>();
     auto& online = AddGooglePlayAPI(scene, services);
@@ -96,7 +101,7 @@ GooglePlayAPI& AddManagers(engine::Scene& scene, Services& services) {
     for (int buff = 0; buff <= 6; ++buff) {
         images.UpdateBtnSprite.push_back(art::BuffPicture(buff));
     }
-    return online;
+    return {online, data};
 }
 
 Screen AddScreen(engine::Scene& scene) {
@@ -147,7 +152,7 @@ StageUIInfo& AddStagePanel(engine::Scene& scene, const Screen& screen) {
     return panel;
 }
 
-engine::GameObject& AddTutorial(engine::Scene& scene, const Screen& screen) {
+engine::GameObject& AddTutorial(engine::Scene& scene, const Screen& screen, PlayDataManager& data) {
     auto& window = ui::makeImage(scene, screen.canvas->transform(), Box("TutoWindow", {60, 420}, {600, 400}),
                                  nullptr, palette::kTutorial);
     MakeIcon(scene, window.transform(), Box("TutoHint", {108, 130}, {384, 256}), art::TutorialHintPicture());
@@ -155,9 +160,7 @@ engine::GameObject& AddTutorial(engine::Scene& scene, const Screen& screen) {
     text.setText(PhraseFor(scene.runtime().device(), ScreenPhrase::Tutorial));
     window.gameObject().addComponent<ObjPlay>().soundtype = SOUNDNAME::POP;
     window.gameObject().hide();
-    for (auto* data : scene.findComponents<PlayDataManager>(true)) {
-        data->TutoWindow = engine::Handle<engine::GameObject>(window.gameObject());
-    }
+    data.TutoWindow = engine::Handle<engine::GameObject>(window.gameObject());
     return window.gameObject();
 }
 
@@ -316,7 +319,8 @@ GameDataManager& AddRules(engine::Scene& scene) {
 }  // namespace
 
 void BuildBattleScene(engine::Scene& scene, Services& services) {
-    GooglePlayAPI& api = AddManagers(scene, services);
+    const Managers managers = AddManagers(scene, services);
+    GooglePlayAPI& api = managers.online;
     Screen screen = AddScreen(scene);
     GameDataManager& rules = AddRules(scene);
     StageUIInfo& panel = AddStagePanel(scene, screen);
@@ -329,7 +333,7 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     rules.CanvasTrans = engine::Handle<engine::GameObject>(*world.worldView);
     const TransitionOverlay transition = AddTransitionOverlay(scene, screen);
     // Over the transition, which would otherwise dim the first run's hint, and under the strip.
-    engine::GameObject& tutorial = AddTutorial(scene, screen);
+    engine::GameObject& tutorial = AddTutorial(scene, screen, managers.data);
     // After the camera's drag panel and the transition, so the strip and its panels lie above the arena.
     auto strip = BuildBallStrip(scene, screen.canvas->transform(), movement);
     movement.TimeImage = strip.attackGauges;

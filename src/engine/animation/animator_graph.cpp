@@ -119,31 +119,34 @@ std::optional<std::string> compileCondition(const AnimatorController& controller
 std::optional<std::string> compileTransition(const AnimatorController& controller,
                                              const AnimatorTransition& transition,
                                              CompiledTransition& compiled) {
-    const std::string route =
-        fmt::format("the transition from '{}' to '{}'",
-                    transition.from.empty() ? "any state" : transition.from, transition.to);
+    // Spelled out only for a refusal: every fighter's animator compiles its transitions as the battle is
+    // built.
+    const auto route = [&transition] {
+        return fmt::format("the transition from '{}' to '{}'",
+                           transition.from.empty() ? "any state" : transition.from, transition.to);
+    };
     if (!transition.from.empty()) {
         compiled.from = findState(controller, transition.from);
         if (!compiled.from) {
-            return route + " starts at an unknown state";
+            return route() + " starts at an unknown state";
         }
     } else if (transition.hasExitTime) {
-        return route + " has an exit time, which a transition from any state cannot have";
+        return route() + " has an exit time, which a transition from any state cannot have";
     }
     auto to = findState(controller, transition.to);
     if (!to) {
-        return route + " leads to an unknown state";
+        return route() + " leads to an unknown state";
     }
     compiled.to = *to;
     if (transition.conditions.empty() && !transition.hasExitTime) {
-        return route + " has neither a condition nor an exit time";
+        return route() + " has neither a condition nor an exit time";
     }
     compiled.hasExitTime = transition.hasExitTime;
     compiled.canTransitionToSelf = transition.canTransitionToSelf;
     for (const auto& condition : transition.conditions) {
         CompiledCondition resolved;
         if (auto problem = compileCondition(controller, condition, resolved)) {
-            return route + ": " + *problem;
+            return route() + ": " + *problem;
         }
         compiled.conditions.push_back(resolved);
     }
