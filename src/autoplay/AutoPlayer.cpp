@@ -55,7 +55,7 @@ std::optional<autoplay::Move> AutoPlayer::NextMove() {
         if (auto move = autoplay::NextPotionMove(look)) {
             return move;
         }
-        if (auto move = autoplay::NextStripMove(look, strip)) {
+        if (auto move = autoplay::NextStripMove(look, strip, stripChoice_)) {
             return move;
         }
         // Then the world's cats: a bubble goes by itself within seconds, and a
@@ -68,7 +68,7 @@ std::optional<autoplay::Move> AutoPlayer::NextMove() {
         }
     }
     // Then spending: gold on upgrades, gems on equipment.
-    if (auto move = autoplay::NextUpgradeMove(look, strip, upgradeRows_)) {
+    if (auto move = autoplay::NextUpgradeMove(look, strip, upgradeRows_, upgradeChoice_)) {
         return move;
     }
     return equipment_.Next(look);

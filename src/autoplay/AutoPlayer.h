@@ -5,7 +5,9 @@
 
 #include "autoplay/EquipmentMoves.h"
 #include "autoplay/Move.h"
+#include "autoplay/StripChoice.h"
 #include "autoplay/StripView.h"
+#include "autoplay/UpgradeChoice.h"
 #include "autoplay/UpgradeMoves.h"
 #include "engine/component.h"
 
@@ -44,6 +46,8 @@ class AutoPlayer final : public engine::Component {
 
     autoplay::UpgradeRows upgradeRows_;
     autoplay::BallDamages ballDamages_;
+    autoplay::StripChoice stripChoice_;
+    autoplay::UpgradeChoice upgradeChoice_;
     autoplay::EquipmentDesk equipment_;
 };
 

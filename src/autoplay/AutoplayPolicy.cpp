@@ -250,6 +250,11 @@ std::optional<SlotDrag> ChooseSwap(std::span<const int> levels, std::span<const 
 
 std::optional<UpgradeOffer> ChooseUpgrade(std::span<const UpgradeOffer> offers, std::span<const int> levels,
                                           std::span<const std::int64_t> damageByLevel, std::int64_t gold) {
+    return WithinGold(BestUpgrade(offers, levels, damageByLevel), gold);
+}
+
+std::optional<UpgradeOffer> BestUpgrade(std::span<const UpgradeOffer> offers, std::span<const int> levels,
+                                        std::span<const std::int64_t> damageByLevel) {
     std::optional<UpgradeOffer> best;
     double bestCost = std::numeric_limits<double>::infinity();
     const StripTotals totals = TotalsOf(offers, levels, damageByLevel);
@@ -264,6 +269,10 @@ std::optional<UpgradeOffer> ChooseUpgrade(std::span<const UpgradeOffer> offers, 
             bestCost = cost;
         }
     }
+    return best;
+}
+
+std::optional<UpgradeOffer> WithinGold(const std::optional<UpgradeOffer>& best, std::int64_t gold) {
     if (!best || best->price > gold) {
         return std::nullopt;
     }

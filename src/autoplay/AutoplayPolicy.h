@@ -58,6 +58,11 @@ struct UpgradeOffer {
 // fails U times in 100 and keeps the gold, so it costs price × 100 / (100 − U).
 std::optional<UpgradeOffer> ChooseUpgrade(std::span<const UpgradeOffer> offers, std::span<const int> levels,
                                           std::span<const std::int64_t> damageByLevel, std::int64_t gold);
+// The same row whatever the gold, and the rule that the gold must pay for it:
+// the gold changes at nearly every look, the rows and the strip seldom.
+std::optional<UpgradeOffer> BestUpgrade(std::span<const UpgradeOffer> offers, std::span<const int> levels,
+                                        std::span<const std::int64_t> damageByLevel);
+std::optional<UpgradeOffer> WithinGold(const std::optional<UpgradeOffer>& best, std::int64_t gold);
 
 // The upgrade window is opened only once the gold pays for the chosen row
 // several times over, so that a visit buys more than one level.

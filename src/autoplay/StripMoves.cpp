@@ -48,22 +48,19 @@ void CountMerge(const ItemInven& inven, int target, int mergedLevel, AutoplayTal
 
 }  // namespace
 
-std::optional<Move> NextStripMove(ScreenLook& look, const StripView& strip) {
+std::optional<Move> NextStripMove(ScreenLook& look, const StripView& strip, StripChoice& choice) {
     ItemInven* inven = ItemInven::current.get();
     if (inven == nullptr || inven->Firstselect != -1) {
         return std::nullopt;
     }
     const std::vector<int>& levels = strip.levels;
-    std::optional<SlotDrag> drag = ChooseMerge(levels, strip.damageByLevel);
-    const bool merge = drag.has_value();
-    if (!drag) {
-        drag = ChooseSwap(levels, strip.damageByLevel);
-    }
-    if (!drag) {
+    const std::optional<StripChoice::Drag> chosen = choice.For(strip);
+    if (!chosen) {
         return std::nullopt;
     }
-    engine::GameObject* from = SlotWidget(*inven, drag->from);
-    engine::GameObject* to = SlotWidget(*inven, drag->to);
+    const SlotDrag& drag = chosen->slots;
+    engine::GameObject* from = SlotWidget(*inven, drag.from);
+    engine::GameObject* to = SlotWidget(*inven, drag.to);
     if (from == nullptr || to == nullptr) {
         return std::nullopt;
     }
@@ -77,9 +74,9 @@ std::optional<Move> NextStripMove(ScreenLook& look, const StripView& strip) {
         return std::nullopt;
     }
     Move move{Drag(CentreOf(*from), CentreOf(*to)), {}};
-    if (merge) {
-        const int mergedLevel = levels[static_cast<std::size_t>(drag->to)] + 1;
-        move.afterwards = [handle = engine::Handle<ItemInven>(inven), target = drag->to,
+    if (chosen->merge) {
+        const int mergedLevel = levels[static_cast<std::size_t>(drag.to)] + 1;
+        move.afterwards = [handle = engine::Handle<ItemInven>(inven), target = drag.to,
                            mergedLevel](AutoplayTally& tally) {
             if (const ItemInven* still = handle.get()) {
                 CountMerge(*still, target, mergedLevel, tally);

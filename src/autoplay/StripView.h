@@ -16,6 +16,7 @@ class UpgradeRows;
 struct StripView {
     std::vector<int> levels;
     std::vector<std::int64_t> damageByLevel;
+    friend bool operator==(const StripView&, const StripView&) = default;
 };
 
 // What one throw of each ball level does. The rules read the store at every

@@ -21,18 +21,17 @@ namespace {
 using Row = UpgradeRows::Row;
 
 // The row to buy from, and what it offers.
-struct Choice {
+struct ChosenRow {
     Row row;
     UpgradeOffer offer;
 };
 
-std::optional<Choice> ChooseRow(const UpgradeRows::Offers& offered, const StripView& strip,
-                                std::int64_t gold) {
-    const std::optional<UpgradeOffer> chosen =
-        ChooseUpgrade(offered.offers, strip.levels, strip.damageByLevel, gold);
+std::optional<ChosenRow> ChooseRow(const UpgradeRows::Offers& offered, const StripView& strip,
+                                   std::int64_t gold, UpgradeChoice& choice) {
+    const std::optional<UpgradeOffer> chosen = WithinGold(choice.BestFor(offered.offers, strip), gold);
     for (std::size_t i = 0; chosen && i < offered.offers.size(); ++i) {
         if (offered.offers[i] == *chosen) {
-            return Choice{*offered.rows[i], offered.offers[i]};
+            return ChosenRow{*offered.rows[i], offered.offers[i]};
         }
     }
     return std::nullopt;
@@ -63,20 +62,21 @@ Move Buy(const Row& row) {
 
 }  // namespace
 
-std::optional<Move> NextUpgradeMove(ScreenLook& look, const StripView& strip, UpgradeRows& rows) {
+std::optional<Move> NextUpgradeMove(ScreenLook& look, const StripView& strip, UpgradeRows& rows,
+                                    UpgradeChoice& choice) {
     UpgradeWindow* window = UpgradeWindow::current.get();
     if (window == nullptr) {
         return std::nullopt;
     }
     const std::int64_t gold = ShownGold();
-    const std::optional<Choice> choice = ChooseRow(rows.OffersOf(*window), strip, gold);
+    const std::optional<ChosenRow> chosen = ChooseRow(rows.OffersOf(*window), strip, gold, choice);
     const bool open = window->gameObject().activeInHierarchy();
-    if (!choice) {
+    if (!chosen) {
         return open ? CloseWindow(look, window->gameObject()) : std::nullopt;
     }
-    const Row& row = choice->row;
+    const Row& row = chosen->row;
     if (!open) {
-        return WorthAVisit(choice->offer, gold) ? TapButtonAt(look, scenes::layout::kUpgradeButton.Centre())
+        return WorthAVisit(chosen->offer, gold) ? TapButtonAt(look, scenes::layout::kUpgradeButton.Centre())
                                                 : std::nullopt;
     }
     if (!TabShown(*window, row.tab)) {

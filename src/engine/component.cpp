@@ -7,13 +7,7 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return object_->transform(); }
-
-Scene& Component::scene() const { return object_->scene(); }
-
 Runtime& Component::runtime() const { return object_->scene().runtime(); }
-
-const GameClock& Component::clock() const { return runtime().clock(); }
 
 Random& Component::random() const { return runtime().random(); }
 
@@ -25,8 +19,15 @@ void Component::setEnabled(bool enabled) {
     scene().enabledChanged(*this);
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && object_ != nullptr && object_->activeInHierarchy();
+void Component::setStepIdle(HookBit hook, bool idle) {
+    const std::uint32_t idleHooks = idle ? idleHooks_ | hook : idleHooks_ & ~static_cast<std::uint32_t>(hook);
+    if (idleHooks == idleHooks_) {
+        return;
+    }
+    idleHooks_ = idleHooks;
+    if (object_ != nullptr) {
+        scene().hooksChanged(hook);
+    }
 }
 
 bool Component::isDestroyRequested() const { return destroyRequested_; }

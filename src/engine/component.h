@@ -62,10 +62,11 @@ class Component : public Lifetime {
     virtual void onTriggerStay(GameObject& /*other*/) {}
 
     GameObject& gameObject() const { return *object_; }
+    // Inline (below): hooks ask for these several times a frame each.
     Transform& transform() const;
     Scene& scene() const;
     Runtime& runtime() const;
-    const GameClock& clock() const;
+    const GameClock& clock() const { return *clock_; }
     Random& random() const;
 
     bool enabled() const { return enabled_; }
@@ -109,13 +110,20 @@ class Component : public Lifetime {
   protected:
     // For ui::Graphic's constructor alone.
     void markAsGraphic() { graphic_ = true; }
+    // For the engine's own components: while one of their step hooks (engineFrameStep,
+    // engineFixedStep) would change nothing, as for an agent without a path, they say so
+    // and the scene stops calling it; they say so again the moment it has work. Only
+    // calls that would do nothing are left out, so the order of the others stands.
+    void setStepIdle(HookBit hook, bool idle);
 
   private:
     friend class GameObject;
     friend class Scene;
 
     GameObject* object_ = nullptr;
+    const GameClock* clock_ = nullptr;
     std::uint32_t hooks_ = 0;
+    std::uint32_t idleHooks_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enabledCalled_ = false;
@@ -145,6 +153,14 @@ constexpr std::uint32_t hooksOf() {
 #include "engine/game_object.h"
 
 namespace engine {
+
+inline Transform& Component::transform() const { return object_->transform(); }
+
+inline Scene& Component::scene() const { return object_->scene(); }
+
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && object_ != nullptr && object_->activeInHierarchy();
+}
 
 template <class T>
 T* Component::getComponent() const {

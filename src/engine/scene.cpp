@@ -20,13 +20,25 @@ Scene::~Scene() {
 }
 
 GameObject& Scene::createObject(std::string name, Transform* parent) {
-    objects_.push_back(makePooled<GameObject>(*pool_, *this, std::move(name)));
+    ObjectPtr made(makePooled<GameObject>(*pool_, *this, std::move(name)).release());
+    objects_.push_back(std::move(made));
     GameObject& object = *objects_.back();
     object.creationIndex_ = ++createdCount_;
     if (parent != nullptr) {
+        // A screen's widgets gain their children one by one as it is built: room for a
+        // few at once spares most parents' lists their first two reallocations.
+        if (parent->children_.capacity() == 0) {
+            parent->children_.reserve(4);
+        }
         object.transform().setParent(parent, false);
     }
     return object;
+}
+
+void Scene::ObjectDelete::operator()(GameObject* object) const noexcept {
+    ObjectPool& pool = object->scene().objectPool();
+    object->~GameObject();
+    pool.release(object, sizeof(GameObject));
 }
 
 GameObject& Scene::instantiate(const ObjectTemplate& source, glm::vec3 position, glm::quat rotation) {
@@ -52,12 +64,14 @@ GameObject& Scene::instantiate(const ObjectTemplate& source, Transform& parent) 
 }
 
 void Scene::attach(Component& component) {
+    component.clock_ = &runtime_->clock();
     std::uint32_t hooks = component.hooks_;
-    if (hooks & kHookFixedUpdate) fixedUpdates_.push_back(&component);
-    if (hooks & kHookEngineFixedStep) engineFixedSteps_.push_back(&component);
-    if (hooks & kHookUpdate) updates_.push_back(&component);
-    if (hooks & kHookEngineFrameStep) engineFrameSteps_.push_back(&component);
-    if (hooks & kHookLateUpdate) lateUpdates_.push_back(&component);
+    if (hooks & kHookFixedUpdate) fixedUpdates_.all.push_back(&component);
+    if (hooks & kHookEngineFixedStep) engineFixedSteps_.all.push_back(&component);
+    if (hooks & kHookUpdate) updates_.all.push_back(&component);
+    if (hooks & kHookEngineFrameStep) engineFrameSteps_.all.push_back(&component);
+    if (hooks & kHookLateUpdate) lateUpdates_.all.push_back(&component);
+    hooksChanged(hooks);
     pendingStart_.push_back(&component);
     if (constructionDepth_ > 0) {
         pendingAwake_.push_back(&component);
@@ -109,6 +123,7 @@ void Scene::activeChanged(GameObject& object, bool nowActive) {
     }
     for (std::size_t index = 0; index < object.components_.size(); ++index) {
         Component& component = *object.components_[index];
+        hooksChanged(component.hooks_);
         if (!component.awoken_ || !component.enabled_) {
             continue;
         }
@@ -124,6 +139,7 @@ void Scene::activeChanged(GameObject& object, bool nowActive) {
 }
 
 void Scene::enabledChanged(Component& component) {
+    hooksChanged(component.hooks_);
     if (component.enabled_ && !component.started_) {
         pendingStart_.push_back(&component);
     }
@@ -159,33 +175,64 @@ void Scene::runPendingStarts() {
             continue;
         }
         component->started_ = true;
+        hooksChanged(component->hooks_);
         component->start();
     }
     pendingStart_.clear();
 }
 
-void Scene::runHook(std::vector<Component*>& list, void (Component::*hook)()) {
+bool Scene::isCallable(const Component& component, std::uint32_t idleBit) {
+    return (component.idleHooks_ & idleBit) == 0 && component.started_ && component.enabled_ &&
+           component.object_->activeInHierarchy_;
+}
+
+void Scene::hooksChanged(std::uint32_t hooks) {
+    if (hooks & kHookFixedUpdate) fixedUpdates_.stale = true;
+    if (hooks & kHookEngineFixedStep) engineFixedSteps_.stale = true;
+    if (hooks & kHookUpdate) updates_.stale = true;
+    if (hooks & kHookEngineFrameStep) engineFrameSteps_.stale = true;
+    if (hooks & kHookLateUpdate) lateUpdates_.stale = true;
+}
+
+void Scene::runHook(HookList& list, void (Component::*hook)(), std::uint32_t idleBit) {
     // Components added during the pass are not started yet and are skipped.
-    const std::size_t count = list.size();
-    for (std::size_t index = 0; index < count; ++index) {
-        Component* component = list[index];
-        if (component != nullptr && component->started_ && component->enabled_ &&
-            component->object_->activeInHierarchy_) {
-            (component->*hook)();
+    const std::size_t count = list.all.size();
+    if (list.stale) {
+        list.callable.clear();
+        for (std::size_t index = 0; index < count; ++index) {
+            if (isCallable(*list.all[index], idleBit)) {
+                list.callable.push_back(static_cast<std::uint32_t>(index));
+            }
         }
+        list.stale = false;
+    }
+    for (const std::uint32_t index : list.callable) {
+        (list.all[index]->*hook)();
+        if (!list.stale) {
+            continue;
+        }
+        // The call changed what may be called: the rest of the pass asks each component as it comes.
+        for (std::size_t next = index + 1; next < count; ++next) {
+            if (isCallable(*list.all[next], idleBit)) {
+                (list.all[next]->*hook)();
+            }
+        }
+        return;
     }
 }
 
 void Scene::runFixedStep() {
     runHook(fixedUpdates_, &Component::fixedUpdate);
-    runHook(engineFixedSteps_, &Component::engineFixedStep);
+    runHook(engineFixedSteps_, &Component::engineFixedStep, kHookEngineFixedStep);
 }
 
 void Scene::runUpdate() { runHook(updates_, &Component::update); }
 
 void Scene::runScheduled() { scheduler_.runDue(runtime_->clock().now(), runtime_->clock().frameCount()); }
 
-void Scene::runEngineFrameStep() { runHook(engineFrameSteps_, &Component::engineFrameStep); }
+void Scene::runEngineFrameStep() {
+    runHook(engineFrameSteps_, &Component::engineFrameStep, kHookEngineFrameStep);
+}
 
 void Scene::runLateUpdate() { runHook(lateUpdates_, &Component::lateUpdate); }
 
@@ -283,16 +330,20 @@ void Scene::removeDoomed() {
         }
     }
 
-    auto sweep = [](std::vector<Component*>& list) {
+    auto sweepRemoved = [](std::vector<Component*>& list) {
         std::erase_if(list, [](const Component* component) { return component->removing_; });
+    };
+    auto sweep = [&sweepRemoved](HookList& list) {
+        sweepRemoved(list.all);
+        list.stale = true;
     };
     if (hooks & kHookFixedUpdate) sweep(fixedUpdates_);
     if (hooks & kHookEngineFixedStep) sweep(engineFixedSteps_);
     if (hooks & kHookUpdate) sweep(updates_);
     if (hooks & kHookEngineFrameStep) sweep(engineFrameSteps_);
     if (hooks & kHookLateUpdate) sweep(lateUpdates_);
-    sweep(pendingAwake_);
-    sweep(pendingStart_);
+    sweepRemoved(pendingAwake_);
+    sweepRemoved(pendingStart_);
     for (Component* component : loose) {
         component->gameObject().forgetComponent(*component);
     }
@@ -304,7 +355,7 @@ void Scene::removeDoomed() {
         }
     }
     if (!order.empty()) {
-        std::erase_if(objects_, [](const PooledPtr<GameObject>& object) { return object->removing_; });
+        std::erase_if(objects_, [](const ObjectPtr& object) { return object->removing_; });
     }
 }
 
@@ -428,11 +479,12 @@ void Scene::teardown() {
         }
     }
     scheduler_.clear();
-    fixedUpdates_.clear();
-    engineFixedSteps_.clear();
-    updates_.clear();
-    engineFrameSteps_.clear();
-    lateUpdates_.clear();
+    for (HookList* list :
+         {&fixedUpdates_, &engineFixedSteps_, &updates_, &engineFrameSteps_, &lateUpdates_}) {
+        list->all.clear();
+        list->callable.clear();
+        list->stale = true;
+    }
     pendingAwake_.clear();
     pendingStart_.clear();
     // In reverse creation order: an object made under a parent goes before that parent.

@@ -116,7 +116,20 @@ class Scene {
     void enabledChanged(Component& component);
     void markForDestruction(GameObject& object);
     void removeDoomed();
-    void runHook(std::vector<Component*>& list, void (Component::*hook)());
+    // The components with one hook, in the order they were added, and those of them
+    // the hook is called on (started, enabled, active, not idle in it). The second
+    // is worked out again after any of the first starts, is enabled or disabled, is
+    // shown or hidden, goes idle or wakes, or joins or leaves: most frames none does,
+    // and most components are waiting in hidden windows.
+    struct HookList {
+        std::vector<Component*> all;
+        std::vector<std::uint32_t> callable;
+        bool stale = true;
+    };
+    // Passes by the components that said the hook has nothing to do (idleBit; 0 for the game's hooks).
+    void runHook(HookList& list, void (Component::*hook)(), std::uint32_t idleBit = 0);
+    void hooksChanged(std::uint32_t hooks);
+    static bool isCallable(const Component& component, std::uint32_t idleBit);
     void teardown();
     void enrolIn(std::size_t slot, Component& component);
     void withdrawFrom(std::size_t slot, Component& component);
@@ -125,7 +138,13 @@ class Scene {
     Runtime* runtime_;
     std::string name_;
     ObjectPool* pool_;
-    std::vector<PooledPtr<GameObject>> objects_;
+    // Ends an object made in the pool: every object has the same size, so the scene's
+    // list of a thousand keeps a plain pointer each.
+    struct ObjectDelete {
+        void operator()(GameObject* object) const noexcept;
+    };
+    using ObjectPtr = std::unique_ptr<GameObject, ObjectDelete>;
+    std::vector<ObjectPtr> objects_;
     // Objects by tag, in creation order; the hero and the enemies look each other up every second.
     std::map<std::string, std::vector<GameObject*>, std::less<>> tagged_;
     // The tag looked up last ("MainCamera", asked by every widget that follows the world every
@@ -138,11 +157,11 @@ class Scene {
     // A deque, so a list being walked stays put when a type enrols for the first time.
     std::deque<std::vector<Component*>> enrolled_;
     InstanceTable instances_{*this};
-    std::vector<Component*> fixedUpdates_;
-    std::vector<Component*> engineFixedSteps_;
-    std::vector<Component*> updates_;
-    std::vector<Component*> engineFrameSteps_;
-    std::vector<Component*> lateUpdates_;
+    HookList fixedUpdates_;
+    HookList engineFixedSteps_;
+    HookList updates_;
+    HookList engineFrameSteps_;
+    HookList lateUpdates_;
     // Components waiting for their awake and their start; those removed before are swept out.
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;

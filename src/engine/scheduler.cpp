@@ -76,6 +76,7 @@ void Scheduler::stopRoutinesOf(const Component& owner) {
 TimerId Scheduler::invoke(Component& owner, std::function<void()> call, Ticks due, Ticks period) {
     TimerId id = nextId_++;
     timers_.push_back({id, Handle<Component>(owner), &owner, std::move(call), due, period < 0 ? 0 : period});
+    nextTimerDue_ = std::min(nextTimerDue_, due);
     return id;
 }
 
@@ -148,6 +149,11 @@ void Scheduler::runRoutines(Ticks now, std::int64_t frame) {
 }
 
 void Scheduler::runTimers(Ticks now) {
+    if (now < nextTimerDue_) {
+        return;
+    }
+    // Worked out again below; calls made meanwhile that add timers lower it too.
+    nextTimerDue_ = kNoTimerDue;
     const std::size_t count = timers_.size();
     for (std::size_t index = 0; index < count; ++index) {
         while (!timers_[index].cancelled && timers_[index].due <= now) {
@@ -166,6 +172,9 @@ void Scheduler::runTimers(Ticks now) {
             // Copied: the call may add timers and move the vector.
             std::function<void()> call = timer.call;
             call();
+        }
+        if (!timers_[index].cancelled) {
+            nextTimerDue_ = std::min(nextTimerDue_, timers_[index].due);
         }
     }
 }
@@ -192,6 +201,7 @@ void Scheduler::clear() {
     }
     routines_.clear();
     timers_.clear();
+    nextTimerDue_ = kNoTimerDue;
     ended_ = false;
 }
 

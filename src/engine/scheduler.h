@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "engine/game_clock.h"
@@ -70,6 +71,9 @@ class Scheduler {
 
     std::vector<RoutineEntry> routines_;
     std::vector<TimerEntry> timers_;
+    static constexpr Ticks kNoTimerDue = std::numeric_limits<Ticks>::max();
+    // No timer that is not cancelled falls due before this, so most frames skip the walk.
+    Ticks nextTimerDue_ = kNoTimerDue;
     std::uint64_t nextId_ = 1;
     int passDepth_ = 0;
     // Whether an entry has ended since the last compaction: most frames nothing

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,51 @@ TEST(FrameLoop, HidingAndShowingCallsDisableAndEnableButNoSecondStart) {
     parent.show();
     runtime.stepSeconds(0.02);
     EXPECT_EQ(log, (std::vector<std::string>{"b.disable", "b.enable", "b.fixed", "b.update", "b.late"}));
+}
+
+// The scene remembers which components a hook is called on between the frames
+// that change it; a change made by a hook during its pass counts for the rest of that pass.
+TEST(FrameLoop, AnObjectShownOrHiddenByAnUpdateCountsForTheRestOfThatPass) {
+    struct Step : engine::Component {
+        std::vector<std::string>* log = nullptr;
+        std::function<void()> also;
+        void update() override {
+            log->push_back(gameObject().name());
+            if (also) also();
+        }
+    };
+    std::vector<std::string> log;
+    engine::Runtime runtime;
+    auto add = [&](const char* name) -> Step& {
+        auto& step = runtime.scene().createObject(name).addComponent<Step>();
+        step.log = &log;
+        return step;
+    };
+    Step& first = add("first");
+    Step& second = add("second");
+    Step& third = add("third");
+    runtime.stepSeconds(kFrame);
+    second.gameObject().hide();
+    runtime.stepSeconds(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second", "third", "first", "third"}));
+
+    log.clear();
+    first.also = [&] {
+        second.gameObject().show();
+        third.gameObject().hide();
+    };
+    runtime.stepSeconds(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+
+    log.clear();
+    first.gameObject().hide();
+    second.also = [&] {
+        first.gameObject().show();
+        third.gameObject().show();
+    };
+    runtime.stepSeconds(kFrame);
+    EXPECT_EQ(log, (std::vector<std::string>{"second", "third"}))
+        << "one shown earlier in the list waits a frame";
 }
 
 TEST(FrameLoop, FixedStepsAreCountedFromScaledTime) {

@@ -31,31 +31,53 @@ const char* typeName(AnimatorParameterType type) {
     return "unknown";
 }
 
+// The earliest moment after `checked` at which an event of the clip falls, by the
+// same sum raiseEvents makes; infinity when none is to come.
+double nextEventAfter(const AnimationClip& clip, double checked) {
+    const double length = clip.length;
+    // Loops below this one end a whole clip length before `checked`.
+    const double firstLoop = clip.looping ? std::max(0.0, std::floor(checked / length) - 1.0) : 0.0;
+    double next = std::numeric_limits<double>::infinity();
+    for (const AnimationEvent& event : clip.events) {
+        for (double loop = firstLoop;; loop += 1.0) {
+            const double at = loop * length + event.time;
+            if (at > checked) {
+                next = std::min(next, at);
+                break;
+            }
+            if (!clip.looping) {
+                break;
+            }
+        }
+    }
+    return next;
+}
+
 }  // namespace
 
 bool Animator::setController(std::shared_ptr<const AnimatorController> controller) {
     if (!controller) {
         controller_.reset();
-        graph_ = {};
+        graph_.reset();
         values_.clear();
         ++entries_;
         return true;
     }
     std::string problem;
-    std::optional<AnimatorGraph> graph = compileAnimatorGraph(*controller, problem);
+    std::shared_ptr<const AnimatorGraph> graph = compiledGraphOf(*controller, problem);
     if (!graph) {
         log().error("Animator on '{}' refused controller '{}': {}", gameObject().name(), controller->name,
                     problem);
         return false;
     }
     controller_ = std::move(controller);
-    graph_ = std::move(*graph);
+    graph_ = std::move(graph);
     values_.clear();
     for (const auto& parameter : controller_->parameters) {
         values_.push_back(parameter.defaultValue);
     }
     warned_.clear();
-    enterState(graph_.entryState);
+    enterState(graph_->entryState);
     return true;
 }
 
@@ -188,8 +210,8 @@ bool Animator::canTake(const CompiledTransition& transition) const {
 
 const CompiledTransition* Animator::firstTakable(const std::vector<std::size_t>& candidates) const {
     for (std::size_t index : candidates) {
-        if (canTake(graph_.transitions[index])) {
-            return &graph_.transitions[index];
+        if (canTake(graph_->transitions[index])) {
+            return &graph_->transitions[index];
         }
     }
     return nullptr;
@@ -200,12 +222,12 @@ void Animator::takeTransition() {
         return;
     }
     // Transitions from any state come first, then the playing state's own, each in the order given.
-    const CompiledTransition* taken = firstTakable(graph_.fromAnyState);
+    const CompiledTransition* taken = firstTakable(graph_->fromAnyState);
     if (taken == nullptr) {
-        taken = firstTakable(graph_.fromState[state_]);
+        taken = firstTakable(graph_->fromState[state_]);
     }
     if (taken == nullptr) {
-        settled_ = !graph_.waitsForExitTime[state_];
+        settled_ = !graph_->waitsForExitTime[state_];
         return;
     }
     for (const auto& condition : taken->conditions) {
@@ -235,7 +257,7 @@ void Animator::advance(float deltaTime) {
     }
     // Only a transition that waits for the clip's end reads it.
     loopEndedLastStep_ =
-        playing.looping && graph_.waitsForExitTime[state_] &&
+        playing.looping && graph_->waitsForExitTime[state_] &&
         std::floor((to + kTimeTolerance) / length) > std::floor((from + kTimeTolerance) / length);
     elapsed_ = to;
     const bool fromStart = justEntered_;
@@ -244,8 +266,14 @@ void Animator::advance(float deltaTime) {
 }
 
 void Animator::raiseEvents(double from, double to, bool fromStart) {
-    const std::vector<std::size_t>& order = graph_.eventOrder[state_];
+    const std::vector<std::size_t>& order = graph_->eventOrder[state_];
     if (order.empty()) {
+        return;
+    }
+    const double after = fromStart ? -std::numeric_limits<double>::infinity() : from + kTimeTolerance;
+    const double upTo = to + kTimeTolerance;
+    // Every event this play could raise now lies after the last look and before the next event then found.
+    if (eventsSeenIn_ == entries_ && after >= eventsSeenUpTo_ && upTo < nextEventAt_) {
         return;
     }
     // A handler may change the controller or the state; what it leaves behind is not this frame's.
@@ -253,8 +281,6 @@ void Animator::raiseEvents(double from, double to, bool fromStart) {
     const AnimationClip& playing = clip();
     const std::uint64_t entry = entries_;
     const double length = playing.length;
-    const double after = fromStart ? -std::numeric_limits<double>::infinity() : from + kTimeTolerance;
-    const double upTo = to + kTimeTolerance;
     const double lastLoop = playing.looping ? std::floor(upTo / length) : 0.0;
     const double firstLoop = playing.looping ? std::max(0.0, std::floor(after / length) - 1.0) : 0.0;
     for (double loop = firstLoop; loop <= lastLoop; loop += 1.0) {
@@ -270,6 +296,9 @@ void Animator::raiseEvents(double from, double to, bool fromStart) {
             }
         }
     }
+    eventsSeenIn_ = entry;
+    eventsSeenUpTo_ = upTo;
+    nextEventAt_ = nextEventAfter(playing, upTo);
 }
 
 }  // namespace engine

@@ -62,7 +62,8 @@ class Animator final : public Component {
     const AnimationClip& clip() const;
 
     std::shared_ptr<const AnimatorController> controller_;
-    AnimatorGraph graph_;
+    // Shared with every animator of the same controller.
+    std::shared_ptr<const AnimatorGraph> graph_;
     std::vector<double> values_;
     std::size_t state_ = 0;
     double elapsed_ = 0.0;  // seconds played in the current state, all loops together
@@ -73,6 +74,12 @@ class Animator final : public Component {
     // changed since: no parameter, no state. A state with a transition that waits for
     // its clip's end is looked at every frame, since the clip's time is part of the choice.
     bool settled_ = false;
+    // What the last full look for events found: in the state entered as entries_ was
+    // eventsSeenIn_ (0: none yet, as entries_ is 1 or more once playing), every event up
+    // to eventsSeenUpTo_ was raised and the next one falls at nextEventAt_.
+    std::uint64_t eventsSeenIn_ = 0;
+    double eventsSeenUpTo_ = 0.0;
+    double nextEventAt_ = 0.0;
     mutable std::set<std::string, std::less<>> warned_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -64,15 +65,39 @@ struct AnimatorTransition {
 
 inline const std::string kAnyState;
 
+struct AnimatorGraph;
+struct AnimatorController;
+
+// A controller's checked and compiled form, made when the first animator is given the
+// controller and shared by every animator given it after (see compiledGraphOf). A copy
+// of a controller, or one assigned over, starts without one, so it is checked anew.
+class CompiledAnimatorGraph {
+  public:
+    CompiledAnimatorGraph() = default;
+    CompiledAnimatorGraph(const CompiledAnimatorGraph& /*other*/) {}
+    CompiledAnimatorGraph& operator=(const CompiledAnimatorGraph& /*other*/);
+
+  private:
+    friend std::shared_ptr<const AnimatorGraph> compiledGraphOf(const AnimatorController& controller,
+                                                                std::string& problem);
+    // Games side by side on several threads share the game's controllers.
+    std::mutex mutex_;
+    bool made_ = false;
+    std::shared_ptr<const AnimatorGraph> graph_;
+    std::string problem_;
+};
+
 // The states an animator moves between and what moves it, made by scene code
-// and shared by every animator that plays it. An animator checks it when it
-// is given one (see compileAnimatorGraph for what makes one valid).
+// and shared by every animator that plays it. It is checked when the first
+// animator is given it (see compileAnimatorGraph for what makes one valid), so
+// change it only before that; a changed copy is checked anew.
 struct AnimatorController {
     std::string name;
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;
     std::string entryState;  // empty: the first state
+    mutable CompiledAnimatorGraph compiled;
 };
 
 }  // namespace engine

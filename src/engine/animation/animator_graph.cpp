@@ -181,6 +181,30 @@ std::optional<std::size_t> findState(const AnimatorController& controller, std::
     return std::nullopt;
 }
 
+CompiledAnimatorGraph& CompiledAnimatorGraph::operator=(const CompiledAnimatorGraph& /*other*/) {
+    std::lock_guard lock(mutex_);
+    made_ = false;
+    graph_.reset();
+    problem_.clear();
+    return *this;
+}
+
+std::shared_ptr<const AnimatorGraph> compiledGraphOf(const AnimatorController& controller,
+                                                     std::string& problem) {
+    CompiledAnimatorGraph& kept = controller.compiled;
+    std::lock_guard lock(kept.mutex_);
+    if (!kept.made_) {
+        if (std::optional<AnimatorGraph> graph = compileAnimatorGraph(controller, kept.problem_)) {
+            kept.graph_ = std::make_shared<const AnimatorGraph>(std::move(*graph));
+        }
+        kept.made_ = true;
+    }
+    if (!kept.graph_) {
+        problem = kept.problem_;
+    }
+    return kept.graph_;
+}
+
 std::optional<AnimatorGraph> compileAnimatorGraph(const AnimatorController& controller,
                                                   std::string& problem) {
     if (auto found = parameterProblem(controller)) {

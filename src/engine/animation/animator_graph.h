@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,9 @@ struct AnimatorGraph {
 // nowhere, a condition that does not fit its parameter's type, a transition
 // with neither a condition nor an exit time, or an exit time on a transition from any state.
 std::optional<AnimatorGraph> compileAnimatorGraph(const AnimatorController& controller, std::string& problem);
+// The same, compiled on the first call and kept with the controller for the calls after.
+std::shared_ptr<const AnimatorGraph> compiledGraphOf(const AnimatorController& controller,
+                                                     std::string& problem);
 
 std::optional<std::size_t> findParameter(const AnimatorController& controller, std::string_view name);
 std::optional<std::size_t> findState(const AnimatorController& controller, std::string_view name);

@@ -36,7 +36,12 @@ void AudioSource::onDestroy() {
 }
 
 void AudioSource::engineFrameStep() {
-    if (!playing_ || awaitingStart_ || runtime().audio().paused()) {
+    if (!playing_) {
+        // Silent, the step does nothing until the next play.
+        setStepIdle(kHookEngineFrameStep, true);
+        return;
+    }
+    if (awaitingStart_ || runtime().audio().paused()) {
         return;
     }
     position_ += unscaledFrameTicks(clock());
@@ -72,6 +77,7 @@ void AudioSource::play() {
     position_ = 0;
     awaitingStart_ = true;
     ++playCount_;
+    setStepIdle(kHookEngineFrameStep, false);
 }
 
 void AudioSource::stop() {

@@ -29,7 +29,9 @@ void NavAgent::onDisable() { halt(); }
 
 void NavAgent::engineFrameStep() {
     if (path_.empty()) {
+        // Halted without a path, the step does nothing until a path is planned.
         halt();
+        setStepIdle(kHookEngineFrameStep, true);
         return;
     }
     const glm::vec3 from = transform().position();
@@ -157,6 +159,7 @@ bool NavAgent::setDestination(glm::vec3 target) {
     planned_ = target;
     plannedOn_ = std::move(surface);
     path_ = std::move(path);
+    setStepIdle(kHookEngineFrameStep, false);
     return true;
 }
 
@@ -168,8 +171,6 @@ void NavAgent::setStopped(bool stopped) {
         halt();
     }
 }
-
-float NavAgent::remainingDistance() const { return path_.remainingFrom(transform().position()); }
 
 void NavAgent::resetPath() {
     path_.clear();

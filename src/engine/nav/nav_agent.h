@@ -52,7 +52,7 @@ class NavAgent final : public Component {
     // the end, and drops it on reaching the end itself.
     bool hasPath() const { return !path_.empty(); }
     // Along the path from where the object stands; 0 without a path.
-    float remainingDistance() const;
+    float remainingDistance() const { return path_.remainingFrom(transform().position()); }
     // The movement of the last frame, per second.
     glm::vec3 velocity() const { return velocity_; }
     const std::vector<glm::vec3>& pathCorners() const { return path_.corners(); }

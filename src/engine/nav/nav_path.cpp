@@ -1,6 +1,5 @@
 #include "engine/nav/nav_path.h"
 
-#include <cstring>
 #include <glm/geometric.hpp>
 
 namespace engine {
@@ -12,25 +11,14 @@ NavPath::NavPath(std::vector<glm::vec3> corners) {
     corners_ = std::move(corners);
 }
 
-float NavPath::remainingFrom(glm::vec3 position) const {
-    if (corners_.empty()) {
-        return 0.0f;
-    }
-    // Bit for bit, so the answer is exactly the one a new sum would give.
-    if (!answered_ || std::memcmp(&position, &askedFrom_, sizeof position) != 0) {
-        remaining_ = sumFrom(position);
-        askedFrom_ = position;
-        answered_ = true;
-    }
-    return remaining_;
-}
-
-float NavPath::sumFrom(glm::vec3 position) const {
+void NavPath::remember(glm::vec3 position) const {
     float remaining = glm::distance(position, corners_[next_]);
     for (std::size_t at = next_ + 1; at < corners_.size(); ++at) {
         remaining += glm::distance(corners_[at - 1], corners_[at]);
     }
-    return remaining;
+    remaining_ = remaining;
+    askedFrom_ = position;
+    answered_ = true;
 }
 
 glm::vec3 NavPath::advance(glm::vec3 position, float distance) {

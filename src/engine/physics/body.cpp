@@ -40,6 +40,7 @@ void Body::onDisable() {
 
 void Body::engineFixedStep() {
     if (!trigger_) {
+        setStepIdle(kHookEngineFixedStep, true);
         return;
     }
     collectOverlaps();

@@ -35,7 +35,11 @@ class Body final : public Component {
     void setCenter(glm::vec3 offset) { center_ = offset; }
     glm::vec3 center() const { return center_; }
 
-    void setTrigger(bool trigger) { trigger_ = trigger; }
+    // A body that is not a trigger has nothing to do in the physics step.
+    void setTrigger(bool trigger) {
+        trigger_ = trigger;
+        setStepIdle(kHookEngineFixedStep, !trigger_);
+    }
     bool isTrigger() const { return trigger_; }
     // Scenery that never moves: its place in the world is worked out once,
     // when it is enabled, instead of on every physics step of every trigger.

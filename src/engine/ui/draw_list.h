@@ -34,7 +34,8 @@ std::vector<DrawItem> buildDrawList(const Scene& scene);
 GameObject* hitTest(const std::vector<DrawItem>& items, glm::vec2 point);
 
 // The same answer as hitTest(buildDrawList(scene), point), without building the
-// list: it passes over masked parts that leave the point out.
+// list: it goes through the draw order from the top down, stops at the first
+// graphic that catches the point, and passes over masked parts that leave it out.
 GameObject* hitTest(const Scene& scene, glm::vec2 point);
 
 }  // namespace engine::ui

@@ -210,6 +210,24 @@ TEST(AnimatorParameters, ReadBackWhatWasSetAndStartAtTheirDefaults) {
     EXPECT_FALSE(scene.animator.getBool("Atk"));
 }
 
+TEST(AnimatorController, IsCheckedOnceForAllItsAnimatorsAndACopyIsCheckedAnew) {
+    auto good = fighter();
+    std::string problem;
+    const auto graph = engine::compiledGraphOf(*good, problem);
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(engine::compiledGraphOf(*good, problem), graph);
+
+    ModelScene scene;
+    auto copy = std::make_shared<engine::AnimatorController>(*good);
+    copy->entryState = "run";
+    ASSERT_TRUE(scene.animator.setController(copy));
+    EXPECT_EQ(scene.animator.currentStateName(), "run");
+
+    *copy = *good;
+    ASSERT_TRUE(scene.animator.setController(copy));
+    EXPECT_EQ(scene.animator.currentStateName(), "idle") << "assigned over, it is checked anew";
+}
+
 TEST(AnimatorController, AFaultyControllerIsRefusedAndTheOldOneKept) {
     using Controller = engine::AnimatorController;
     const std::vector<std::pair<std::function<void(Controller&)>, std::string>> faults = {

@@ -122,6 +122,19 @@ TEST(NavAgent, StoppingHoldsTheAgentAndResumingWalksOnAlongThePath) {
     EXPECT_FALSE(scene.agent.hasPath()) << "a stopped agent that is already there is done";
 }
 
+TEST(NavAgent, AnAgentThatStoodStillWalksInTheFrameAfterItIsGivenAPath) {
+    AgentScene scene;
+    scene.frames(30);
+    ASSERT_TRUE(scene.agent.setDestination({0.0f, 0.0f, 5.0f}));
+    scene.frames(1);
+    EXPECT_FLOAT_EQ(scene.position().z, 3.5f * kFrameTime);
+    scene.frames(200);
+    ASSERT_FALSE(scene.agent.hasPath());
+    ASSERT_TRUE(scene.agent.setDestination({0.0f, 0.0f, 0.0f}));
+    scene.frames(1);
+    EXPECT_FLOAT_EQ(scene.position().z, 5.0f - 3.5f * kFrameTime) << "and again after arriving";
+}
+
 TEST(NavAgent, TurnsTowardItsMovementAtTheAngularSpeed) {
     struct Case {
         bool updateRotation;

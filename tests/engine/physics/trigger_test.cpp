@@ -115,6 +115,19 @@ struct Hider : engine::Component {
     }
 };
 
+TEST(TriggerVolume, ABodyMadeATriggerLaterReportsFromTheNextStep) {
+    TriggerScene scene;
+    scene.volume.setTrigger(false);
+    scene.scenery("rock", {0.8f, 0.0f, 0.0f});
+    scene.runtime.run(0.1, 50);
+    EXPECT_TRUE(scene.log.stays.empty());
+
+    scene.volume.setTrigger(true);
+    scene.runtime.run(0.1, 50);
+    EXPECT_EQ(scene.log.stays.size(), 5u);
+    EXPECT_EQ(scene.log.enters, std::vector<std::string>{"rock"});
+}
+
 TEST(TriggerVolume, ABodyHiddenByAReportIsNotReportedAfterIt) {
     TriggerScene scene;
     scene.scenery("first", {0.5f, 0.0f, 0.0f});
