@@ -25,7 +25,7 @@ void FPSDisplay::update() {
     // rest of the frame.
     const float rate = 1.0f / deltaTime;
     if (auto* text = fpsText.get(); text != nullptr && !(rate == shownRate_)) {
-        text->setText(WholeNumberText(rate) + " fps");
+        ShowRate(*text, rate);
         shownRate_ = rate;
     }
     if (StopDps) {
@@ -37,6 +37,17 @@ void FPSDisplay::update() {
         totaldamage = totaldamage / timer;
         timer = 1.0f;
     }
+}
+
+// After each battle load the smoothed rate changes in every frame for a couple
+// of seconds while the whole number it shows stays the same for most of them.
+void FPSDisplay::ShowRate(engine::ui::Text& text, float rate) {
+    const std::optional<double> whole = PlainWholeNumber(rate);
+    if (whole && shownWhole_ == whole) {
+        return;
+    }
+    text.setText(WholeNumberText(rate) + " fps");
+    shownWhole_ = whole;
 }
 
 void FPSDisplay::AddDamage(float damage) { totaldamage = totaldamage + damage; }
@@ -56,4 +67,22 @@ std::string FPSDisplay::WholeNumberText(float value) {
     double shortened = 0.0;
     std::from_chars(digits.data(), digits.data() + digits.size(), shortened);
     return fmt::format("{:.0f}", std::round(shortened));
+}
+
+// Seven significant digits move a value by at most half a unit of its seventh
+// digit, which is below a millionth of the value. Farther than that from a half,
+// the cut leaves the value on the same side of it, and the rounding is that of
+// the value itself. Below a million a float still tells halves apart.
+std::optional<double> FPSDisplay::PlainWholeNumber(float value) {
+    constexpr double kLargest = 1e6;
+    constexpr double kCutBound = 1e-6;
+    const double exact = value;
+    if (!(exact >= 0.0 && exact < kLargest)) {
+        return std::nullopt;
+    }
+    const double fromHalf = std::fabs(exact - std::floor(exact) - 0.5);
+    if (!(fromHalf > exact * kCutBound)) {
+        return std::nullopt;
+    }
+    return std::round(exact);
 }

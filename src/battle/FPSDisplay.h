@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/component.h"
@@ -32,8 +33,15 @@ class FPSDisplay : public engine::Component {
     // A rate as a whole number, rounded the way the frame-rate readout has always
     // shown it: from its first seven significant digits, halves away from zero.
     static std::string WholeNumberText(float value);
+    // The number WholeNumberText shows, worked out without formatting where
+    // the seven-digit cut cannot change it: a value from 0 below a million that
+    // lies farther from a half than the cut can move it. Empty otherwise.
+    static std::optional<double> PlainWholeNumber(float value);
 
   private:
     float shownRate_ = -1.0f;
+    // The whole number of the rate shown, while it is known without formatting.
+    std::optional<double> shownWhole_;
+    void ShowRate(engine::ui::Text& text, float rate);
     void ShowDps();
 };

@@ -47,6 +47,17 @@ void StageUIInfo::ShowBossSeconds(int seconds) {
     }
     SetText(BossTimeText, std::to_string(seconds) + "s");
     shownBossSeconds_ = seconds;
+    bossClockCleared_ = false;
+}
+
+// Once when a stretch without a boss begins, not at every frame of it.
+void StageUIInfo::ClearBossClock() {
+    if (bossClockCleared_) {
+        return;
+    }
+    SetText(BossTimeText, "");
+    shownBossSeconds_.reset();
+    bossClockCleared_ = true;
 }
 
 float StageUIInfo::GetMonSize() {
@@ -59,8 +70,7 @@ float StageUIInfo::GetMonSize() {
 
 void StageUIInfo::update() {
     if (!BossStage) {
-        SetText(BossTimeText, "");
-        shownBossSeconds_.reset();
+        ClearBossClock();
         return;
     }
     // The test is on the value before the subtraction, so the frame that takes

@@ -34,6 +34,8 @@ class StageUIInfo : public engine::Component {
 
   private:
     void ShowBossSeconds(int seconds);
+    void ClearBossClock();
 
     std::optional<int> shownBossSeconds_;
+    bool bossClockCleared_ = false;
 };

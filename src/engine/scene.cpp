@@ -406,12 +406,14 @@ void Scene::enrolIn(std::size_t slot, Component& component) {
         enrolled_.resize(slot + 1);
     }
     enrolled_[slot].push_back(&component);
+    ++enrolmentChanges_;
 }
 
 void Scene::withdrawFrom(std::size_t slot, Component& component) {
     if (slot < enrolled_.size()) {
         std::erase(enrolled_[slot], &component);
     }
+    ++enrolmentChanges_;
 }
 
 const std::vector<Component*>& Scene::enrolledIn(std::size_t slot) const {

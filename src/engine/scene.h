@@ -72,6 +72,11 @@ class Scene {
     const std::vector<Component*>& enrolled() const {
         return enrolledIn(typeSlot<T>());
     }
+    // Grows with every enrolment and withdrawal, and when an enrolled component
+    // says that what others read of it changed: what was worked out from the
+    // enrolled may be kept while this stands.
+    std::uint64_t enrolmentChanges() const { return enrolmentChanges_; }
+    void enrolledChanged() { ++enrolmentChanges_; }
 
     // Where Camera::main keeps its answer, asked by every widget that follows the
     // world every frame. It is forgotten whenever a camera is enabled or disabled
@@ -156,6 +161,7 @@ class Scene {
     std::uint64_t createdCount_ = 0;
     // A deque, so a list being walked stays put when a type enrols for the first time.
     std::deque<std::vector<Component*>> enrolled_;
+    std::uint64_t enrolmentChanges_ = 0;
     InstanceTable instances_{*this};
     HookList fixedUpdates_;
     HookList engineFixedSteps_;

@@ -1,6 +1,8 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "battle/FPSDisplay.h"
@@ -75,6 +77,8 @@ TEST(FPSDisplay, FrameRateIsSmoothedAndShownWhole) {
     EXPECT_EQ(panel.fps(), "600 fps");
     panel.frames(600);
     EXPECT_EQ(panel.fps(), "60 fps");
+    for (int i = 0; i < 600; ++i) panel.runtime.stepSeconds(1.0 / 30);
+    EXPECT_EQ(panel.fps(), "30 fps") << "a new whole number is shown as soon as the rate reaches it";
 }
 
 TEST(FPSDisplay, StandingClockChangesNothing) {
@@ -106,6 +110,28 @@ INSTANTIATE_TEST_SUITE_P(Values, FPSDisplayWholeNumber,
                                          // 59.49999619 reads 59.50000 in seven digits.
                                          WholeCase{std::nextafter(59.5f, 0.0f), "60"}, WholeCase{60.5f, "61"},
                                          WholeCase{144.2f, "144"}));
+
+// Every float around the halves where the seven-digit cut decides, and a coarse
+// sweep of the rest: where the plain number is given, it is the one the text shows.
+TEST(FPSDisplay, PlainWholeNumberIsTheNumberTheTextShows) {
+    EXPECT_EQ(FPSDisplay::PlainWholeNumber(std::nextafter(59.5f, 0.0f)), std::nullopt)
+        << "the cut reads it as 59.50000";
+    EXPECT_EQ(FPSDisplay::PlainWholeNumber(-3.2f), std::nullopt);
+    EXPECT_EQ(FPSDisplay::PlainWholeNumber(2e6f), std::nullopt);
+    const auto agrees = [](float value) {
+        const auto plain = FPSDisplay::PlainWholeNumber(value);
+        return !plain || fmt::format("{:.0f}", *plain) == FPSDisplay::WholeNumberText(value);
+    };
+    for (float half : {0.5f, 59.5f, 600.5f, 99999.5f, 999998.5f}) {
+        float value = half;
+        for (int step = 0; step < 2000; ++step) value = std::nextafter(value, 0.0f);
+        for (int step = 0; step < 4000; ++step, value = std::nextafter(value, 2e6f)) {
+            ASSERT_TRUE(agrees(value)) << value;
+        }
+    }
+    for (float value = 0.0f; value < 1e6f; value = value * 1.01f + 0.013f)
+        ASSERT_TRUE(agrees(value)) << value;
+}
 
 TEST(FPSDisplay, SecondPanelLogsButKeepsItsOwnMeter) {
     engine::LogCapture log;

@@ -77,6 +77,27 @@ TEST(StageUIInfo, BossClockShowsTheRoundedSecondsHalvesToEven) {
     EXPECT_EQ(shown, (std::vector<std::string>{"32s", "32s", "31s", "30s"}));
 }
 
+// Stage 9, its boss at 10, then 11: the clock shows for the boss alone, each time.
+TEST(StageUIInfo, BossClockComesAndGoesWithTheBossStage) {
+    StageLoopTestScene battle(9);
+    std::vector<std::string> clocks;
+    for (int kills = 0; kills < 2; ++kills) {
+        for (int frame = 0; frame < 600 && battle.enemy() == nullptr; ++frame) battle.frames(1);
+        ASSERT_NE(battle.enemy(), nullptr);
+        clocks.push_back(battle.clockLabel());
+        const int before = battle.stage();
+        battle.enemy()->OnDamage(1e9f);
+        for (int frame = 0; frame < 600 && battle.stage() == before; ++frame) battle.frames(1);
+    }
+    battle.frames(2);
+    clocks.push_back(battle.clockLabel());
+    EXPECT_EQ(battle.stage(), 11);
+    ASSERT_EQ(clocks.size(), 3u);
+    EXPECT_EQ(clocks[0], "");
+    EXPECT_NE(clocks[1], "");
+    EXPECT_EQ(clocks[2], "");
+}
+
 struct ExpiryCase {
     int stage;
     int stageAfter;

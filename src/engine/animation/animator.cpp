@@ -260,20 +260,22 @@ void Animator::advance(float deltaTime) {
         playing.looping && graph_->waitsForExitTime[state_] &&
         std::floor((to + kTimeTolerance) / length) > std::floor((from + kTimeTolerance) / length);
     elapsed_ = to;
-    const bool fromStart = justEntered_;
+    const double after = justEntered_ ? -std::numeric_limits<double>::infinity() : from + kTimeTolerance;
     justEntered_ = false;
-    raiseEvents(from, to, fromStart);
-}
-
-void Animator::raiseEvents(double from, double to, bool fromStart) {
-    const std::vector<std::size_t>& order = graph_->eventOrder[state_];
-    if (order.empty()) {
-        return;
-    }
-    const double after = fromStart ? -std::numeric_limits<double>::infinity() : from + kTimeTolerance;
     const double upTo = to + kTimeTolerance;
     // Every event this play could raise now lies after the last look and before the next event then found.
     if (eventsSeenIn_ == entries_ && after >= eventsSeenUpTo_ && upTo < nextEventAt_) {
+        return;
+    }
+    raiseEvents(after, upTo);
+}
+
+void Animator::raiseEvents(double after, double upTo) {
+    const std::vector<std::size_t>& order = graph_->eventOrder[state_];
+    if (order.empty()) {
+        eventsSeenIn_ = entries_;
+        eventsSeenUpTo_ = -std::numeric_limits<double>::infinity();
+        nextEventAt_ = std::numeric_limits<double>::infinity();
         return;
     }
     // A handler may change the controller or the state; what it leaves behind is not this frame's.

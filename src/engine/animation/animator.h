@@ -58,7 +58,8 @@ class Animator final : public Component {
     void takeTransition();
     void enterState(std::size_t state);
     void advance(float deltaTime);
-    void raiseEvents(double from, double to, bool fromStart);
+    // Those after `after` up to `upTo`, in seconds of the state's play.
+    void raiseEvents(double after, double upTo);
     const AnimationClip& clip() const;
 
     std::shared_ptr<const AnimatorController> controller_;

@@ -21,6 +21,10 @@ bool contains(const std::vector<Handle<Body>>& bodies, const Body* body) {
 
 bool isSize(float value) { return std::isfinite(value) && value >= 0.0f; }
 
+bool sameShape(const WorldShape& a, const WorldShape& b) {
+    return a.kind == b.kind && a.center == b.center && a.radius == b.radius && a.halfExtents == b.halfExtents;
+}
+
 }  // namespace
 
 void Body::onEnable() {
@@ -59,12 +63,27 @@ void Body::engineFixedStep() {
 void Body::collectOverlaps() {
     found_.clear();
     const WorldShape mine = worldShape();
+    const std::uint64_t bodiesChanged = scene().enrolmentChanges();
+    if (collectedAmongStill_ && collectedAt_ == bodiesChanged && sameShape(mine, collectedFrom_)) {
+        // Every body collected is still enrolled: leaving would have been counted.
+        for (Body* other : collected_) {
+            found_.emplace_back(other);
+        }
+        return;
+    }
+    collected_.clear();
+    bool amongStill = true;
     for (Component* enrolled : scene().enrolled<Body>()) {
         auto* other = static_cast<Body*>(enrolled);
+        amongStill = amongStill && (other->static_ || &other->gameObject() == &gameObject());
         if (reports(*other) && shapesOverlap(mine, other->worldShape())) {
+            collected_.push_back(other);
             found_.emplace_back(other);
         }
     }
+    collectedFrom_ = mine;
+    collectedAt_ = bodiesChanged;
+    collectedAmongStill_ = amongStill;
 }
 
 bool Body::reports(const Body& other) const {
@@ -117,6 +136,35 @@ void Body::tellComponents(GameObject& other, bool entered) {
     }
 }
 
+void Body::changed() {
+    if (registered_) {
+        scene().enrolledChanged();
+    }
+}
+
+void Body::setTrigger(bool trigger) {
+    trigger_ = trigger;
+    setStepIdle(kHookEngineFixedStep, !trigger_);
+}
+
+void Body::setCenter(glm::vec3 offset) {
+    center_ = offset;
+    changed();
+}
+
+void Body::setStatic(bool isStatic) {
+    static_ = isStatic;
+    if (static_ && registered_) {
+        staticShape_ = placedShape();
+    }
+    changed();
+}
+
+void Body::setTriggerMask(std::uint32_t mask) {
+    triggerMask_ = mask;
+    changed();
+}
+
 void Body::setSphere(float radius) {
     if (!isSize(radius)) {
         log().warn("Body on '{}' refused a sphere radius of {}", gameObject().name(), radius);
@@ -124,6 +172,7 @@ void Body::setSphere(float radius) {
     }
     shape_ = BodyShape::Sphere;
     radius_ = radius;
+    changed();
 }
 
 void Body::setBox(glm::vec3 size) {
@@ -133,6 +182,7 @@ void Body::setBox(glm::vec3 size) {
     }
     shape_ = BodyShape::Box;
     size_ = size;
+    changed();
 }
 
 void Body::setLayer(int layer) {
@@ -141,6 +191,7 @@ void Body::setLayer(int layer) {
         return;
     }
     layer_ = layer;
+    changed();
 }
 
 WorldShape Body::worldShape() const { return static_ && registered_ ? staticShape_ : placedShape(); }

@@ -32,24 +32,21 @@ class Body final : public Component {
     BodyShape shape() const { return shape_; }
     float radius() const { return radius_; }
     glm::vec3 size() const { return size_; }
-    void setCenter(glm::vec3 offset) { center_ = offset; }
+    void setCenter(glm::vec3 offset);
     glm::vec3 center() const { return center_; }
 
     // A body that is not a trigger has nothing to do in the physics step.
-    void setTrigger(bool trigger) {
-        trigger_ = trigger;
-        setStepIdle(kHookEngineFixedStep, !trigger_);
-    }
+    void setTrigger(bool trigger);
     bool isTrigger() const { return trigger_; }
     // Scenery that never moves: its place in the world is worked out once,
     // when it is enabled, instead of on every physics step of every trigger.
-    void setStatic(bool isStatic) { static_ = isStatic; }
+    void setStatic(bool isStatic);
     bool isStatic() const { return static_; }
     // 0 to 31; what a trigger's mask selects by. Out of range is refused.
     void setLayer(int layer);
     int layer() const { return layer_; }
     // The layers a trigger reports, one bit each.
-    void setTriggerMask(std::uint32_t mask) { triggerMask_ = mask; }
+    void setTriggerMask(std::uint32_t mask);
 
     WorldShape worldShape() const;
     bool overlaps(const Body& other) const;
@@ -64,9 +61,18 @@ class Body final : public Component {
     void reportExits();
     void tellComponents(GameObject& other, bool entered);
     bool reports(const Body& other) const;
+    // Tells the scene that what other triggers read of this body changed.
+    void changed();
 
     std::vector<Handle<Body>> touching_;
     std::vector<Handle<Body>> found_;
+    // What the last collection found and what it was made from: a trigger that has
+    // not moved, among bodies that stand still and have not changed or come or gone
+    // since (the scene counts that), finds the same again.
+    std::vector<Body*> collected_;
+    WorldShape collectedFrom_{};
+    std::uint64_t collectedAt_ = 0;
+    bool collectedAmongStill_ = false;
     glm::vec3 size_{1.0f};
     glm::vec3 center_{0.0f};
     float radius_ = 0.5f;

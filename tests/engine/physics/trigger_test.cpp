@@ -128,6 +128,34 @@ TEST(TriggerVolume, ABodyMadeATriggerLaterReportsFromTheNextStep) {
     EXPECT_EQ(scene.log.enters, std::vector<std::string>{"rock"});
 }
 
+// A trigger that stands still among scenery that cannot move keeps what it found,
+// until a body comes, goes or changes.
+TEST(TriggerVolume, AStillTriggerAmongStaticSceneryHearsOfBodiesComingGoingAndChanging) {
+    TriggerScene scene;
+    scene.volume.setTriggerMask(~(1u << 3));
+    auto still = [&](const std::string& name, glm::vec3 position) -> engine::Body& {
+        engine::Body& body = scene.scenery(name, position);
+        body.setStatic(true);
+        return body;
+    };
+    still("rock", {0.8f, 0.0f, 0.0f});
+    still("far hill", {5.0f, 0.0f, 0.0f});
+    engine::Body& tree = still("tree", {0.0f, 0.0f, -0.9f});
+    tree.gameObject().hide();
+    scene.runtime.run(0.1, 50);
+    EXPECT_EQ(scene.log.enters, std::vector<std::string>{"rock"});
+
+    tree.gameObject().show();
+    scene.runtime.run(0.1, 50);
+    EXPECT_EQ(scene.log.enters, (std::vector<std::string>{"rock", "tree"}));
+
+    tree.setLayer(3);
+    scene.runtime.run(0.1, 50);
+    EXPECT_EQ(scene.log.exits, std::vector<std::string>{"tree"});
+    EXPECT_EQ(std::count(scene.log.stays.begin(), scene.log.stays.end(), "rock"), 15);
+    EXPECT_EQ(std::count(scene.log.stays.begin(), scene.log.stays.end(), "tree"), 5);
+}
+
 TEST(TriggerVolume, ABodyHiddenByAReportIsNotReportedAfterIt) {
     TriggerScene scene;
     scene.scenery("first", {0.5f, 0.0f, 0.0f});
