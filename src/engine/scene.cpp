@@ -194,7 +194,8 @@ void Scene::hooksChanged(std::uint32_t hooks) {
     if (hooks & kHookLateUpdate) lateUpdates_.stale = true;
 }
 
-void Scene::runHook(HookList& list, void (Component::*hook)(), std::uint32_t idleBit) {
+template <void (Component::*hook)()>
+void Scene::runHook(HookList& list, std::uint32_t idleBit) {
     // Components added during the pass are not started yet and are skipped.
     const std::size_t count = list.all.size();
     if (list.stale) {
@@ -222,19 +223,19 @@ void Scene::runHook(HookList& list, void (Component::*hook)(), std::uint32_t idl
 }
 
 void Scene::runFixedStep() {
-    runHook(fixedUpdates_, &Component::fixedUpdate);
-    runHook(engineFixedSteps_, &Component::engineFixedStep, kHookEngineFixedStep);
+    runHook<&Component::fixedUpdate>(fixedUpdates_);
+    runHook<&Component::engineFixedStep>(engineFixedSteps_, kHookEngineFixedStep);
 }
 
-void Scene::runUpdate() { runHook(updates_, &Component::update); }
+void Scene::runUpdate() { runHook<&Component::update>(updates_); }
 
 void Scene::runScheduled() { scheduler_.runDue(runtime_->clock().now(), runtime_->clock().frameCount()); }
 
 void Scene::runEngineFrameStep() {
-    runHook(engineFrameSteps_, &Component::engineFrameStep, kHookEngineFrameStep);
+    runHook<&Component::engineFrameStep>(engineFrameSteps_, kHookEngineFrameStep);
 }
 
-void Scene::runLateUpdate() { runHook(lateUpdates_, &Component::lateUpdate); }
+void Scene::runLateUpdate() { runHook<&Component::lateUpdate>(lateUpdates_); }
 
 void Scene::destroy(GameObject& object) {
     if (object.destroyRequested_ || &object.scene() != this) {

@@ -132,7 +132,9 @@ class Scene {
         bool stale = true;
     };
     // Passes by the components that said the hook has nothing to do (idleBit; 0 for the game's hooks).
-    void runHook(HookList& list, void (Component::*hook)(), std::uint32_t idleBit = 0);
+    // The hook is a template argument so each pass makes a plain virtual call, some ten million an hour.
+    template <void (Component::*hook)()>
+    void runHook(HookList& list, std::uint32_t idleBit = 0);
     void hooksChanged(std::uint32_t hooks);
     static bool isCallable(const Component& component, std::uint32_t idleBit);
     void teardown();
