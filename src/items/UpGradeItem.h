@@ -14,7 +14,7 @@ class PlayDataManager;
 
 // One row of the upgrade window: what an upgrade costs, how far it has gone,
 // and what the next level brings. The rules tables fill it.
-class UpGradeItem : public engine::Component {
+class UpGradeItem final : public engine::Component {
   public:
     // The shown level of a row bought to its end: it shows "Lv.Max" and sells no more.
     static constexpr int kMaxLevelMarker = UpgradeRow::kMaxLevelMarker;

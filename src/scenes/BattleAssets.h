@@ -19,6 +19,7 @@ struct BattleAssets {
     templates::MissileFamily missiles;
     templates::FighterLooks fighters;
     const std::vector<engine::TemplateRef> enemies = templates::Enemies();
+    const std::shared_ptr<const engine::AnimatorController> catController = templates::CatController();
 };
 
 }  // namespace scenes

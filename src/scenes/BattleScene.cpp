@@ -212,9 +212,10 @@ Playermovement& AddHero(engine::Scene& scene, const Screen& screen, BattleRecord
     agent.setAngularSpeed(tunables::kHeroTurnSpeed);
 
     auto& skins = hero.addComponent<CatEquip>();
+    const auto controller = templates::SharedCatController(scene);
     for (int skin = 0; skin < tunables::kSkinCount; ++skin) {
         auto& model = scene.createObject("Cat" + std::to_string(skin), &hero.transform());
-        model.addComponent<engine::Animator>().setController(templates::CatController());
+        model.addComponent<engine::Animator>().setController(controller);
         model.addComponent<AttackObject>();
         auto& look = model.addComponent<engine::Shape>();
         look.kind = engine::Shape::Kind::Capsule;

@@ -132,9 +132,15 @@ engine::TemplateRef Enemy(const tunables::EnemyKind& kind) {
 }  // namespace
 
 std::shared_ptr<const engine::AnimatorController> CatController() {
-    static const auto controller = std::make_shared<const engine::AnimatorController>(
+    return std::make_shared<const engine::AnimatorController>(
         FighterController("Cat", tunables::kHeroAttackClipLength, tunables::kHeroThrowMoment));
-    return controller;
+}
+
+std::shared_ptr<const engine::AnimatorController> SharedCatController(engine::Scene& scene) {
+    if (auto controller = scene.runtime().resources().find<engine::AnimatorController>(kCatControllerPath)) {
+        return controller;
+    }
+    return CatController();
 }
 
 std::vector<engine::TemplateRef> Enemies() {

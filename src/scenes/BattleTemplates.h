@@ -44,6 +44,12 @@ engine::TemplateRef HitEffect();
 engine::TemplateRef DamageNumber();
 
 std::shared_ptr<const engine::AnimatorController> CatController();
+// The hero's controller, made once for all the battles of a runtime (a
+// controller compiles its graph once for every animator given it).
+// Under this path in the runtime's resources.
+inline constexpr const char* kCatControllerPath = "CatController";
+// The runtime's shared one; a test's scene made without it gets its own.
+std::shared_ptr<const engine::AnimatorController> SharedCatController(engine::Scene& scene);
 
 // How the window draws a fighter or a ball: its picture facing the camera, standing on the object's place
 // moved by `offset`. Its Shape stays for anything that reads the solid.

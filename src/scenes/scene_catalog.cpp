@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/animation/animator_controller.h"
 #include "engine/resources.h"
 #include "engine/runtime.h"
 #include "scenes/BattleAssets.h"
@@ -26,6 +27,7 @@ void AddResources(engine::Resources& resources, const std::shared_ptr<const Batt
                   std::shared_ptr<const templates::FighterLooks>(assets, &assets->fighters));
     resources.add(templates::kEnemiesPath,
                   std::shared_ptr<const std::vector<engine::TemplateRef>>(assets, &assets->enemies));
+    resources.add(templates::kCatControllerPath, assets->catController);
 }
 
 }  // namespace

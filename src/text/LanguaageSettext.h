@@ -3,7 +3,7 @@
 #include "engine/component.h"
 
 // Fills the text widget of its label with text `index` when the label is created.
-class LanguaageSettext : public engine::Component {
+class LanguaageSettext final : public engine::Component {
   public:
     int index = 0;
 

@@ -51,6 +51,11 @@ class AudioBackend {
     virtual void setPaused(bool paused) = 0;
     // Where sound is heard from; none when the scene has no listener.
     virtual void setListener(const std::optional<ListenerPose>& listener) = 0;
+    // False for a backend that makes no sound: it is spared every update and
+    // listener move, which would otherwise be worked out for it in each frame.
+    // Starts and stops still arrive. A backend that takes over later hears each
+    // sounding source start afresh with its settings of that moment.
+    virtual bool followsChanges() const { return true; }
 };
 
 }  // namespace engine

@@ -34,18 +34,24 @@ void AudioSystem::endFrame(Scene& scene) {
         backend_->setPaused(paused_);
         toldPaused_ = paused_;
     }
-    syncListener();
+    const bool followsChanges = backend_->followsChanges();
+    if (followsChanges) {
+        syncListener();
+    }
     backendFresh_ = false;
     for (Voice& voice : voices_) {
-        syncVoice(voice);
+        syncVoice(voice, followsChanges);
     }
 }
 
-void AudioSystem::syncVoice(Voice& voice) {
+void AudioSystem::syncVoice(Voice& voice, bool followsChanges) {
     AudioSource& source = *voice.source;
     const bool samePlay = voice.sounding && voice.toldPlay == source.playCount();
     if (!source.isPlaying() || (!samePlay && paused_)) {
         silence(voice);
+        return;
+    }
+    if (samePlay && !followsChanges) {
         return;
     }
     const SoundParams params = source.soundParams();

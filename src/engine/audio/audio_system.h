@@ -55,7 +55,7 @@ class AudioSystem {
     void addListener(AudioListener& listener);
     void removeListener(AudioListener& listener);
 
-    void syncVoice(Voice& voice);
+    void syncVoice(Voice& voice, bool followsChanges);
     void silence(Voice& voice);
     void syncListener();
 

@@ -14,6 +14,7 @@ class NullAudioBackend : public AudioBackend {
     void update(SourceId, const SoundParams&) override {}
     void setPaused(bool) override {}
     void setListener(const std::optional<ListenerPose>&) override {}
+    bool followsChanges() const override { return false; }
 };
 
 }  // namespace engine

@@ -145,6 +145,33 @@ TEST(AudioSystem, TheBackendOfARunWithoutSoundKeepsNoRecord) {
     EXPECT_EQ(dynamic_cast<engine::SilentAudioBackend*>(&fresh.backend()), nullptr);
 }
 
+// The soundless backend is told no changes, so one that takes over must still
+// hear every source and the listener as they are now, not as they started.
+TEST(AudioSystem, ABackendTakingOverFromTheSoundlessOneHearsTheLatestSettings) {
+    engine::Runtime runtime;
+    auto& camera = runtime.scene().createObject("camera");
+    camera.addComponent<engine::AudioListener>();
+    auto& source = runtime.scene().createObject("bgm").addComponent<engine::AudioSource>();
+    source.setClip(engine::AudioClip::silent("bgm-clip", 30.0));
+    source.play();
+    runtime.stepSeconds(kFrame);
+
+    source.setVolume(0.5f);
+    source.transform().setPosition({1.0f, 2.0f, 3.0f});
+    camera.transform().setPosition({0.0f, 4.0f, 0.0f});
+    runtime.stepSeconds(kFrame);
+
+    auto recording = std::make_unique<engine::SilentAudioBackend>();
+    engine::SilentAudioBackend* taken = recording.get();
+    runtime.audio().setBackend(std::move(recording));
+    runtime.stepSeconds(kFrame);
+    ASSERT_EQ(taken->plays().size(), 1u);
+    EXPECT_FLOAT_EQ(taken->plays()[0].params.volume, 0.5f);
+    EXPECT_EQ(taken->plays()[0].params.position, glm::vec3(1.0f, 2.0f, 3.0f));
+    ASSERT_TRUE(taken->listener().has_value());
+    EXPECT_EQ(taken->listener()->position, glm::vec3(0.0f, 4.0f, 0.0f));
+}
+
 TEST(AudioSystem, ListenerIsTheFirstActiveOneOrNone) {
     AudioScene audio;
     audio.frames(1);
