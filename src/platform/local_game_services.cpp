@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "platform/cloud_folder.h"
 #include "platform/data_folder.h"
+#include "platform/service_rules.h"
 #include "platform/store_error.h"
 #include "platform/wall_clock_text.h"
 
@@ -13,7 +14,6 @@ namespace platform {
 
 namespace {
 
-constexpr double kUnlockedPercent = 100.0;
 constexpr int kBusyMilliseconds = 2000;
 
 constexpr const char* kSchema =
@@ -128,7 +128,7 @@ void LocalGameServices::loadBests() {
 
 bool LocalGameServices::improves(std::string_view achievement, double percent) const {
     auto found = percents_.find(achievement);
-    return found == percents_.end() || std::fmin(percent, kUnlockedPercent) > found->second;
+    return found == percents_.end() || std::fmin(percent, kAchievementUnlockedPercent) > found->second;
 }
 
 bool LocalGameServices::improvesScore(std::string_view leaderboard, std::int64_t score) const {
@@ -168,13 +168,16 @@ void LocalGameServices::reportProgress(std::string_view achievement, double perc
 }
 
 void LocalGameServices::improveAchievement(std::string_view achievement, double percent) {
-    const double kept = std::fmin(percent, kUnlockedPercent);
     WriteTransaction transaction(connection_, begin_, commit_);
+    double kept = 0.0;
     {
         StatementScope scope(selectPercent_);
         selectPercent_.bindText(1, achievement);
-        if (selectPercent_.step() && selectPercent_.columnDouble(0) >= kept) {
-            percents_[std::string(achievement)] = selectPercent_.columnDouble(0);
+        const bool stored = selectPercent_.step();
+        const double storedPercent = stored ? selectPercent_.columnDouble(0) : 0.0;
+        kept = keptAchievementPercent(stored, storedPercent, percent);
+        if (kept < 0.0) {
+            percents_[std::string(achievement)] = storedPercent;
             return;
         }
     }
@@ -182,7 +185,7 @@ void LocalGameServices::improveAchievement(std::string_view achievement, double 
         StatementScope scope(upsertPercent_);
         upsertPercent_.bindText(1, achievement);
         upsertPercent_.bindDouble(2, kept);
-        upsertPercent_.bindInt64(3, kept >= kUnlockedPercent ? 1 : 0);
+        upsertPercent_.bindInt64(3, isAchievementUnlocked(kept) ? 1 : 0);
         upsertPercent_.step();
     }
     transaction.commit();
@@ -289,9 +292,7 @@ SavedGameMetadata LocalGameServices::commitResolved(const SavedGameMetadata& slo
                                                     std::span<const std::uint8_t> bytes) {
     WriteTransaction transaction(connection_, begin_, commit_);
     SavedGameMetadata current = slotMetadata(slot.name);
-    // Committed on top of an older version: a conflict, and the longer-played version stays.
-    const bool conflict = slot.version < current.version;
-    if (conflict && update.playedTimeMs <= current.playedTimeMs) {
+    if (!commitReplacesSlot({current.version, current.playedTimeMs}, slot.version, update.playedTimeMs)) {
         if (debugLog_) engine::log().info("game services: \"{}\" kept the longer-played version", slot.name);
         return current;
     }
