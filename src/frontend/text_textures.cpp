@@ -12,21 +12,6 @@ namespace {
 
 using engine::ui::TextAlignment;
 
-int horizontalPlace(TextAlignment alignment) {
-    switch (alignment) {
-        case TextAlignment::UpperCenter:
-        case TextAlignment::MiddleCenter:
-        case TextAlignment::LowerCenter:
-            return 1;
-        case TextAlignment::UpperRight:
-        case TextAlignment::MiddleRight:
-        case TextAlignment::LowerRight:
-            return 2;
-        default:
-            return 0;
-    }
-}
-
 struct SurfaceFree {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };

@@ -18,7 +18,6 @@ namespace {
 
 using engine::ui::FillMethod;
 using engine::ui::Rect;
-using engine::ui::TextAlignment;
 
 // A joystick's base and knob are round; every other image is the rectangle it covers.
 bool isRound(const engine::GameObject& object) {
@@ -38,26 +37,6 @@ Rect keptAspect(const Rect& rect, const engine::Picture& picture) {
         size.y = size.x / aspect;
     }
     return Rect::fromMinSize(rect.center() - size * 0.5f, size);
-}
-
-int verticalPlace(TextAlignment alignment) {
-    switch (alignment) {
-        case TextAlignment::UpperLeft:
-        case TextAlignment::UpperCenter:
-        case TextAlignment::UpperRight:
-            return 0;
-        case TextAlignment::MiddleLeft:
-        case TextAlignment::MiddleCenter:
-        case TextAlignment::MiddleRight:
-            return 1;
-        default:
-            return 2;
-    }
-}
-
-int horizontalPlace(TextAlignment alignment) {
-    const int index = static_cast<int>(alignment);
-    return index % 3;
 }
 
 // A fan from the centre: a full circle, or the clock-face part of a radial fill from the top, clockwise.

@@ -18,6 +18,11 @@ enum class TextAlignment {
     LowerRight,
 };
 
+// Where an alignment puts text across and down its box, in halves of the room left over:
+// 0 at the left or top, 1 in the middle, 2 at the right or bottom.
+int horizontalPlace(TextAlignment alignment);
+int verticalPlace(TextAlignment alignment);
+
 // A line or block of text drawn in its rect. Labels let the pointer through
 // unless told otherwise, so a label on a button or slot never stands between
 // the finger and the control.

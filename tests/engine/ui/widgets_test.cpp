@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "ui_test_scene.h"
 
@@ -174,6 +175,27 @@ TEST(ScrollView, DragScrollsWithinTheContentAndClipsRowsOutside) {
 }  // namespace
 
 // A window built before a button must still be brought over it: sibling order decides both drawing and taps.
+TEST(TextAlignment, EachAlignmentPlacesTextByItsNameNotItsOrder) {
+    using engine::ui::TextAlignment;
+    struct Case {
+        TextAlignment alignment;
+        int across;
+        int down;
+    };
+    const Case cases[] = {
+        {TextAlignment::UpperLeft, 0, 0},    {TextAlignment::UpperCenter, 1, 0},
+        {TextAlignment::UpperRight, 2, 0},   {TextAlignment::MiddleLeft, 0, 1},
+        {TextAlignment::MiddleCenter, 1, 1}, {TextAlignment::MiddleRight, 2, 1},
+        {TextAlignment::LowerLeft, 0, 2},    {TextAlignment::LowerCenter, 1, 2},
+        {TextAlignment::LowerRight, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.alignment));
+        EXPECT_EQ(engine::ui::horizontalPlace(c.alignment), c.across);
+        EXPECT_EQ(engine::ui::verticalPlace(c.alignment), c.down);
+    }
+}
+
 TEST(SiblingOrder, MovingAWidgetLastPutsItOverItsSiblingsForDrawingAndTaps) {
     ui_test::UiScene ui;
     engine::Transform& root = ui.canvas.transform();
