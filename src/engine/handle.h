@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <memory>
 #include <type_traits>
 
@@ -57,8 +58,15 @@ class Handle {
     T* get() const { return life_.expired() ? nullptr : target_; }
     bool exists() const { return !life_.expired(); }
     explicit operator bool() const { return exists(); }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Reaching through a handle whose target is gone is a bug: ask exists() or get() first.
+    T* operator->() const {
+        assert(exists() && "reached through a handle whose target is gone");
+        return get();
+    }
+    T& operator*() const {
+        assert(exists() && "reached through a handle whose target is gone");
+        return *get();
+    }
     void reset() { *this = Handle(); }
 
     // Two handles are equal when they name the same live target, or are both empty or gone.

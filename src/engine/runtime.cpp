@@ -1,5 +1,7 @@
 #include "engine/runtime.h"
 
+#include <cassert>
+
 #include "engine/animated_look.h"
 #include "engine/audio/audio_system.h"
 #include "engine/log.h"
@@ -52,6 +54,8 @@ std::shared_ptr<const SceneLoad> Runtime::loadSceneInBackground(std::string_view
 }
 
 void Runtime::switchTo(const std::string& name) {
+    // Switching would destroy the scene its own builder is still filling.
+    assert(!building_ && "a scene cannot switch scenes while it is being built");
     auto found = scenes_.find(name);
     if (found == scenes_.end()) {
         log().error("Scene '{}' couldn't be loaded because it is not registered", name);
@@ -64,7 +68,9 @@ void Runtime::switchTo(const std::string& name) {
     scene_ = std::make_unique<Scene>(*this, name);
     scene_->makeRunning();
     scene_->beginConstruction();
+    building_ = true;
     found->second(*scene_);
+    building_ = false;
     scene_->endConstruction();
 }
 

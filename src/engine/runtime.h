@@ -103,6 +103,7 @@ class Runtime {
     std::vector<std::function<void()>> posted_;
     Ticks fixedAccumulator_ = 0;
     bool inFrame_ = false;
+    bool building_ = false;
 };
 
 }  // namespace engine

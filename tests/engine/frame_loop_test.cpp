@@ -211,6 +211,27 @@ TEST(FrameLoop, SceneLoadRequestedInAFrameHappensAtItsEnd) {
     EXPECT_NE(runtime.scene().findObject("marker"), nullptr);
 }
 
+#ifndef NDEBUG
+// Misuse stops a debug build at the mistake instead of corrupting the game later.
+TEST(EngineMisuseDeathTest, SwitchingScenesInsideASceneBuildStops) {
+    engine::Runtime runtime;
+    runtime.registerScene("next", [](engine::Scene&) {});
+    runtime.registerScene("first", [&runtime](engine::Scene&) { runtime.loadScene("next"); });
+    EXPECT_DEATH(runtime.loadScene("first"), "while it is being built");
+}
+
+TEST(EngineMisuseDeathTest, ReachingThroughAHandleWhoseTargetIsGoneStops) {
+    engine::Runtime runtime;
+    auto& doomed = runtime.scene().createObject("doomed");
+    engine::Handle<engine::GameObject> handle(doomed);
+    doomed.destroy();
+    runtime.stepSeconds(kFrame);
+    ASSERT_FALSE(handle.exists());
+    EXPECT_DEATH((void)handle->name(), "target is gone");
+    EXPECT_DEATH((void)*handle, "target is gone");
+}
+#endif
+
 TEST(FrameLoop, BackgroundLoadReportsProgressThenSwaps) {
     engine::Runtime runtime;
     runtime.registerScene("battle", [](engine::Scene& scene) { scene.createObject("arena"); });
