@@ -18,7 +18,6 @@ GameObject::~GameObject() {
     // Keep the links of whatever outlives this object sound, whatever the order of removal.
     endLifetime();
     for (Transform* child : transform_.children_) {
-        child->changes_ += transform_.worldChanges() + 1;
         child->parent_ = nullptr;
     }
     transform_.children_.clear();

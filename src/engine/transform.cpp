@@ -8,13 +8,11 @@ namespace engine {
 
 void Transform::setPosition(glm::vec3 world) {
     localPosition_ = parent_ == nullptr ? world : parent_->inverseTransformPoint(world);
-    ++changes_;
 }
 
 void Transform::setRotation(glm::quat world) {
     world = glm::normalize(world);
     localRotation_ = parent_ == nullptr ? world : glm::inverse(parent_->rotation()) * world;
-    ++changes_;
 }
 
 glm::vec3 Transform::lossyScale() const {
@@ -77,7 +75,6 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
         localScale_ = {safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
                        safeDivide(worldScale.z, parentScale.z)};
     }
-    ++changes_;
     owner_->refreshActiveInHierarchy();
 }
 
@@ -105,8 +102,6 @@ void Transform::detachFromParent() {
     }
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-    // What the chain counted stays counted, so the count of every object below still grows.
-    changes_ += parent_->worldChanges() + 1;
     parent_ = nullptr;
 }
 

@@ -22,20 +22,11 @@ class Transform {
     GameObject& gameObject() const { return *owner_; }
 
     glm::vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(glm::vec3 position) {
-        localPosition_ = position;
-        ++changes_;
-    }
+    void setLocalPosition(glm::vec3 position) { localPosition_ = position; }
     glm::quat localRotation() const { return localRotation_; }
-    void setLocalRotation(glm::quat rotation) {
-        localRotation_ = glm::normalize(rotation);
-        ++changes_;
-    }
+    void setLocalRotation(glm::quat rotation) { localRotation_ = glm::normalize(rotation); }
     glm::vec3 localScale() const { return localScale_; }
-    void setLocalScale(glm::vec3 scale) {
-        localScale_ = scale;
-        ++changes_;
-    }
+    void setLocalScale(glm::vec3 scale) { localScale_ = scale; }
 
     // Most objects stand at the scene root and are asked every frame: those answer inline.
     glm::vec3 position() const {
@@ -47,13 +38,6 @@ class Transform {
     }
     void setRotation(glm::quat world);
     glm::vec3 lossyScale() const;
-    // Grows with every change that may move this object in the world: its own
-    // local values or parent, or any ancestor's. Only ever grows, so an equal
-    // count for the same object means an unchanged placement, which is far
-    // cheaper to ask than the placement itself.
-    std::uint64_t worldChanges() const {
-        return parent_ == nullptr ? changes_ : changes_ + parent_->worldChanges();
-    }
 
     glm::vec3 forward() const;
     glm::vec3 right() const;
@@ -90,7 +74,6 @@ class Transform {
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
-    std::uint64_t changes_ = 0;
 };
 
 }  // namespace engine

@@ -32,16 +32,10 @@ void FollowAnchor(engine::Component& widget, const engine::GameObject& anchor, f
     if (camera == nullptr) {
         return;
     }
-    const FollowedView::Seen seen{camera->gameObject().creationIndex(), camera->transform().worldChanges(),
-                                  anchor.creationIndex(), anchor.transform().worldChanges()};
-    // Only a widget with its rect was ever placed, so a still view needs no look for it.
-    if (last.placed && seen == last.seen) {
-        return;
-    }
     const FollowedView now{camera->transform().position(), camera->transform().rotation(),
-                           anchor.transform().position(), true, seen};
+                           anchor.transform().position(), true};
+    // Only a widget with its rect was ever placed, so a still view needs no look for it.
     if (last.placed && SameView(now, last)) {
-        last.seen = seen;
         return;
     }
     auto* rect = widget.getComponent<engine::ui::RectTransform>();

@@ -52,8 +52,8 @@ struct MoveCase {
     std::function<void(Follow&)> move;
 };
 
-// The widget skips its projection while nothing it looks through has moved;
-// each of these moves must still bring it to the new place.
+// The widget skips its projection while the view stands still; each of these
+// moves must still bring it to the new place.
 TEST(FollowAnchor, TheWidgetCatchesUpWithAnyMoveOfTheAnchorItsParentsOrTheCamera) {
     const std::vector<MoveCase> cases{
         {"the anchor itself",
@@ -93,8 +93,8 @@ TEST(FollowAnchor, TheWidgetCatchesUpWithAnyMoveOfTheAnchorItsParentsOrTheCamera
     }
 }
 
-// The chain's count must only grow: after leaving a much-moved parent, the
-// anchor's own moves must never bring the count back to one already seen.
+// After leaving a much-moved parent, the anchor's small moves of its own must
+// still be followed from where it now is, never from its old place.
 TEST(FollowAnchor, AnAnchorThatLeftItsParentIsNeverTakenForItsOldPlace) {
     Follow f;
     for (int move = 1; move <= 10; ++move) {
