@@ -20,14 +20,7 @@ void Component::setEnabled(bool enabled) {
 }
 
 void Component::setStepIdle(HookBit hook, bool idle) {
-    const std::uint32_t idleHooks = idle ? idleHooks_ | hook : idleHooks_ & ~static_cast<std::uint32_t>(hook);
-    if (idleHooks == idleHooks_) {
-        return;
-    }
-    idleHooks_ = idleHooks;
-    if (object_ != nullptr) {
-        scene().hooksChanged(hook);
-    }
+    idleHooks_ = idle ? idleHooks_ | hook : idleHooks_ & ~static_cast<std::uint32_t>(hook);
 }
 
 bool Component::isDestroyRequested() const { return destroyRequested_; }

@@ -66,12 +66,11 @@ GameObject& Scene::instantiate(const ObjectTemplate& source, Transform& parent) 
 void Scene::attach(Component& component) {
     component.clock_ = &runtime_->clock();
     std::uint32_t hooks = component.hooks_;
-    if (hooks & kHookFixedUpdate) fixedUpdates_.all.push_back(&component);
-    if (hooks & kHookEngineFixedStep) engineFixedSteps_.all.push_back(&component);
-    if (hooks & kHookUpdate) updates_.all.push_back(&component);
-    if (hooks & kHookEngineFrameStep) engineFrameSteps_.all.push_back(&component);
-    if (hooks & kHookLateUpdate) lateUpdates_.all.push_back(&component);
-    hooksChanged(hooks);
+    if (hooks & kHookFixedUpdate) fixedUpdates_.push_back(&component);
+    if (hooks & kHookEngineFixedStep) engineFixedSteps_.push_back(&component);
+    if (hooks & kHookUpdate) updates_.push_back(&component);
+    if (hooks & kHookEngineFrameStep) engineFrameSteps_.push_back(&component);
+    if (hooks & kHookLateUpdate) lateUpdates_.push_back(&component);
     pendingStart_.push_back(&component);
     if (constructionDepth_ > 0) {
         pendingAwake_.push_back(&component);
@@ -123,7 +122,6 @@ void Scene::activeChanged(GameObject& object, bool nowActive) {
     }
     for (std::size_t index = 0; index < object.components_.size(); ++index) {
         Component& component = *object.components_[index];
-        hooksChanged(component.hooks_);
         if (!component.awoken_ || !component.enabled_) {
             continue;
         }
@@ -139,7 +137,6 @@ void Scene::activeChanged(GameObject& object, bool nowActive) {
 }
 
 void Scene::enabledChanged(Component& component) {
-    hooksChanged(component.hooks_);
     if (component.enabled_ && !component.started_) {
         pendingStart_.push_back(&component);
     }
@@ -175,7 +172,6 @@ void Scene::runPendingStarts() {
             continue;
         }
         component->started_ = true;
-        hooksChanged(component->hooks_);
         component->start();
     }
     pendingStart_.clear();
@@ -186,39 +182,15 @@ bool Scene::isCallable(const Component& component, std::uint32_t idleBit) {
            component.object_->activeInHierarchy_;
 }
 
-void Scene::hooksChanged(std::uint32_t hooks) {
-    if (hooks & kHookFixedUpdate) fixedUpdates_.stale = true;
-    if (hooks & kHookEngineFixedStep) engineFixedSteps_.stale = true;
-    if (hooks & kHookUpdate) updates_.stale = true;
-    if (hooks & kHookEngineFrameStep) engineFrameSteps_.stale = true;
-    if (hooks & kHookLateUpdate) lateUpdates_.stale = true;
-}
-
 template <void (Component::*hook)()>
 void Scene::runHook(HookList& list, std::uint32_t idleBit) {
-    // Components added during the pass are not started yet and are skipped.
-    const std::size_t count = list.all.size();
-    if (list.stale) {
-        list.callable.clear();
-        for (std::size_t index = 0; index < count; ++index) {
-            if (isCallable(*list.all[index], idleBit)) {
-                list.callable.push_back(static_cast<std::uint32_t>(index));
-            }
+    // Components added during the pass are not started yet and are skipped; a call
+    // may grow the list, so it is walked by index.
+    const std::size_t count = list.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        if (isCallable(*list[index], idleBit)) {
+            (list[index]->*hook)();
         }
-        list.stale = false;
-    }
-    for (const std::uint32_t index : list.callable) {
-        (list.all[index]->*hook)();
-        if (!list.stale) {
-            continue;
-        }
-        // The call changed what may be called: the rest of the pass asks each component as it comes.
-        for (std::size_t next = index + 1; next < count; ++next) {
-            if (isCallable(*list.all[next], idleBit)) {
-                (list.all[next]->*hook)();
-            }
-        }
-        return;
     }
 }
 
@@ -331,20 +303,16 @@ void Scene::removeDoomed() {
         }
     }
 
-    auto sweepRemoved = [](std::vector<Component*>& list) {
+    auto sweep = [](std::vector<Component*>& list) {
         std::erase_if(list, [](const Component* component) { return component->removing_; });
-    };
-    auto sweep = [&sweepRemoved](HookList& list) {
-        sweepRemoved(list.all);
-        list.stale = true;
     };
     if (hooks & kHookFixedUpdate) sweep(fixedUpdates_);
     if (hooks & kHookEngineFixedStep) sweep(engineFixedSteps_);
     if (hooks & kHookUpdate) sweep(updates_);
     if (hooks & kHookEngineFrameStep) sweep(engineFrameSteps_);
     if (hooks & kHookLateUpdate) sweep(lateUpdates_);
-    sweepRemoved(pendingAwake_);
-    sweepRemoved(pendingStart_);
+    sweep(pendingAwake_);
+    sweep(pendingStart_);
     for (Component* component : loose) {
         component->gameObject().forgetComponent(*component);
     }
@@ -484,9 +452,7 @@ void Scene::teardown() {
     scheduler_.clear();
     for (HookList* list :
          {&fixedUpdates_, &engineFixedSteps_, &updates_, &engineFrameSteps_, &lateUpdates_}) {
-        list->all.clear();
-        list->callable.clear();
-        list->stale = true;
+        list->clear();
     }
     pendingAwake_.clear();
     pendingStart_.clear();

@@ -121,21 +121,15 @@ class Scene {
     void enabledChanged(Component& component);
     void markForDestruction(GameObject& object);
     void removeDoomed();
-    // The components with one hook, in the order they were added, and those of them
-    // the hook is called on (started, enabled, active, not idle in it). The second
-    // is worked out again after any of the first starts, is enabled or disabled, is
-    // shown or hidden, goes idle or wakes, or joins or leaves: most frames none does,
-    // and most components are waiting in hidden windows.
-    struct HookList {
-        std::vector<Component*> all;
-        std::vector<std::uint32_t> callable;
-        bool stale = true;
-    };
+    // The components with one hook, in the order they were added. Each is asked
+    // whether it is callable as the pass reaches it: a kept list of the callable
+    // ones saved 2.6 % of the seed-1 autoplay hour (2,533 M to 2,468 M
+    // instructions), not worth its upkeep.
+    using HookList = std::vector<Component*>;
     // Passes by the components that said the hook has nothing to do (idleBit; 0 for the game's hooks).
     // The hook is a template argument so each pass makes a plain virtual call, some ten million an hour.
     template <void (Component::*hook)()>
     void runHook(HookList& list, std::uint32_t idleBit = 0);
-    void hooksChanged(std::uint32_t hooks);
     static bool isCallable(const Component& component, std::uint32_t idleBit);
     void teardown();
     void enrolIn(std::size_t slot, Component& component);
