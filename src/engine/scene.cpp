@@ -391,14 +391,10 @@ const std::vector<Component*>& Scene::enrolledIn(std::size_t slot) const {
 }
 
 const std::vector<GameObject*>* Scene::taggedList(std::string_view tag) const {
-    if (lastTagged_ != nullptr && lastTagged_->first == tag) {
-        return &lastTagged_->second;
-    }
     auto list = tagged_.find(tag);
     if (list == tagged_.end()) {
         return nullptr;
     }
-    lastTagged_ = &*list;
     return &list->second;
 }
 
@@ -430,7 +426,6 @@ void Scene::teardown() {
     }
     tearingDown_ = true;
     tagged_.clear();
-    lastTagged_ = nullptr;
     forgetMainCamera();
     enrolled_.clear();
     scheduler_.clear();
