@@ -169,7 +169,4 @@ void HealthObject::PayRewards() {
         data->AddGem(gems);
     }
     Rewarded.invoke(gems, gold, bonus);
-    if (auto* top = TopUI::current.get()) {
-        top->OnRefresh();
-    }
 }

@@ -51,19 +51,9 @@ std::int64_t PlayDataManager::GetGold() {
     return Prefs->getLong(ProgressKeys::Gold, 0);
 }
 
-void PlayDataManager::AddGold(std::int64_t val) {
-    if (Prefs == nullptr) {
-        return;
-    }
-    Prefs->setLong(ProgressKeys::Gold, AddClamped(GetGold(), val));
-}
+void PlayDataManager::AddGold(std::int64_t val) { WriteLong(ProgressKeys::Gold, AddClamped(GetGold(), val)); }
 
-void PlayDataManager::ClearGold() {
-    if (Prefs == nullptr) {
-        return;
-    }
-    Prefs->setLong(ProgressKeys::Gold, kClearedAmount);
-}
+void PlayDataManager::ClearGold() { WriteLong(ProgressKeys::Gold, kClearedAmount); }
 
 int PlayDataManager::GetGem() { return ReadInt(ProgressKeys::Gem, 0); }
 void PlayDataManager::AddGem(int val) { AddToInt(ProgressKeys::Gem, 0, val); }
@@ -199,6 +189,15 @@ void PlayDataManager::WriteInt(std::string_view key, int value) {
         return;
     }
     Prefs->setInt(key, value);
+    ValueWritten.invoke();
+}
+
+void PlayDataManager::WriteLong(std::string_view key, std::int64_t value) {
+    if (Prefs == nullptr) {
+        return;
+    }
+    Prefs->setLong(key, value);
+    ValueWritten.invoke();
 }
 
 void PlayDataManager::AddToInt(std::string_view key, int fallback, std::int64_t amount) {

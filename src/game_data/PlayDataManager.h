@@ -38,6 +38,10 @@ class PlayDataManager : public engine::Component {
 
     void awake() override;
 
+    // Announces every value this store writes, so a view of them (the top bar)
+    // follows the store by itself instead of being told by each writer.
+    engine::Event<> ValueWritten;
+
     // Currencies
     std::int64_t GetGold();
     void AddGold(std::int64_t val);
@@ -114,5 +118,6 @@ class PlayDataManager : public engine::Component {
 
     int ReadInt(std::string_view key, int fallback);
     void WriteInt(std::string_view key, int value);
+    void WriteLong(std::string_view key, std::int64_t value);
     void AddToInt(std::string_view key, int fallback, std::int64_t amount);
 };

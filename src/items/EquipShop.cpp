@@ -8,7 +8,6 @@
 #include "engine/scene.h"
 #include "game_data/PlayDataManager.h"
 #include "items/EquipItemSlot.h"
-#include "screens/TopUI.h"
 
 namespace {
 
@@ -131,8 +130,5 @@ void EquipShop::AddResult(int type, int value) {
 void EquipShop::SpendGems(int price) {
     if (auto* store = PlayDataManager::current.get()) {
         store->AddGem(-price);
-    }
-    if (auto* top = TopUI::current.get()) {
-        top->OnRefresh();
     }
 }

@@ -12,7 +12,6 @@
 #include "game_data/PlayDataManager.h"
 #include "items/BuyBTN.h"
 #include "items/ItemInven.h"
-#include "screens/TopUI.h"
 #include "text/ScreenPhrases.h"
 
 namespace {
@@ -70,7 +69,4 @@ void ItemWindow::BuyClick(int index) {
         inven->OnRefresh();
     }
     store->AddGold(-static_cast<std::int64_t>(index));
-    if (auto* top = TopUI::current.get()) {
-        top->OnRefresh();
-    }
 }

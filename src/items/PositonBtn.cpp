@@ -7,7 +7,6 @@
 #include "audio/SOUNDNAME.h"
 #include "engine/game_clock.h"
 #include "game_data/PlayDataManager.h"
-#include "screens/TopUI.h"
 
 namespace {
 
@@ -82,9 +81,6 @@ void PositonBtn::BuyPotion(int index) {
     store->AddGem(-kPackPrice);
     store->AddPosionBuy(index);
     OnRefresh();
-    if (auto* top = TopUI::current.get()) {
-        top->OnRefresh();
-    }
 }
 
 void PositonBtn::SetStop(bool _isStop) { IsStop = _isStop; }

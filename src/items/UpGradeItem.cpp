@@ -8,7 +8,6 @@
 #include "game_data/GameDataManager.h"
 #include "game_data/PlayDataManager.h"
 #include "items/PositonBtn.h"
-#include "screens/TopUI.h"
 
 namespace {
 
@@ -72,9 +71,6 @@ void UpGradeItem::OnClick() {
         PlaySound(SOUNDNAME::BUTTON3);
     } else {
         Succeed(*store, *rules);
-    }
-    if (auto* top = TopUI::current.get()) {
-        top->OnRefresh();
     }
 }
 

@@ -9,7 +9,12 @@
 void TopUI::awake() { current.claim(*this, "Not Single TopUI"); }
 
 // Drawn at start rather than at creation, so the progress store of the same scene is surely registered.
-void TopUI::start() { OnRefresh(); }
+void TopUI::start() {
+    if (auto* data = PlayDataManager::current.get()) {
+        data->ValueWritten.add(*this, [this] { OnRefresh(); });
+    }
+    OnRefresh();
+}
 
 void TopUI::OnRefresh() {
     auto* data = PlayDataManager::current.get();

@@ -6,6 +6,9 @@
 #include "engine/ui/text.h"
 
 // The top bar: gold, gems and player level, and the current enemy's hit points.
+// It follows the progress store by itself: every value the store writes redraws
+// the numbers at once, so whoever reads the bar (a player, the automatic player)
+// never sees a number older than the store's.
 class TopUI : public engine::Component {
   public:
     static inline engine::SingleInstance<TopUI> current;

@@ -8,7 +8,6 @@
 #include "game_data/ImageManager.h"
 #include "game_data/PlayDataManager.h"
 #include "items/ItemInven.h"
-#include "screens/TopUI.h"
 #include "world/ScreenFollow.h"
 
 void RewardClicker::onEnable() { scene().enrol(*this); }
@@ -71,7 +70,4 @@ void RewardClicker::Collected(const char* trigger) {
         anchor->sendMessage("SetEvent", std::string(trigger));
     }
     MyDest();
-    if (TopUI* top = TopUI::current.get()) {
-        top->OnRefresh();
-    }
 }

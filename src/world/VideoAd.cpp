@@ -1,7 +1,6 @@
 #include "world/VideoAd.h"
 
 #include "game_data/PlayDataManager.h"
-#include "screens/TopUI.h"
 
 void VideoAd::update() {
     engine::GameObject* button = OpenAdsBtn.get();
@@ -40,7 +39,4 @@ void VideoAd::HandleShowResult(platform::ShowResult result) {
         return;
     }
     data->AddGem(kRewardGems);
-    if (TopUI* top = TopUI::current.get()) {
-        top->OnRefresh();
-    }
 }

@@ -5,7 +5,6 @@
 
 #include "engine/scene.h"
 #include "game_data/PlayDataManager.h"
-#include "screens/TopUI.h"
 #include "world/ScreenFollow.h"
 
 void WorldBuyBtn::onEnable() { scene().enrol(*this); }
@@ -52,9 +51,6 @@ void WorldBuyBtn::OnBuy() {
         data->SetCatData(m_index);
     }
     cat->gameObject().sendMessage("ActiveUnit");
-    if (TopUI* top = TopUI::current.get()) {
-        top->OnRefresh();
-    }
 }
 
 void WorldBuyBtn::MyDest() { gameObject().destroy(); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/ui/widget_factory.h"
@@ -56,7 +58,9 @@ TEST(TopUI, EnemyHitPointsRoundHalvesToEvenAndNeverShowBelowZero) {
     }
 }
 
-TEST(TopUI, RefreshShowsGoldGemsAndLevelInFull) {
+// Every writer of gold, gems and level used to refresh the bar by hand; the bar now
+// follows the store, so a write anywhere shows at once.
+TEST(TopUI, FollowsEveryWriteOfTheStoreWithoutBeingTold) {
     StoreScene world;
     PlayDataManager& store = world.addSetUpStore();
     auto& scene = world.runtime.scene();
@@ -74,11 +78,19 @@ TEST(TopUI, RefreshShowsGoldGemsAndLevelInFull) {
 
     store.AddGold(10'000'000'000);
     store.AddGem(37);
-    store.AddExp(100);
-    top.OnRefresh();
     EXPECT_EQ(top.GoldText->text(), "10000000000");
     EXPECT_EQ(top.GemText->text(), "37");
+    store.AddExp(100);
     EXPECT_EQ(top.LevelText->text(), "Lv.2");
+    store.ClearGold();
+    store.ClearGem();
+    EXPECT_EQ(top.GoldText->text(), std::to_string(store.GetGold()));
+    EXPECT_EQ(top.GemText->text(), std::to_string(store.GetGem()));
+    EXPECT_NE(top.GemText->text(), "37");
+
+    top.gameObject().destroy();
+    world.runtime.stepSeconds(1.0 / 60);
+    store.AddGold(5);  // the bar is gone: its listener must not be called
 }
 
 TEST(TopUI, SecondBarLogsAndKeepsTheFirst) {
