@@ -1,12 +1,12 @@
-#include "engine/log.h"
 #include "audio/BGMPlayer.h"
 
 #include <gtest/gtest.h>
 
-#include "support/memory_stores.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/log.h"
 #include "engine/runtime.h"
+#include "support/memory_stores.h"
 
 namespace {
 

@@ -6,17 +6,15 @@
 
 #include "audio/ObjSoundPlayer.h"
 #include "engine/audio/audio_system.h"
-#include "engine/audio/silent_audio_backend.h"
 #include "engine/runtime.h"
+#include "support/silent_audio.h"
 
 namespace {
 
 class ObjPlayTest : public ::testing::Test {
   protected:
     ObjPlayTest() {
-        auto silent = std::make_unique<engine::SilentAudioBackend>();
-        backend = silent.get();
-        runtime.audio().setBackend(std::move(silent));
+        backend = &InstallSilentAudio(runtime);
         runtime.resources().add<engine::AudioClip>("SOUND/POP", engine::AudioClip::silent("POP", 0.1));
         engine::Scene& scene = runtime.scene();
         auto& player = scene.createObject("ObjSoundPlayer");

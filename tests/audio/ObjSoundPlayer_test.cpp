@@ -1,4 +1,3 @@
-#include "engine/log.h"
 #include "audio/ObjSoundPlayer.h"
 
 #include <gtest/gtest.h>
@@ -7,20 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "support/memory_stores.h"
 #include "engine/audio/audio_system.h"
-#include "engine/audio/silent_audio_backend.h"
+#include "engine/log.h"
 #include "engine/runtime.h"
+#include "support/memory_stores.h"
+#include "support/silent_audio.h"
 
 namespace {
 
 class ObjSoundPlayerTest : public ::testing::Test {
   protected:
-    ObjSoundPlayerTest() {
-        auto silent = std::make_unique<engine::SilentAudioBackend>();
-        backend = silent.get();
-        runtime.audio().setBackend(std::move(silent));
-    }
+    ObjSoundPlayerTest() { backend = &InstallSilentAudio(runtime); }
 
     ObjSoundPlayer& MakePlayer(int sourceCount, const std::string& name = "ObjSoundPlayer") {
         engine::Scene& scene = runtime.scene();

@@ -5,11 +5,11 @@
 #include <memory>
 #include <optional>
 
-#include "support/memory_stores.h"
 #include "engine/audio/audio_system.h"
-#include "engine/audio/silent_audio_backend.h"
 #include "engine/runtime.h"
 #include "engine/ui/toggle.h"
+#include "support/memory_stores.h"
+#include "support/silent_audio.h"
 
 namespace {
 
@@ -41,9 +41,7 @@ class SoundOnOffTest : public ::testing::Test {
     // A fresh start of the game: a new runtime whose first scene holds the panel.
     Panel Launch(bool withToggle = true, bool toggleStartsOn = true) {
         runtime = std::make_unique<engine::Runtime>();
-        auto silent = std::make_unique<engine::SilentAudioBackend>();
-        backend = silent.get();
-        runtime->audio().setBackend(std::move(silent));
+        backend = &InstallSilentAudio(*runtime);
         Panel panel;
         runtime->registerScene("Settings", [&](engine::Scene& scene) {
             panel = BuildPanel(scene, &prefs, withToggle, toggleStartsOn);

@@ -5,21 +5,19 @@
 #include <memory>
 
 #include "audio/BGMPlayer.h"
-#include "support/memory_stores.h"
 #include "audio/ObjSoundPlayer.h"
 #include "engine/audio/audio_system.h"
-#include "engine/audio/silent_audio_backend.h"
 #include "engine/runtime.h"
 #include "engine/ui/slider.h"
+#include "support/memory_stores.h"
+#include "support/silent_audio.h"
 
 namespace {
 
 class SoundVolumeTest : public ::testing::Test {
   protected:
     SoundVolumeTest() {
-        auto silent = std::make_unique<engine::SilentAudioBackend>();
-        backend = silent.get();
-        runtime.audio().setBackend(std::move(silent));
+        backend = &InstallSilentAudio(runtime);
         runtime.resources().add<engine::AudioClip>("SOUND/BUTTON1",
                                                    engine::AudioClip::silent("BUTTON1", 5.0));
     }

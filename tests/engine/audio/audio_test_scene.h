@@ -6,8 +6,8 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
-#include "engine/audio/silent_audio_backend.h"
 #include "engine/runtime.h"
+#include "support/silent_audio.h"
 
 namespace audio_test {
 
@@ -16,11 +16,7 @@ struct AudioScene {
     engine::Runtime runtime;
     engine::SilentAudioBackend* backend = nullptr;
 
-    AudioScene() {
-        auto silent = std::make_unique<engine::SilentAudioBackend>();
-        backend = silent.get();
-        runtime.audio().setBackend(std::move(silent));
-    }
+    AudioScene() { backend = &InstallSilentAudio(runtime); }
 
     engine::AudioSource& source(const std::string& name, double clipSeconds, bool loop = false) {
         auto& source = runtime.scene().createObject(name).addComponent<engine::AudioSource>();
