@@ -22,21 +22,16 @@
 #include "scenes/StartScene.h"
 #include "scenes/scene_catalog.h"
 #include "screens/MapLoader.h"
+#include "support/game_world.h"
 #include "support/memory_stores.h"
 
 namespace {
 
-struct Game {
-    MemoryPreferences secure;
-    MemoryEnginePreferences settings;
-    BattleRecord record;
-    AutoplayTally tally;
-    scenes::Services services{secure, settings, &record, autoplay::JoinEveryBattle(tally)};
-    engine::Runtime runtime{3};
+struct Game : GameWorld {
     std::set<std::string> pictures;
     std::set<std::string> clips;
 
-    Game() { scenes::registerScenes(runtime, services); }
+    Game() : GameWorld({.seed = 3, .autoplay = true}) {}
 
     void look() {
         for (auto* image : runtime.scene().findComponents<engine::ui::Image>(true)) {

@@ -9,6 +9,7 @@
 #include "engine/runtime.h"
 #include "game_data/ProgressKeys.h"
 #include "scenes/scene_catalog.h"
+#include "support/game_world.h"
 #include "support/memory_stores.h"
 
 namespace {
@@ -17,20 +18,11 @@ constexpr double kMinutes = 8.0;
 constexpr int kBallRows = 50;
 constexpr int kBuffRows = 6;
 
-struct Battle {
-    MemoryPreferences secure;
-    MemoryEnginePreferences settings;
-    BattleRecord record;
-    AutoplayTally tally;
-    scenes::Services services;
-    engine::Runtime runtime{1};
-
-    explicit Battle(bool autoplay)
-        : services{secure, settings, &record, autoplay ? autoplay::JoinEveryBattle(tally) : nullptr} {
+struct Battle : GameWorld {
+    explicit Battle(bool autoplay) : GameWorld({.seed = 1, .autoplay = autoplay}) {
         // A fresh game but for the gems of one ten-draw, which the player saves up for and
         // would otherwise first have after more minutes than the test plays.
         secure.setInt(ProgressKeys::Gem, autoplay::kTenDrawGems);
-        scenes::registerScenes(runtime, services);
         runtime.loadScene(scenes::kBattleScene);
     }
 

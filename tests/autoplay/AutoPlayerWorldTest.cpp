@@ -9,7 +9,7 @@
 #include "engine/runtime.h"
 #include "game_data/ProgressKeys.h"
 #include "scenes/scene_catalog.h"
-#include "support/memory_stores.h"
+#include "support/game_world.h"
 
 namespace {
 
@@ -33,26 +33,20 @@ TEST(AutoplayPolicy, ACatIsBoughtWhenItCostsATenthOfTheGoldAtMost) {
 }
 
 TEST(AutoPlayerWorld, BuysTheCatsItsGoldPaysForAndCollectsTheirCoins) {
-    MemoryPreferences secure;
-    MemoryEnginePreferences settings;
-    BattleRecord record;
-    AutoplayTally tally;
-    scenes::Services services{secure, settings, &record, autoplay::JoinEveryBattle(tally)};
-    engine::Runtime runtime{1};
+    GameWorld game({.seed = 1, .autoplay = true});
     // Enough for cats 0 to 5 (0, 0, 0, 10, 20, 30) but not for cat 6 (100) beside the upgrades.
-    secure.setLong(ProgressKeys::Gold, 400);
-    scenes::registerScenes(runtime, services);
-    runtime.loadScene(scenes::kBattleScene);
-    runtime.run(4.0 * 60.0);
+    game.secure.setLong(ProgressKeys::Gold, 400);
+    game.runtime.loadScene(scenes::kBattleScene);
+    game.runtime.run(4.0 * 60.0);
 
     int owned = 0;
     for (int cat = 0; cat < 9; ++cat) {
-        owned += secure.getInt(ProgressKeys::Cat(cat), 0);
+        owned += game.secure.getInt(ProgressKeys::Cat(cat), 0);
     }
     EXPECT_GE(owned, 4);
-    EXPECT_EQ(tally.CatsBought, owned) << "each purchase counted once";
-    EXPECT_EQ(secure.getInt(ProgressKeys::Cat(7), 0), 0) << "ten thousand gold is far beyond it";
-    EXPECT_GT(tally.BubblesCollected, 0);
+    EXPECT_EQ(game.tally.CatsBought, owned) << "each purchase counted once";
+    EXPECT_EQ(game.secure.getInt(ProgressKeys::Cat(7), 0), 0) << "ten thousand gold is far beyond it";
+    EXPECT_GT(game.tally.BubblesCollected, 0);
 }
 
 }  // namespace

@@ -16,20 +16,15 @@
 #include "game_data/PlayDataManager.h"
 #include "game_data/ProgressKeys.h"
 #include "scenes/scene_catalog.h"
+#include "support/game_world.h"
 #include "support/memory_stores.h"
 
 namespace {
 
 constexpr int kFps = 60;
 
-struct Battle {
-    MemoryPreferences secure;
-    MemoryEnginePreferences settings;
-    BattleRecord record;
-    scenes::Services services{secure, settings, &record};
-    engine::Runtime runtime{7};
-
-    Battle() { scenes::registerScenes(runtime, services); }
+struct Battle : GameWorld {
+    Battle() : GameWorld({.seed = 7}) {}
 
     void start() { runtime.loadScene(scenes::kBattleScene); }
     void frame() { runtime.stepSeconds(1.0 / kFps); }

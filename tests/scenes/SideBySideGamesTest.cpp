@@ -17,6 +17,7 @@
 #include "scenes/BattleAssets.h"
 #include "scenes/StartScene.h"
 #include "scenes/scene_catalog.h"
+#include "support/game_world.h"
 #include "support/memory_stores.h"
 
 namespace {
@@ -25,33 +26,24 @@ constexpr int kFps = 60;
 constexpr int kMinutes = 3;
 
 // How a game differs from the other: its seed, its stored head start, whether it plays itself.
-struct Setup {
+struct GameSetup {
     std::uint64_t seed;
     int startStage;
     bool autoplay;
 };
 
 // Game A plays itself from a fresh store; game B idles from stage 25 on another seed.
-constexpr Setup kA{1, 0, true};
-constexpr Setup kB{7, 25, false};
+constexpr GameSetup kA{1, 0, true};
+constexpr GameSetup kB{7, 25, false};
 
 // One run of the program, as the headless runner plays it: the start scene, play, then the battle.
-struct Game {
-    MemoryPreferences secure;
-    MemoryEnginePreferences settings;
-    BattleRecord record;
-    AutoplayTally tally;
-    scenes::Services services;
-    engine::Runtime runtime;
+struct Game : GameWorld {
     std::vector<std::string> minutes;
     int framesThisMinute = 0;
 
-    Game(const Setup& setup, std::shared_ptr<const scenes::BattleAssets> assets)
-        : services{secure, settings, &record, setup.autoplay ? autoplay::JoinEveryBattle(tally) : nullptr,
-                   std::move(assets)},
-          runtime(setup.seed) {
+    Game(const GameSetup& setup, std::shared_ptr<const scenes::BattleAssets> assets)
+        : GameWorld({.seed = setup.seed, .autoplay = setup.autoplay, .assets = std::move(assets)}) {
         secure.setInt(ProgressKeys::StageLevel, setup.startStage);
-        scenes::registerScenes(runtime, services);
         runtime.loadScene(scenes::kStartScene);
         scenes::PressPlay(runtime.scene());
     }
@@ -80,7 +72,7 @@ struct Game {
     }
 };
 
-std::vector<std::string> PlayAlone(const Setup& setup,
+std::vector<std::string> PlayAlone(const GameSetup& setup,
                                    std::shared_ptr<const scenes::BattleAssets> assets = nullptr) {
     Game game(setup, std::move(assets));
     game.play(kMinutes * 60 * kFps);
