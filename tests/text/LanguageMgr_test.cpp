@@ -1,4 +1,3 @@
-#include "engine/log.h"
 #include "text/LanguageMgr.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "engine/log.h"
 #include "engine/runtime.h"
 
 namespace {
