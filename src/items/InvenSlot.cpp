@@ -10,9 +10,7 @@ void InvenSlot::SetSlotIndex(int slotindex) { m_slotindex = slotindex; }
 void InvenSlot::ImageSetting(int index) {
     auto* image = ItemImage.get();
     auto* label = LevelTxt.get();
-    if (image != nullptr) {
-        image->setColour({1.0f, 1.0f, 1.0f, 1.0f});
-    }
+    OnDeselected();
     if (index == 0) {
         if (label != nullptr) label->setText("");
         if (image != nullptr) image->gameObject().hide();
@@ -29,6 +27,12 @@ void InvenSlot::ImageSetting(int index) {
 void InvenSlot::OnSelecting() {
     if (auto* image = ItemImage.get()) {
         image->setColour({1.0f, 1.0f, 1.0f, kDraggedAlpha});
+    }
+}
+
+void InvenSlot::OnDeselected() {
+    if (auto* image = ItemImage.get()) {
+        image->setColour({1.0f, 1.0f, 1.0f, 1.0f});
     }
 }
 

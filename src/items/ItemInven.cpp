@@ -38,10 +38,6 @@ void ItemInven::update() {
     }
     SetMouseSpriteVisible(true);
     const engine::Input& input = runtime().input();
-    if (input.pointerReleasedThisFrame()) {
-        Drop(Firstselect, m_SelectSlot);
-        EndDrag();
-    }
     if (auto* sprite = MouseSprite.get()) {
         if (auto* rect = sprite->rectTransform()) {
             rect->setCanvasPosition(input.pointerPosition());
@@ -192,6 +188,28 @@ void ItemInven::Drop(int source, int target) {
     store->SetItemBallInven(target, store->GetItemBallInven(source));
     store->SetItemBallInven(source, targetLevel);
     BallsSwapped.invoke(source, target);
+}
+
+void ItemInven::ReleaseSlot() {
+    if (Firstselect == kNoSlot) {
+        return;
+    }
+    Drop(Firstselect, m_SelectSlot);
+    EndDrag();
+}
+
+// Nothing was stored, so the slots need no refresh from the store (which may
+// already be gone when the scene is taken down): the dragged slot only lights up again.
+void ItemInven::ForgetHiddenSlot(int slot) {
+    if (Firstselect == kNoSlot || slot != Firstselect) {
+        return;
+    }
+    if (auto* view = slotlist[static_cast<std::size_t>(slot)].get()) {
+        view->OnDeselected();
+    }
+    Firstselect = kNoSlot;
+    m_SelectSlot = kNoSlot;
+    SetMouseSpriteVisible(false);
 }
 
 void ItemInven::EndDrag() {

@@ -39,6 +39,10 @@ class ItemInven : public engine::Component {
     void DeleteItem(int index);
     void SelectSlot(int slot);
     void SelectSlotEnter(int slot);
+    // The press that began the drag ended: the ball lands on the slot last entered.
+    void ReleaseSlot();
+    // A slot went out of sight; when the drag began on it, the drag ends without a drop.
+    void ForgetHiddenSlot(int slot);
     void OnOpenInvenClick();
 
   private:

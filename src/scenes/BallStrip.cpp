@@ -207,6 +207,8 @@ BallStripWidgets BuildBallStrip(engine::Scene& scene, engine::Transform& canvas,
         inven.slotlist.emplace_back(slot);
         slot->Pressed.add(inven, [&inven](int index) { inven.SelectSlot(index); });
         slot->Entered.add(inven, [&inven](int index) { inven.SelectSlotEnter(index); });
+        slot->Released.add(inven, [&inven](int /*index*/) { inven.ReleaseSlot(); });
+        slot->Hidden.add(inven, [&inven](int index) { inven.ForgetHiddenSlot(index); });
     }
     for (engine::GameObject* panel : built.storagePanels) {
         inven.InvenSlotList.emplace_back(panel);

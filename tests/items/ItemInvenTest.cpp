@@ -154,6 +154,27 @@ TEST(ItemInven, PressesThatStartNoDragAreIgnored) {
     EXPECT_FLOAT_EQ(world.slotAlpha(0), 1.0f);
 }
 
+// The release of a drag arrives through the slot the press began on; when
+// that slot goes out of sight first, the drag ends there, dropping nothing,
+// and the next press starts a drag of its own.
+TEST(ItemInven, DragFromASlotThatGoesOutOfSightEndsWithoutADrop) {
+    BallStripScene world({{20, 3}, {1, 3}});
+    world.openPanels(1);
+    world.press(world.slotPoint(20));
+    world.moveTo(world.slotPoint(1));
+    world.inven().InvenSlotList[0]->setActive(false);
+    world.step();
+    EXPECT_EQ(world.inven().Firstselect, -1);
+    EXPECT_FALSE(world.mouseShown());
+    EXPECT_FLOAT_EQ(world.slotAlpha(20), 1.0f);
+    world.release(world.slotPoint(1));
+    EXPECT_EQ(world.level(20), 3);
+    EXPECT_EQ(world.level(1), 3);
+
+    world.press(world.slotPoint(1));
+    EXPECT_EQ(world.inven().Firstselect, 1);
+}
+
 // A stage-loop clear of level 1 in the middle of a drag empties the dragged
 // slot; dropping it on an empty slot must not merge two nothings into a ball.
 TEST(ItemInven, DraggedBallDeletedMidDragDropsNothing) {
