@@ -1,18 +1,15 @@
-// The mixer on SDL's dummy driver: it mixes in real time as with a device, and
-// a post-mix hook hears what would reach the speakers.
+// A post-mix hook hears what the mixer would send to the speakers.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 
-#include "engine/audio/audio_clip.h"
+#include "DummyMixer.h"
 #include "engine/math.h"
 #include "frontend/mixer_position.h"
-#include "frontend/sdl_audio_backend.h"
 
 namespace {
 
@@ -47,10 +44,7 @@ struct Heard {
 };
 
 struct MixerTest : ::testing::Test {
-    MixerTest() {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        backend = frontend::SdlAudioBackend::open();
+    MixerTest() : backend(mixer.backend) {
         if (backend) {
             Mix_SetPostMix(&Speakers::hear, &speakers);
         }
@@ -58,23 +52,10 @@ struct MixerTest : ::testing::Test {
     ~MixerTest() override {
         if (backend) {
             Mix_SetPostMix(nullptr, nullptr);
-            backend.reset();
-        }
-        if (started) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
     }
 
     void SetUp() override { ASSERT_TRUE(backend) << "the dummy driver opens: " << SDL_GetError(); }
-
-    // A steady mono tone, long enough to be heard throughout a case.
-    static std::shared_ptr<const engine::AudioClip> tone() {
-        std::vector<std::int16_t> samples(44100);
-        for (std::size_t at = 0; at < samples.size(); ++at) {
-            samples[at] = (at / 50) % 2 == 0 ? 8000 : -8000;
-        }
-        return engine::AudioClip::fromSamples("tone", std::move(samples), 44100, 1);
-    }
 
     void waitForFrames(std::int64_t frames) const {
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -96,8 +77,8 @@ struct MixerTest : ::testing::Test {
                 static_cast<double>(speakers.right - right) / heard};
     }
 
-    bool started = false;
-    std::unique_ptr<frontend::SdlAudioBackend> backend;
+    DummyMixer mixer;
+    std::unique_ptr<frontend::SdlAudioBackend>& backend;
     Speakers speakers;
 };
 
@@ -141,7 +122,7 @@ TEST_F(MixerTest, APlacedSourceIsLouderOnItsSideAndFollowsTheSourceAndTheListene
          kTurnedRound,
          Louder::Right},
     };
-    const auto clip = tone();
+    const auto clip = DummyMixer::tone();
     engine::SourceId source = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,6 +150,41 @@ TEST_F(MixerTest, APlacedSourceIsLouderOnItsSideAndFollowsTheSourceAndTheListene
             case Louder::Right:
                 EXPECT_GT(heard.right, heard.left * 1.2);
                 break;
+        }
+    }
+}
+
+TEST_F(MixerTest, EveryChannelHoldsWhileTheWindowIsMinimisedOrTheGameIsPausedEachAlone) {
+    struct Case {
+        const char* name;
+        bool gamePaused;
+        bool minimised;
+        bool held;
+    };
+    const std::vector<Case> cases = {
+        // In order: each row changes the holds of the row before.
+        {"playing", false, false, false},
+        {"minimised", false, true, true},
+        {"paused", true, false, true},
+        {"paused and minimised", true, true, true},
+        {"restored while paused", true, false, true},
+        {"resumed while minimised", false, true, true},
+        {"playing again", false, false, false},
+    };
+    const auto clip = DummyMixer::tone();
+    SoundParams looping;
+    looping.loop = true;
+    const std::vector<engine::SourceId> sources = {1, 2, 3};
+    for (engine::SourceId source : sources) {
+        backend->start(source, clip, looping, 0.0);
+    }
+    for (const Case& c : cases) {
+        backend->setPaused(c.gamePaused);
+        backend->holdForBackground(c.minimised);
+        for (engine::SourceId source : sources) {
+            const int channel = backend->channelOf(source);
+            ASSERT_GE(channel, 0) << c.name << ": source " << source;
+            EXPECT_EQ(Mix_Paused(channel) != 0, c.held) << c.name << ": source " << source;
         }
     }
 }
