@@ -73,9 +73,10 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     cli.add_option("--seconds", options.seconds, "Game time to simulate when headless, at most a year")
         ->check(secondsOfGameTime())
         ->capture_default_str();
-    cli.add_option("--seed", options.seed, "Seed of the random numbers, so a run can be repeated exactly")
-        ->check(wholeNumber(0, std::numeric_limits<std::uint64_t>::max(), "0 to 18446744073709551615"))
-        ->capture_default_str();
+    cli.add_option("--seed", options.seed,
+                   "Seed of the random numbers, so a run can be repeated exactly (default: 1 headless and "
+                   "for --screenshot; a fresh one at each window launch, written to the log)")
+        ->check(wholeNumber(0, std::numeric_limits<std::uint64_t>::max(), "0 to 18446744073709551615"));
     cli.add_option("--fps", options.framesPerSecond, "Frames per second of game time when headless")
         ->check(wholeNumber(kFewestFramesPerSecond, kMostFramesPerSecond, "1 to 1000"))
         ->capture_default_str();

@@ -22,7 +22,8 @@ struct Options {
     bool headless = false;
     bool autoplay = false;
     double seconds = 60.0;
-    std::uint64_t seed = 1;
+    // Only what --seed gave; launch_seed.h says what a run without it plays with.
+    std::optional<std::uint64_t> seed;
     int framesPerSecond = 60;
     std::optional<std::string> dataDir;
     std::optional<std::string> language;

@@ -4,6 +4,7 @@
 #include "app/balance_command.h"
 #include "app/command_line.h"
 #include "app/headless_run.h"
+#include "app/launch_seed.h"
 #include "app/profile_command.h"
 #include "app/program_module.h"
 #include "app/progress_saver.h"
@@ -89,7 +90,11 @@ int main(int argc, char** argv) {
         stores->sealed().logCommitsTo(commitLog.get());
     }
 
-    engine::Runtime runtime(options.seed);
+    const std::uint64_t seed = app::SeedOfLaunch(options, app::SystemSeed);
+    if (app::TakesFreshSeed(options)) {
+        engine::log().info("This game's seed is {}; --seed {} plays it again", seed, seed);
+    }
+    engine::Runtime runtime(seed);
     if (options.language) {
         runtime.device().setLanguage(*options.language);
     }
@@ -114,8 +119,10 @@ int main(int argc, char** argv) {
             if (auto exitCode = window->run(runtime, stores->secure(), setup, options)) {
                 return *exitCode;
             }
-            std::fprintf(
-                stderr, "catball: there is no display to open the window on; running the headless battle.\n");
+            std::fprintf(stderr,
+                         "catball: there is no display to open the window on; running the headless battle "
+                         "(seed %llu).\n",
+                         static_cast<unsigned long long>(seed));
         }
         return app::runHeadless(runtime, stores->secure(), record, options.autoplay ? &tally : nullptr,
                                 options, stdout);

@@ -68,17 +68,52 @@ void SdlAudioBackend::start(engine::SourceId source, std::shared_ptr<const engin
     const std::size_t frameBytes = static_cast<std::size_t>(channels_) * (SDL_AUDIO_BITSIZE(format_) / 8);
     std::size_t skip = static_cast<std::size_t>(std::max(0.0, offsetSeconds) * rate_) * frameBytes;
     skip = std::min(skip, converted->bytes.size() - converted->bytes.size() % frameBytes);
-    auto chunk = std::make_unique<Mix_Chunk>();
-    chunk->allocated = 0;
-    chunk->abuf = const_cast<Uint8*>(converted->bytes.data() + skip);
-    chunk->alen = static_cast<Uint32>(converted->bytes.size() - skip);
-    chunk->volume = MIX_MAX_VOLUME;
-    const int channel = Mix_PlayChannel(-1, chunk.get(), params.loop ? -1 : 0);
+    const int channel = Mix_GroupAvailable(-1);
     if (channel < 0) {
         return;
     }
+    // No position told yet: even a flat sound clears whatever place the channel was last given.
+    Playing playing{channel, std::make_unique<Mix_Chunk>(), params, MixerPosition{-1, 0}};
+    Mix_Chunk& chunk = *playing.chunk;
+    chunk.allocated = 0;
+    chunk.abuf = const_cast<Uint8*>(converted->bytes.data() + skip);
+    chunk.alen = static_cast<Uint32>(converted->bytes.size() - skip);
+    chunk.volume = MIX_MAX_VOLUME;
+    // Placed and given its volume before it plays, so not even its first moment is heard from the middle.
+    place(playing);
     Mix_Volume(channel, static_cast<int>(std::clamp(params.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-    playing_[source] = {channel, std::move(chunk)};
+    if (Mix_PlayChannel(channel, &chunk, params.loop ? -1 : 0) < 0) {
+        Mix_SetPosition(channel, 0, 0);
+        return;
+    }
+    playing_[source] = std::move(playing);
+}
+
+bool SdlAudioBackend::stillSounding(const Playing& playing) {
+    return Mix_GetChunk(playing.channel) == playing.chunk.get();
+}
+
+void SdlAudioBackend::place(Playing& playing) {
+    const MixerPosition now = mixerPosition(heardPlace(playing.params, listener_));
+    if (now == playing.told) {
+        return;
+    }
+    Mix_SetPosition(playing.channel, now.angle, now.distance);
+    playing.told = now;
+}
+
+void SdlAudioBackend::setListener(const std::optional<engine::ListenerPose>& listener) {
+    listener_ = listener;
+    for (auto& [source, playing] : playing_) {
+        if (stillSounding(playing)) {
+            place(playing);
+        }
+    }
+}
+
+int SdlAudioBackend::channelOf(engine::SourceId source) const {
+    auto found = playing_.find(source);
+    return found != playing_.end() && stillSounding(found->second) ? found->second.channel : -1;
 }
 
 void SdlAudioBackend::stop(engine::SourceId source) {
@@ -89,8 +124,7 @@ void SdlAudioBackend::stop(engine::SourceId source) {
     if (found == playing_.end()) {
         return;
     }
-    // The channel may have finished and been given to another sound since.
-    if (Mix_GetChunk(found->second.channel) == found->second.chunk.get()) {
+    if (stillSounding(found->second)) {
         Mix_HaltChannel(found->second.channel);
     }
     playing_.erase(found);
@@ -101,10 +135,13 @@ void SdlAudioBackend::update(engine::SourceId source, const engine::SoundParams&
         return;
     }
     auto found = playing_.find(source);
-    if (found != playing_.end() && Mix_GetChunk(found->second.channel) == found->second.chunk.get()) {
-        Mix_Volume(found->second.channel,
-                   static_cast<int>(std::clamp(params.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    if (found == playing_.end() || !stillSounding(found->second)) {
+        return;
     }
+    Playing& playing = found->second;
+    playing.params = params;
+    Mix_Volume(playing.channel, static_cast<int>(std::clamp(params.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    place(playing);
 }
 
 void SdlAudioBackend::setPaused(bool paused) {

@@ -4,17 +4,21 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_clip.h"
 #include "frontend/midi_music.h"
+#include "frontend/mixer_position.h"
 
 namespace frontend {
 
 // Plays the game's sources on SDL_mixer's channels. Clips known only by their
-// length stay silent. Two holds stop the sound: the game's own pause and the
-// window going to the background; the sound comes back when neither holds.
+// length stay silent. A source with a spatial blend is panned and softened by
+// its place relative to the listener, following both as they move. Two holds
+// stop the sound: the game's own pause and the window going to the background;
+// the sound comes back when neither holds.
 class SdlAudioBackend final : public engine::AudioBackend {
   public:
     static constexpr int kChannels = 32;
@@ -30,11 +34,13 @@ class SdlAudioBackend final : public engine::AudioBackend {
     void stop(engine::SourceId source) override;
     void update(engine::SourceId source, const engine::SoundParams& params) override;
     void setPaused(bool paused) override;
-    void setListener(const std::optional<engine::ListenerPose>&) override {}
+    void setListener(const std::optional<engine::ListenerPose>& listener) override;
 
     void holdForBackground(bool held);
     // Music clips (silent in the scenes, MIDI among the assets) play through `music` from now on.
     void playMusicWith(std::unique_ptr<MidiMusic> music) { music_ = std::move(music); }
+    // The mixer channel `source` sounds on, or -1 when it is silent.
+    int channelOf(engine::SourceId source) const;
 
   private:
     struct Converted {
@@ -44,11 +50,16 @@ class SdlAudioBackend final : public engine::AudioBackend {
     struct Playing {
         int channel = -1;
         std::unique_ptr<Mix_Chunk> chunk;
+        engine::SoundParams params;
+        MixerPosition told;
     };
     SdlAudioBackend(int rate, Uint16 format, int channels)
         : rate_(rate), format_(format), channels_(channels) {}
     const Converted* convert(const std::shared_ptr<const engine::AudioClip>& clip);
     void applyHolds();
+    // The channel may have finished and been given to another sound since.
+    static bool stillSounding(const Playing& playing);
+    void place(Playing& playing);
 
     int rate_;
     Uint16 format_;
@@ -56,6 +67,7 @@ class SdlAudioBackend final : public engine::AudioBackend {
     std::map<const engine::AudioClip*, Converted> converted_;
     std::map<engine::SourceId, Playing> playing_;
     std::unique_ptr<MidiMusic> music_;
+    std::optional<engine::ListenerPose> listener_;
     bool gamePaused_ = false;
     bool background_ = false;
 };

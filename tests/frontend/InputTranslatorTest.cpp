@@ -75,8 +75,39 @@ TEST_F(TranslatorTest, TheWheelScrollsAndEscapeAndSpaceAreTheGamesKeys) {
         press.key.keysym.sym = code;
         feed(press);
         EXPECT_TRUE(input.keyPressedThisFrame(key)) << SDL_GetKeyName(code);
-        press.type = SDL_KEYUP;
+        // Held down, the key repeats on its own: the game hears one press, not a stream of them.
+        input.endFrame();
+        press.key.repeat = 1;
         feed(press);
+        EXPECT_FALSE(input.keyPressedThisFrame(key)) << SDL_GetKeyName(code) << " held";
+        press.type = SDL_KEYUP;
+        press.key.repeat = 0;
+        feed(press);
+    }
+}
+
+// A clip with fractional edges takes every pixel it touches, so nothing at its edges is cut off.
+TEST(CanvasView, AClipRectangleWithFractionalEdgesCoversThemWhole) {
+    struct Case {
+        const char* name;
+        int outputWidth;
+        int outputHeight;
+        engine::ui::Rect canvas;
+        SDL_Rect pixels;
+    };
+    // At half size the canvas's y = 1280 is the output's top row.
+    const std::vector<Case> cases = {
+        {"whole pixels", 360, 640, {{2.0f, 2.0f}, {6.0f, 6.0f}}, {1, 637, 2, 2}},
+        {"half pixels on every side", 360, 640, {{1.0f, 3.0f}, {5.0f, 7.0f}}, {0, 636, 3, 3}},
+        {"a sliver inside one pixel", 360, 640, {{2.2f, 2.2f}, {2.6f, 2.6f}}, {1, 638, 1, 1}},
+        {"beside a bar", 1000, 640, {{0.6f, 0.0f}, {10.0f, 1280.0f}}, {320, 0, 5, 640}},
+    };
+    for (const Case& c : cases) {
+        frontend::CanvasView view;
+        view.setOutputSize(c.outputWidth, c.outputHeight);
+        const SDL_Rect got = view.toPixelRect(c.canvas);
+        EXPECT_TRUE(SDL_RectEquals(&got, &c.pixels))
+            << c.name << ": " << got.x << "," << got.y << " " << got.w << "x" << got.h;
     }
 }
 

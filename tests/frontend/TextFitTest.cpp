@@ -85,6 +85,37 @@ TEST_F(FontFixture, JapaneseLinesKeepKatakanaWordsWholeAndNeverStartWithAMark) {
     }
 }
 
+// Boxes cut to the pixel: a line exactly as wide as its box, and a katakana word
+// that fits whole only at the smallest size a whole word may take.
+TEST_F(FontFixture, ATextThatFitsItsBoxExactlyStaysAsItIs) {
+    struct Case {
+        const char* language;
+        const char* text;
+        int size;
+        int measuredAt;  // the box is as wide as the text at this size
+        float height;
+        std::vector<std::string> lines;
+        int fittedSize;
+    };
+    // 22 x kWholeWordShare is 16.5: the smallest whole-word size is 17.
+    const std::vector<Case> cases = {
+        {"en", "Upgrade all", 30, 30, 40, {"Upgrade all"}, 30},
+        {"en", "Upgrade all", 30, 30, 400, {"Upgrade all"}, 30},
+        {"ko", "장비 뽑기", 24, 24, 32, {"장비 뽑기"}, 24},
+        {"ja", "ランキング", 22, 17, 60, {"ランキング"}, 17},
+        {"ja", "ポーション", 20, 15, 60, {"ポーション"}, 15},
+    };
+    for (const Case& c : cases) {
+        TTF_Font& font = *fonts.font(c.language, c.size);
+        const float width = WidthAt(font, c.measuredAt, c.text);
+        ASSERT_LT(width, WidthAt(font, c.measuredAt + 1, c.text)) << c.text << ": one size larger is wider";
+        const auto fitted = frontend::fitText(font, c.text, c.size, width, c.height);
+        EXPECT_EQ(fitted.lines, c.lines) << c.text;
+        EXPECT_EQ(fitted.size, c.fittedSize) << c.text;
+        EXPECT_TRUE(fitted.fits) << c.text;
+    }
+}
+
 // Every label the player can read on the start scene and the battle, windows
 // included, in each language, laid out with the real font: none overflows its box.
 TEST(TextFit, NoLabelOfAnyScreenOverflowsInKoreanJapaneseOrEnglish) {

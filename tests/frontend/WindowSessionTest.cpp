@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "DummyMixer.h"
 #include "FrontendGame.h"
 #include "items/ItemInven.h"
 
@@ -80,18 +81,28 @@ TEST(WindowSession, GameTimeAndSoundStandStillWhileTheWindowIsMinimisedAndGoOnAf
     FrontendGame game;
     game.playIntoBattle(kAfterTheLoadingScreen);
     const double before = game.runtime.clock().time();
+    DummyMixer mixer;
+    ASSERT_TRUE(mixer.backend) << SDL_GetError();
+    game.session->setAudio(mixer.backend.get());
+    engine::SoundParams looping;
+    looping.loop = true;
+    mixer.backend->start(1, DummyMixer::tone(), looping, 0.0);
+    const int channel = mixer.backend->channelOf(1);
+    ASSERT_GE(channel, 0);
 
     SDL_Event minimised{};
     minimised.type = SDL_WINDOWEVENT;
     minimised.window.event = SDL_WINDOWEVENT_MINIMIZED;
     game.session->handle(minimised);
     EXPECT_TRUE(game.session->inBackground());
+    EXPECT_TRUE(Mix_Paused(channel)) << "the mixer holds the sound";
     game.play(2.0);
     EXPECT_EQ(game.runtime.clock().time(), before);
 
     SDL_Event restored = minimised;
     restored.window.event = SDL_WINDOWEVENT_RESTORED;
     game.session->handle(restored);
+    EXPECT_FALSE(Mix_Paused(channel)) << "and lets it go on where it was";
     game.session->frame(5.0);
     EXPECT_NEAR(game.runtime.clock().time(), before + frontend::WindowSession::kLongestFrame, 1e-6)
         << "the time away counts as one short frame, not as a giant step";
