@@ -18,13 +18,13 @@ FolderLock FolderLock::acquire(const std::filesystem::path& folder) {
     auto path = lockFilePath(folder);
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
-        throw StoreError(path.string() + ": cannot open the lock file: " + std::strerror(errno));
+        throw StoreError(path.string() + ": cannot open the lock file: " + systemErrorText(errno));
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return FolderLock(fd);
     int error = errno;
     ::close(fd);
     if (error == EWOULDBLOCK) throw StoreError("another Catball is already using " + folder.string());
-    throw StoreError(path.string() + ": cannot lock the data folder: " + std::strerror(error));
+    throw StoreError(path.string() + ": cannot lock the data folder: " + systemErrorText(error));
 }
 
 FolderLock::FolderLock(FolderLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }

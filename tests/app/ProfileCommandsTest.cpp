@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/profile_data.h"
+#include "app/profile_command.h"
 #include "online/CPacket.h"
 #include "platform/data_folder.h"
 #include "platform/preference_database.h"
@@ -40,25 +40,7 @@ Ran Profile(std::vector<std::string> words) {
         return ran;
     }
     MemoryFile out, err;
-    const auto folder = platform::resolveDataFolder(options.dataDir);
-    try {
-        switch (options.command) {
-            case app::Command::ProfileExport:
-                ran.exitCode = app::exportProfile(folder, options.profileFile, out.file());
-                break;
-            case app::Command::ProfileImport:
-                ran.exitCode = app::importProfile(folder, options.profileFile, out.file(), err.file());
-                break;
-            case app::Command::ProfileShow:
-                ran.exitCode = app::showProfile(folder, out.file());
-                break;
-            default:
-                ADD_FAILURE() << "not a profile data command";
-        }
-    } catch (const platform::StoreError& error) {
-        std::fprintf(err.file(), "%s\n", error.what());
-        ran.exitCode = 1;
-    }
+    ran.exitCode = app::runProfileCommand(options, out.file(), err.file());
     ran.out = out.text();
     ran.err = err.text();
     return ran;
@@ -85,6 +67,7 @@ class ProfileCommands : public testing::Test {
 };
 
 TEST_F(ProfileCommands, AnEmptyStoreExportsZeroBytes) {
+    std::filesystem::create_directory(dir("data"));
     const Ran ran = Profile({"profile", "export", file("empty.blob"), "--data-dir", dir("data")});
     EXPECT_EQ(ran.exitCode, 0) << ran.err;
     EXPECT_EQ(ReadFile(file("empty.blob")), std::string(CPacket::kSize, '\0'));
@@ -102,6 +85,7 @@ TEST_F(ProfileCommands, ExportImportExportGivesTheSameBytes) {
         prefs.setInt("Level", 9);
     });
     ASSERT_EQ(Profile({"--data-dir", dir("old"), "profile", "export", file("a.blob")}).exitCode, 0);
+    std::filesystem::create_directory(dir("new"));
     const Ran imported = Profile({"profile", "import", file("a.blob"), "--data-dir", dir("new")});
     ASSERT_EQ(imported.exitCode, 0) << imported.err;
     EXPECT_NE(imported.out.find("StageLelvel: 0 -> 43"), std::string::npos) << imported.out;

@@ -51,7 +51,7 @@ TEST(FullDisk, TheGameStopsCleanlyInOneLineAndKeepsWhatItCommitted) {
     const std::string said = game.stderrText();
     ASSERT_TRUE(WIFEXITED(status)) << "status " << status << ": " << said;
     EXPECT_EQ(WEXITSTATUS(status), 1) << said;
-    EXPECT_THAT(said, HasSubstr("cannot save progress: database or disk is full; the game stops here"));
+    EXPECT_THAT(said, HasSubstr("cannot save progress: the disk is full; the game stops here"));
 
     // Reopened where there is room again, the store holds a state it committed.
     const auto copy = root.path() / "copy";
