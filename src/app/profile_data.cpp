@@ -7,6 +7,7 @@
 
 #include "game_data/ProgressKeys.h"
 #include "online/SavedGameBlob.h"
+#include "platform/folder_lock.h"
 #include "platform/preference_database.h"
 #include "platform/store_error.h"
 #include "platform/store_key.h"
@@ -72,6 +73,7 @@ const char* NoProgressYet(platform::StoreInspection::Progress progress) {
 // Read-only: the store is looked at, not opened for play, and refused as the
 // game would refuse it.
 int exportProfile(const std::filesystem::path& folder, const std::string& file, std::FILE* out) {
+    const auto lock = platform::FolderLock::share(folder);
     const platform::StoreInspection inspection = platform::inspectStore(folder);
     platform::refuseDamage(folder, inspection);
     platform::StoreSnapshot stored(inspection.values);
@@ -118,6 +120,7 @@ int importProfile(const std::filesystem::path& folder, const std::string& file, 
 // Read-only, beside the game's own opening, which refuses a store with a
 // damaged or missing value: showing what is damaged is the point here.
 int showProfile(const std::filesystem::path& folder, std::FILE* out, std::FILE* err) {
+    const auto lock = platform::FolderLock::share(folder);
     const platform::StoreInspection inspection = platform::inspectStore(folder);
     nlohmann::ordered_json shown = nlohmann::ordered_json::object();
     if (inspection.progress != platform::StoreInspection::Progress::Stored) {

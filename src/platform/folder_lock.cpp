@@ -27,6 +27,20 @@ FolderLock FolderLock::acquire(const std::filesystem::path& folder) {
     throw StoreError(path.string() + ": cannot lock the data folder: " + systemErrorText(error));
 }
 
+FolderLock FolderLock::share(const std::filesystem::path& folder) {
+    auto path = lockFilePath(folder);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) return FolderLock(-1);
+    if (fd < 0) {
+        throw StoreError(path.string() + ": cannot open the lock file: " + systemErrorText(errno));
+    }
+    if (::flock(fd, LOCK_SH | LOCK_NB) == 0) return FolderLock(fd);
+    int error = errno;
+    ::close(fd);
+    if (error == EWOULDBLOCK) throw StoreError("another Catball is already using " + folder.string());
+    throw StoreError(path.string() + ": cannot lock the data folder: " + systemErrorText(error));
+}
+
 FolderLock::FolderLock(FolderLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
 
 FolderLock::~FolderLock() {

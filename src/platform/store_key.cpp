@@ -84,15 +84,16 @@ std::filesystem::path withSuffix(const std::filesystem::path& path, const char* 
     return named;
 }
 
-// The database and its write-ahead log copied to a private folder, for the
-// one case where SQLite cannot read the log without writing beside it: a log
-// whose index file is gone, which SQLite would make anew.
+// The database and its write-ahead log copied to a private folder, where
+// SQLite may make and write the log's index.
 class PrivateCopy {
   public:
     explicit PrivateCopy(const std::filesystem::path& database) {
         auto pattern = (std::filesystem::temp_directory_path() / "catball-read-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
-            throw StoreError(database.string() + ": cannot read the database: no room for a private copy");
+            throw StoreError(database.string() +
+                             ": cannot read the database's log: cannot make a private copy in " +
+                             std::filesystem::temp_directory_path().string() + ": " + systemErrorText(errno));
         }
         folder_ = pattern;
         try {
@@ -100,7 +101,9 @@ class PrivateCopy {
             std::filesystem::copy_file(withSuffix(database, "-wal"), folder_ / "catball.db-wal");
         } catch (const std::filesystem::filesystem_error& error) {
             std::filesystem::remove_all(folder_);
-            throw StoreError(database.string() + ": cannot read the database: " + error.code().message());
+            throw StoreError(database.string() +
+                             ": cannot read the database's log: cannot make a private copy in " +
+                             folder_.parent_path().string() + ": " + systemErrorText(error.code().value()));
         }
     }
     PrivateCopy(const PrivateCopy&) = delete;
@@ -131,18 +134,15 @@ DatabaseContents readOpenDatabase(SqliteConnection& connection, const std::files
 }
 
 // Read-only, writing not a byte: without a log the file alone is read, opened
-// immutable, which keeps SQLite from leaving an empty log and index beside it;
-// with a log, its index is read without being rebuilt or written
-// (readonly_shm), and a log without an index is read from a private copy.
+// immutable, which keeps SQLite from leaving an empty log and index beside it.
+// A log is there after a crash only; the index beside it cannot be trusted
+// then, and SQLite would rebuild it in place, so the database and its log are
+// read from a private copy, where SQLite recovers them as the game's own start
+// would.
 DatabaseContents readDatabase(const std::filesystem::path& database) {
     if (!isPresent(database)) return {};
-    const auto log = withSuffix(database, "-wal");
-    if (!isPresent(log)) {
+    if (!isPresent(withSuffix(database, "-wal"))) {
         SqliteConnection connection(database, SQLITE_OPEN_READONLY, "immutable=1");
-        return readOpenDatabase(connection, database);
-    }
-    if (isPresent(withSuffix(database, "-shm"))) {
-        SqliteConnection connection(database, SQLITE_OPEN_READONLY, "readonly_shm=1");
         return readOpenDatabase(connection, database);
     }
     PrivateCopy copy(database);

@@ -256,6 +256,13 @@ TEST(StoreDamage, GarbageInTheWriteAheadLogKeepsTheLastWholeCommit) {
              testing::writeBytes(log, bytes);
          },
          1},
+        {"a bit flipped in the first commit, which ends the log there",
+         [](auto& log) {
+             auto bytes = testing::readBytes(log);
+             bytes[32 + 24 + 100] ^= 0x08;  // past the log's header and the first frame's
+             testing::writeBytes(log, bytes);
+         },
+         77'000'000'000},
         {"log cut inside its last commit",
          [](auto& log) {
              auto bytes = testing::readBytes(log);
