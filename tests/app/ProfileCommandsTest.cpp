@@ -15,10 +15,13 @@
 
 #include "app/command_line.h"
 #include "app/profile_command.h"
+#include "battle/BattleRecord.h"
+#include "engine/runtime.h"
 #include "online/CPacket.h"
 #include "platform/data_folder.h"
 #include "platform/preference_database.h"
 #include "platform/store_error.h"
+#include "scenes/scene_catalog.h"
 #include "support/memory_file.h"
 #include "support/temp_folder.h"
 
@@ -317,6 +320,46 @@ TEST_F(ProfileCommands, ShowAndExportWorkOnAReadOnlyFolder) {
         EXPECT_EQ(ReadFile(file("ro.blob"))[4], static_cast<char>(gold));
     }
     ::umount(disk.c_str());
+}
+
+// Left to its default 0, a repaired first-start marker would have the next
+// start put four balls of level 1 over the kept ones.
+TEST_F(ProfileCommands, ARepairedMarkerNeverSetsUpAFirstStartOverTheKeptBalls) {
+    const std::vector<std::string> damages = {
+        "UPDATE secure SET value = x'00' WHERE key = 'FirstCheck'",
+        "DELETE FROM secure WHERE key = 'FirstCheck'",
+    };
+    int n = 0;
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage);
+        const auto data = folder_.path() / ("repaired-" + std::to_string(n++));
+        {
+            auto stores = platform::PreferenceDatabase::open(data);
+            stores->secure().setInt("FirstCheck", 1);
+            for (int slot = 0; slot < 4; ++slot)
+                stores->secure().setInt("ItemBallInven" + std::to_string(slot), 5);
+        }
+        sqlite3* db = nullptr;
+        sqlite3_open((data / "catball.db").c_str(), &db);
+        ASSERT_EQ(sqlite3_exec(db, damage.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+
+        const Ran repaired = Profile({"profile", "repair", "--data-dir", data.string()});
+        ASSERT_EQ(repaired.exitCode, 0) << repaired.err;
+        EXPECT_NE(repaired.out.find("set \"FirstCheck\" to 1"), std::string::npos) << repaired.out;
+
+        auto stores = platform::PreferenceDatabase::open(data);
+        BattleRecord record;
+        engine::Runtime runtime(1);
+        scenes::Services services{stores->secure(), stores->engine(), &record};
+        scenes::registerScenes(runtime, services);
+        runtime.loadScene(scenes::kBattleScene);
+        runtime.run(1.0, 60);
+        for (int slot = 0; slot < 4; ++slot) {
+            EXPECT_EQ(stores->secure().getInt("ItemBallInven" + std::to_string(slot), 0), 5)
+                << "slot " << slot;
+        }
+    }
 }
 
 TEST_F(ProfileCommands, GameOptionsAreRefusedWithProfile) {
