@@ -239,15 +239,18 @@ std::string joined(const std::vector<std::string>& parts) {
 
 std::string describeDamage(const StoreInspection& inspection) {
     std::vector<std::string> parts;
-    if (inspection.keyCheckDamaged) parts.push_back("its key check value does not open");
-    if (!inspection.damagedValues.empty()) {
-        parts.push_back((inspection.keyCheckDamaged ? "nor do " : "the stored ") +
-                        describeKeys(inspection.damagedValues) +
-                        (inspection.keyCheckDamaged ? "" : " cannot be opened"));
+    if (inspection.keyCheckDamaged) {
+        std::string check = "its key check value does not open";
+        if (!inspection.damagedValues.empty()) check += ", nor do " + describeKeys(inspection.damagedValues);
+        parts.push_back(check);
+    } else if (!inspection.damagedValues.empty()) {
+        parts.push_back("the stored " + describeKeys(inspection.damagedValues) + " cannot be opened");
     }
     if (inspection.valuesTableGone) {
-        parts.push_back("its table of stored values is gone, and with it " +
-                        describeKeys(inspection.missingValues));
+        std::string gone = "its table of stored values is gone";
+        if (!inspection.missingValues.empty())
+            gone += ", and with it " + describeKeys(inspection.missingValues);
+        parts.push_back(gone);
     } else if (!inspection.missingValues.empty()) {
         parts.push_back("the stored " + describeKeys(inspection.missingValues) +
                         (inspection.missingValues.size() == 1 ? " is missing" : " are missing"));

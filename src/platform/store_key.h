@@ -45,6 +45,8 @@ struct StoreInspection {
     // Values that open but that the key check does not list: put back from an
     // older copy after they were removed.
     std::vector<std::string> unlistedValues;
+    // The table of values is gone although the check is there: they are made
+    // together, so this is damage even where the check lists nothing.
     bool valuesTableGone = false;
     // The database's check value does not open although its values do; what
     // it listed is then unknown.
@@ -54,7 +56,8 @@ struct StoreInspection {
     bool listed = false;
 
     bool damaged() const {
-        return keyCheckDamaged || !damagedValues.empty() || !missingValues.empty() || !unlistedValues.empty();
+        return keyCheckDamaged || valuesTableGone || !damagedValues.empty() || !missingValues.empty() ||
+               !unlistedValues.empty();
     }
 };
 

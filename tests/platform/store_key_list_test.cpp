@@ -55,6 +55,15 @@ TEST(StoreKeyList, AnOlderFolderOpensWithEverythingAndIsListedAtItsFirstStart) {
     EXPECT_THAT(testing::refusalOf(folder.path()), HasSubstr("\"ItemBallInven0\" is missing"));
 }
 
+// The table and the check are made together: an older folder that lost its
+// table lost its values, whatever its check lists.
+TEST(StoreKeyList, AnOlderFolderWithoutItsTableOfValuesIsRefused) {
+    TempFolder folder;
+    makeOlderFolder(folder.path());
+    testing::executeRaw(databasePath(folder.path()), "DROP TABLE secure");
+    EXPECT_THAT(testing::refusalOf(folder.path()), HasSubstr("its table of stored values is gone;"));
+}
+
 TEST(StoreKeyList, EveryCommitThatAddsAKeyListsIt) {
     struct Case {
         const char* name;
