@@ -1,45 +1,30 @@
 // The encrypted store beside a plain SQLite key-value table with the same
 // shape and settings, to show what the protection costs per read and write.
-// The encrypted store answers reads from its copy of the sealed values and
-// decrypts each one; the plain table is read from SQLite. A write is timed
-// until it is committed: one value sealed and committed on its own, against
-// one plain value written in its own transaction.
+// Reads come two ways: a value read again is answered from the plaintext the
+// store keeps once a value has opened (most of the game's reads); the first
+// read of a value after a start opens and verifies its seal. Each is set
+// against reading the plain table from SQLite. A write is timed until it is
+// committed: one value sealed and committed on its own, against one plain
+// value written in its own transaction.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <random>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "bench_folder.h"
+#include "platform/data_folder.h"
+#include "platform/key_file.h"
 #include "platform/preference_database.h"
+#include "platform/sealed_preferences.h"
 #include "platform/sqlite_connection.h"
 #include "platform/sqlite_statement.h"
 
 namespace {
 
 constexpr int kKeys = 100;
-
-class BenchFolder {
-  public:
-    BenchFolder() {
-        std::random_device random;
-        path_ = std::filesystem::temp_directory_path() /
-                ("catball-bench-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
-        std::filesystem::create_directory(path_);
-    }
-    BenchFolder(const BenchFolder&) = delete;
-    BenchFolder& operator=(const BenchFolder&) = delete;
-    ~BenchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 std::vector<std::string> keyNames() {
     std::vector<std::string> keys;
@@ -118,7 +103,8 @@ void writeCycling(benchmark::State& state, Store& store) {
     }
 }
 
-void BM_EncryptedRead(benchmark::State& state) {
+// Answered from the plaintext kept once a value has opened or been written.
+void BM_EncryptedCachedRead(benchmark::State& state) {
     BenchFolder folder;
     auto database = platform::PreferenceDatabase::open(folder.path());
     readCycling(state, database->secure());
@@ -128,6 +114,42 @@ void BM_PlainRead(benchmark::State& state) {
     BenchFolder folder;
     PlainStore store(folder.path() / "plain.db");
     readCycling(state, store);
+}
+
+// One round reads each of the values once. The clock is paused around the
+// same points of both rounds, so each pays the same for the pauses.
+template <typename MakeStore>
+void readRounds(benchmark::State& state, MakeStore makeStore) {
+    const auto keys = keyNames();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto& store = makeStore();
+        state.ResumeTiming();
+        for (const auto& key : keys) benchmark::DoNotOptimize(store.getInt(key, -1));
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kKeys);
+}
+
+// Every read the first of its value: before each round the store is made
+// anew over the same table, so nothing has opened yet and each read opens and
+// verifies a seal.
+void BM_EncryptedFirstReads(benchmark::State& state) {
+    BenchFolder folder;
+    {
+        auto database = platform::PreferenceDatabase::open(folder.path());
+        fill(database->secure(), keyNames());
+    }
+    platform::SqliteConnection connection(platform::databasePath(folder.path()), SQLITE_OPEN_READWRITE);
+    const auto key = platform::readKeyFile(platform::keyFilePath(folder.path()));
+    std::optional<platform::SealedPreferences> store;
+    readRounds(state, [&]() -> platform::SealedPreferences& { return store.emplace(connection, key); });
+}
+
+void BM_PlainReadRounds(benchmark::State& state) {
+    BenchFolder folder;
+    PlainStore store(folder.path() / "plain.db");
+    fill(store, keyNames());
+    readRounds(state, [&]() -> PlainStore& { return store; });
 }
 
 void BM_EncryptedWrite(benchmark::State& state) {
@@ -144,8 +166,10 @@ void BM_PlainWrite(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_EncryptedRead);
+BENCHMARK(BM_EncryptedCachedRead);
 BENCHMARK(BM_PlainRead);
+BENCHMARK(BM_EncryptedFirstReads);
+BENCHMARK(BM_PlainReadRounds);
 BENCHMARK(BM_EncryptedWrite);
 BENCHMARK(BM_PlainWrite);
 

@@ -19,6 +19,7 @@
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/AutoplayTally.h"
 #include "battle/BattleRecord.h"
+#include "bench_folder.h"
 #include "engine/runtime.h"
 #include "frontend/assets/asset_catalog.h"
 #include "frontend/picture_textures.h"
@@ -34,17 +35,11 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-std::filesystem::path FreshFolder(const char* what) {
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("catball-window-bench-" + std::to_string(::getpid()) + "-" + what);
-    std::filesystem::remove_all(folder);
-    return folder;
-}
-
 // The game as the window plays it, drawn offscreen.
 struct DrawnGame {
     explicit DrawnGame(const char* what, bool autoplay = false)
-        : stores(platform::PreferenceDatabase::open(FreshFolder(what))),
+        : folder(std::string("window-") + what),
+          stores(platform::PreferenceDatabase::open(folder.path())),
           services{stores->secure(), stores->engine(), &record},
           runtime(1),
           screen(frontend::Screen::offscreen(540, 960)) {
@@ -68,6 +63,8 @@ struct DrawnGame {
         }
     }
 
+    // Before the stores, so that it is removed after they have closed.
+    BenchFolder folder;
     std::unique_ptr<platform::PreferenceDatabase> stores;
     BattleRecord record;
     AutoplayTally tally;

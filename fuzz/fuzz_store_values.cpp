@@ -1,5 +1,6 @@
 // Opening stored values that anyone with the file could have written: a key
-// name and a value of any bytes, read the ways the game reads them. Nothing
+// name and a value of any bytes, read the ways the game reads them, and the
+// same bytes as the key check that lists the stored keys. Nothing
 // may crash, no value may open (the fuzzer cannot forge a seal), and the line
 // naming a damaged key stays one line.
 #include <sodium.h>
@@ -13,6 +14,7 @@
 #include "platform/sealed_preferences.h"
 #include "platform/sqlite_connection.h"
 #include "platform/store_key.h"
+#include "platform/store_key_list.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ struct Fixture {
         // Every value here fails to open, and the store says so each time.
         engine::log().set_level(spdlog::level::off);
         crypto_aead_xchacha20poly1305_ietf_keygen(key.data());
-        connection.execute("CREATE TABLE secure(key TEXT PRIMARY KEY, value BLOB NOT NULL) WITHOUT ROWID");
+        platform::createStoreTables(connection);
     }
     platform::SecretKey key;
     platform::SqliteConnection connection;
@@ -38,6 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const unsigned char> sealed(data + 1 + nameLength, size - 1 - nameLength);
 
     if (platform::storedValueOpens(fixture.key, name, sealed)) std::abort();
+    if (platform::openKeyCheck(fixture.key, sealed).state != platform::KeyCheck::State::DoesNotOpen)
+        std::abort();
     if (platform::describeKeys({name, name}).find('\n') != std::string::npos) std::abort();
 
     // Through the store itself, as a value found in the table at start-up.

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
         return app::RunBalance(options.balance);
     }
     if (options.command != app::Command::Play) {
-        return app::runProfileCommand(options, stdout);
+        return app::runProfileCommand(options, stdout, stderr);
     }
     // Opened before the stores, so a broken installation touches no progress.
     std::optional<app::WindowModule> window;

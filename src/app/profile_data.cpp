@@ -1,20 +1,17 @@
 #include "app/profile_data.h"
 
-#include <algorithm>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <vector>
 
-#include "engine/log.h"
 #include "game_data/ProgressKeys.h"
 #include "online/SavedGameBlob.h"
-#include "platform/data_folder.h"
+#include "platform/folder_lock.h"
 #include "platform/preference_database.h"
-#include "platform/sealed_preferences.h"
-#include "platform/sqlite_connection.h"
 #include "platform/store_error.h"
 #include "platform/store_key.h"
+#include "platform/store_snapshot.h"
 
 namespace app {
 
@@ -40,55 +37,60 @@ void WriteFileWhole(const std::string& path, const CPacket::Buffer& bytes) {
     }
 }
 
+struct BlobFile {
+    std::vector<std::uint8_t> bytes;
+    std::uintmax_t length = 0;  // of the whole file
+};
+
 // Reads at most one byte more than a blob: enough to tell a wrong length, and
 // never a whole huge file.
-std::vector<std::uint8_t> ReadBlobFile(const std::string& path) {
+BlobFile ReadBlobFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         throw platform::StoreError(path + ": cannot read the saved game");
     }
-    std::vector<std::uint8_t> bytes(CPacket::kSize + 1);
-    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    BlobFile blob{std::vector<std::uint8_t>(CPacket::kSize + 1), 0};
+    file.read(reinterpret_cast<char*>(blob.bytes.data()), static_cast<std::streamsize>(blob.bytes.size()));
     if (file.bad()) {
         throw platform::StoreError(path + ": cannot read the saved game");
     }
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
-    return bytes;
+    blob.bytes.resize(static_cast<std::size_t>(file.gcount()));
+    std::error_code unknown;
+    blob.length = std::filesystem::file_size(path, unknown);
+    if (unknown) blob.length = blob.bytes.size();
+    return blob;
 }
 
-// A value opens at one width only; two fallbacks tell "does not open" from a
-// stored value that happens to equal one of them.
-template <class Read>
-std::optional<std::int64_t> Opened(Read read) {
-    if (const std::int64_t a = read(0); a != 0) return a;
-    if (const std::int64_t b = read(1); b != 1) return b;
-    return std::nullopt;
-}
-
-std::optional<std::int64_t> OpenedValue(platform::SecurePreferences& prefs, const std::string& key) {
-    if (auto narrow = Opened(
-            [&](std::int64_t fallback) { return prefs.getInt(key, static_cast<std::int32_t>(fallback)); })) {
-        return narrow;
+const char* NoProgressYet(platform::StoreInspection::Progress progress) {
+    if (progress == platform::StoreInspection::Progress::Unfinished) {
+        return "holds no progress yet: its first start was cut short before any progress was stored";
     }
-    return Opened([&](std::int64_t fallback) { return prefs.getLong(key, fallback); });
+    return "holds no progress yet";
 }
 
 }  // namespace
 
+// Read-only: the store is looked at, not opened for play, and refused as the
+// game would refuse it.
 int exportProfile(const std::filesystem::path& folder, const std::string& file, std::FILE* out) {
-    auto stores = platform::PreferenceDatabase::open(folder);
-    WriteFileWhole(file, WriteSavedGameBlob(stores->secure()));
+    const auto lock = platform::FolderLock::share(folder);
+    const platform::StoreInspection inspection = platform::inspectStore(folder);
+    platform::refuseDamage(folder, inspection);
+    platform::StoreSnapshot stored(inspection.values);
+    WriteFileWhole(file, WriteSavedGameBlob(stored));
     std::fprintf(out, "wrote the saved game (%zu bytes) to %s\n", CPacket::kSize, file.c_str());
     return 0;
 }
 
 int importProfile(const std::filesystem::path& folder, const std::string& file, std::FILE* out,
                   std::FILE* err) {
-    const std::vector<std::uint8_t> bytes = ReadBlobFile(file);
-    const DecodedBlob blob = DecodeSavedGameBlob(bytes);
+    const BlobFile read = ReadBlobFile(file);
+    const DecodedBlob blob = DecodeSavedGameBlob(read.bytes);
     if (blob.verdict == BlobVerdict::WrongLength) {
-        std::fprintf(err, "catball: %s: not a saved game, which is exactly %zu bytes long; nothing changed\n",
-                     file.c_str(), CPacket::kSize);
+        std::fprintf(err,
+                     "catball: %s: %ju bytes long, but a saved game is exactly %zu bytes long; nothing "
+                     "changed\n",
+                     file.c_str(), read.length, CPacket::kSize);
         return 1;
     }
     if (blob.verdict == BlobVerdict::NoProgress) {
@@ -116,25 +118,19 @@ int importProfile(const std::filesystem::path& folder, const std::string& file, 
 }
 
 // Read-only, beside the game's own opening, which refuses a store with a
-// damaged value: showing what is damaged is the point here.
-int showProfile(const std::filesystem::path& folder, std::FILE* out) {
+// damaged or missing value: showing what is damaged is the point here.
+int showProfile(const std::filesystem::path& folder, std::FILE* out, std::FILE* err) {
+    const auto lock = platform::FolderLock::share(folder);
+    const platform::StoreInspection inspection = platform::inspectStore(folder);
     nlohmann::ordered_json shown = nlohmann::ordered_json::object();
-    if (std::filesystem::exists(platform::databasePath(folder))) {
-        const platform::StoreInspection inspection = platform::inspectStore(folder);
-        platform::SqliteConnection connection(platform::databasePath(folder), SQLITE_OPEN_READONLY);
-        platform::SealedPreferences prefs(connection, inspection.key);
-        // Probing at the wrong width is expected here, not worth a warning per key.
-        const auto level = engine::log().level();
-        engine::log().set_level(spdlog::level::err);
-        for (const std::string& key : prefs.storedKeys()) {
-            if (auto value = OpenedValue(prefs, key)) {
-                shown[key] = *value;
-            } else {
-                shown[key] = "damaged";
-            }
-        }
-        engine::log().set_level(level);
+    if (inspection.progress != platform::StoreInspection::Progress::Stored) {
+        std::fprintf(err, "catball: %s %s\n", folder.c_str(), NoProgressYet(inspection.progress));
     }
+    std::map<std::string, nlohmann::ordered_json> values;
+    for (const auto& value : inspection.values) values[value.key] = value.value;
+    for (const auto& key : inspection.damagedValues) values[key] = "damaged";
+    for (const auto& key : inspection.missingValues) values[key] = "missing";
+    for (auto& [key, value] : values) shown[key] = std::move(value);
     std::fprintf(out, "%s\n", shown.dump(2).c_str());
     return 0;
 }

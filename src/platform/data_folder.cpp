@@ -29,7 +29,7 @@ std::vector<std::filesystem::path> ensureDataFolder(const std::filesystem::path&
         if (errno == EEXIST) continue;
         int error = errno;
         removeCreatedFolders(created);
-        throw StoreError(partial.string() + ": cannot create the data folder: " + std::strerror(error));
+        throw StoreError(partial.string() + ": cannot create the data folder: " + systemErrorText(error));
     }
     if (!std::filesystem::is_directory(folder)) {
         removeCreatedFolders(created);

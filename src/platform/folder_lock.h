@@ -12,6 +12,10 @@ class FolderLock {
     // Throws StoreError when another holder has the folder or the lock file
     // cannot be opened.
     static FolderLock acquire(const std::filesystem::path& folder);
+    // The lock held shared, for a look at the folder that writes nothing: no
+    // game starts while it is held, and a game that is running refuses it.
+    // Makes no lock file; without one, no game runs.
+    static FolderLock share(const std::filesystem::path& folder);
 
     FolderLock(FolderLock&& other) noexcept;
     FolderLock& operator=(FolderLock&&) = delete;

@@ -29,7 +29,7 @@ class FileDescriptor {
 };
 
 [[noreturn]] void fail(const std::filesystem::path& path, const std::string& doing, int error) {
-    throw StoreError(path.string() + ": " + doing + ": " + std::strerror(error));
+    throw StoreError(path.string() + ": " + doing + ": " + systemErrorText(error));
 }
 
 bool writeAll(int fd, const unsigned char* data, std::size_t size) {

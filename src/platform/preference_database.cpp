@@ -13,30 +13,52 @@ namespace platform {
 
 namespace {
 
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS meta(name TEXT PRIMARY KEY, value BLOB NOT NULL) WITHOUT ROWID;"
-    "CREATE TABLE IF NOT EXISTS secure(key TEXT PRIMARY KEY, value BLOB NOT NULL) WITHOUT ROWID;"
-    "CREATE TABLE IF NOT EXISTS engine(key TEXT PRIMARY KEY, value REAL) WITHOUT ROWID;";
+bool isPresent(const std::filesystem::path& path) {
+    return std::filesystem::symlink_status(path).type() != std::filesystem::file_type::not_found;
+}
+
+std::filesystem::path withSuffix(const std::filesystem::path& path, const char* suffix) {
+    auto named = path;
+    named += suffix;
+    return named;
+}
 
 SqliteConnection openWritable(const std::filesystem::path& folder, const SecretKey& key) {
     SqliteConnection connection(databasePath(folder), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     useWriteAheadLog(connection);
     // The tables and the key check appear together or not at all.
     connection.execute("BEGIN IMMEDIATE");
-    connection.execute(kSchema);
-    writeKeyCheck(connection, key);
+    createStoreTables(connection);
+    listStoredKeys(connection, key);
     connection.execute("COMMIT");
     return connection;
 }
 
 }  // namespace
 
+PreferenceDatabase::RefusedFirstStart::RefusedFirstStart(const std::filesystem::path& folder) {
+    const auto database = databasePath(folder);
+    std::vector<std::filesystem::path> files = {stagedKeyFilePath(keyFilePath(folder)), keyFilePath(folder)};
+    // Only a first start makes the database; any other start leaves its files
+    // to SQLite, which knows what its log holds.
+    if (!isPresent(database)) {
+        files.insert(files.end(), {database, withSuffix(database, "-wal"), withSuffix(database, "-shm")});
+    }
+    for (const auto& file : files) {
+        if (!isPresent(file)) made_.push_back(file);
+    }
+}
+
+PreferenceDatabase::RefusedFirstStart::~RefusedFirstStart() {
+    if (done_) return;
+    for (const auto& file : made_) ::unlink(file.c_str());
+}
+
 std::unique_ptr<PreferenceDatabase> PreferenceDatabase::open(const std::filesystem::path& folder) {
     if (sodium_init() < 0) throw StoreError("cannot start libsodium");
     auto createdFolders = ensureDataFolder(folder);
     auto lockFile = lockFilePath(folder);
-    bool lockExisted =
-        std::filesystem::symlink_status(lockFile).type() != std::filesystem::file_type::not_found;
+    bool lockExisted = isPresent(lockFile);
     std::unique_ptr<PreferenceDatabase> database;
     try {
         database.reset(new PreferenceDatabase(folder));
@@ -53,11 +75,13 @@ std::unique_ptr<PreferenceDatabase> PreferenceDatabase::open(const std::filesyst
 PreferenceDatabase::PreferenceDatabase(const std::filesystem::path& folder)
     : folder_(folder),
       lock_(FolderLock::acquire(folder)),
+      refusedFirstStart_(folder),
       key_(unlockStore(folder)),
       connection_(openWritable(folder, key_)),
       secure_(connection_, key_),
       engine_(connection_) {
     publishKeyFile(keyFilePath(folder));
+    refusedFirstStart_.done();
 }
 
 PreferenceDatabase::~PreferenceDatabase() {

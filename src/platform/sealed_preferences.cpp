@@ -40,7 +40,8 @@ SealedPreferences::SealedPreferences(SqliteConnection& connection, const SecretK
               "ON CONFLICT(key) DO UPDATE SET value = excluded.value"),
       deleteAll_(connection, "DELETE FROM secure"),
       begin_(connection, "BEGIN IMMEDIATE"),
-      commit_(connection, "COMMIT") {
+      commit_(connection, "COMMIT"),
+      keyCheck_(connection) {
     loadSealedValues(connection);
 }
 
@@ -91,13 +92,14 @@ void SealedPreferences::commit() {
     try {
         run(begin_);
         writeChanges();
+        if (changesTheKeys()) keyCheck_.write(key_, keysInOrder());
         if (commitLog_ != nullptr) {
             std::fprintf(commitLog_, "%s\n", stateDigest().c_str());
             std::fflush(commitLog_);
         }
         run(commit_);
     } catch (const StoreError&) {
-        std::string reason = sqlite3_errmsg(connection_.handle());
+        std::string reason = failureReason(connection_.handle());
         if (!sqlite3_get_autocommit(connection_.handle())) {
             sqlite3_exec(connection_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
         }
@@ -116,6 +118,18 @@ void SealedPreferences::commit() {
 void SealedPreferences::run(SqliteStatement& statement) {
     StatementScope scope(statement);
     statement.step();
+}
+
+bool SealedPreferences::changesTheKeys() const {
+    if (clearAll_) return true;
+    return std::any_of(changed_.begin(), changed_.end(),
+                       [this](const std::string& key) { return !committed_.contains(key); });
+}
+
+std::vector<std::string> SealedPreferences::keysInOrder() const {
+    std::vector<std::string> keys;
+    for (const auto* entry : inKeyOrder()) keys.push_back(entry->first);
+    return keys;
 }
 
 void SealedPreferences::writeChanges() {
@@ -154,11 +168,7 @@ std::string SealedPreferences::stateDigest() {
     return hex;
 }
 
-std::vector<std::string> SealedPreferences::storedKeys() {
-    std::vector<std::string> keys;
-    for (const auto* entry : inKeyOrder()) keys.push_back(entry->first);
-    return keys;
-}
+std::vector<std::string> SealedPreferences::storedKeys() { return keysInOrder(); }
 
 std::vector<const SealedPreferences::SealedValues::value_type*> SealedPreferences::inKeyOrder() const {
     std::vector<const SealedValues::value_type*> entries;

@@ -15,6 +15,7 @@
 #include "platform/secure_preferences.h"
 #include "platform/sqlite_connection.h"
 #include "platform/sqlite_statement.h"
+#include "platform/store_key_list.h"
 
 namespace platform {
 
@@ -30,7 +31,8 @@ namespace platform {
 // transaction: a game action that changes several values (a kill's gold and
 // gems, a swap of two balls) is stored whole or not at all. Reads see the
 // changes at once. Only one game may use a data folder, so nothing else
-// writes the table while it is open.
+// writes the table while it is open. A commit that adds or removes a key
+// also lists the new set of keys in the key check, in the same transaction.
 class SealedPreferences : public SecurePreferences {
   public:
     SealedPreferences(SqliteConnection& connection, const SecretKey& key);
@@ -82,6 +84,8 @@ class SealedPreferences : public SecurePreferences {
     bool holds(std::string_view key, std::span<const unsigned char> plain);
     void write(std::string_view key, std::span<const unsigned char> plain);
     void writeChanges();
+    bool changesTheKeys() const;
+    std::vector<std::string> keysInOrder() const;
     static void run(SqliteStatement& statement);
 
     SqliteConnection& connection_;
@@ -101,6 +105,7 @@ class SealedPreferences : public SecurePreferences {
     SqliteStatement deleteAll_;
     SqliteStatement begin_;
     SqliteStatement commit_;
+    KeyCheckRow keyCheck_;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/sqlite_connection.h"
 
 #include <cctype>
+#include <cerrno>
 #include <string>
 
 #include "platform/sqlite_statement.h"
@@ -35,7 +36,7 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& path, int flags,
     if (!uriQuery.empty()) flags |= SQLITE_OPEN_URI;
     int result = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
     if (result == SQLITE_OK) return;
-    std::string reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(result);
+    std::string reason = db_ ? failureReason(db_) : sqlite3_errstr(result);
     sqlite3_close(db_);
     throw StoreError(path.string() + ": cannot open the database: " + reason);
 }
@@ -52,7 +53,17 @@ void SqliteConnection::execute(const char* sql) {
 }
 
 void SqliteConnection::fail(std::string_view doing) const {
-    throw StoreError(path_.string() + ": " + std::string(doing) + ": " + sqlite3_errmsg(db_));
+    throw StoreError(path_.string() + ": " + std::string(doing) + ": " + failureReason(db_));
+}
+
+std::string failureReason(sqlite3* db) {
+    const int code = sqlite3_errcode(db) & 0xff;
+    const int system = sqlite3_system_errno(db);
+    if (code == SQLITE_FULL ||
+        ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) && (system == ENOSPC || system == EDQUOT))) {
+        return "the disk is full";
+    }
+    return sqlite3_errmsg(db);
 }
 
 void useWriteAheadLog(SqliteConnection& connection) {

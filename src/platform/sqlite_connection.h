@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -34,6 +35,11 @@ class SqliteConnection {
     std::filesystem::path path_;
     sqlite3* db_ = nullptr;
 };
+
+// Why the last call on db failed, as the player can act on it: a full disk is
+// named as such, whichever of SQLite's codes it came back as (a write to the
+// log index that finds no room is an "I/O error" to SQLite).
+std::string failureReason(sqlite3* db);
 
 // WAL with synchronous=NORMAL: each commit is one append to the log, and a
 // committed write survives the program crashing; only a power loss can take

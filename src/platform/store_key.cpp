@@ -2,22 +2,27 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
-#include <optional>
+#include <cstdlib>
+#include <iterator>
+#include <set>
 
 #include "platform/data_folder.h"
 #include "platform/key_file.h"
 #include "platform/sqlite_statement.h"
 #include "platform/store_error.h"
+#include "platform/store_key_list.h"
 #include "platform/value_seal.h"
 
 namespace platform {
 
 namespace {
 
-constexpr std::string_view kCheckName = "key_check";
-constexpr std::array<unsigned char, 16> kCheckPlain = {'c', 'a', 't', 'b', 'a', 'l', 'l', ' ',
-                                                       'k', 'e', 'y', ' ', 'c', 'h', 'e', 'k'};
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS meta(name TEXT PRIMARY KEY, value BLOB NOT NULL) WITHOUT ROWID;"
+    "CREATE TABLE IF NOT EXISTS secure(key TEXT PRIMARY KEY, value BLOB NOT NULL) WITHOUT ROWID;"
+    "CREATE TABLE IF NOT EXISTS engine(key TEXT PRIMARY KEY, value REAL) WITHOUT ROWID;";
 constexpr std::size_t kShownKeys = 4;
 
 struct StoredValue {
@@ -28,6 +33,7 @@ struct StoredValue {
 // Everything the database holds that decides whether a key opens it.
 struct DatabaseContents {
     bool present = false;
+    bool valuesTable = false;
     std::optional<std::vector<unsigned char>> check;
     std::vector<StoredValue> values;
 };
@@ -41,7 +47,6 @@ bool hasTable(SqliteConnection& connection, std::string_view table) {
 
 std::vector<StoredValue> storedValues(SqliteConnection& connection) {
     std::vector<StoredValue> values;
-    if (!hasTable(connection, "secure")) return values;
     SqliteStatement statement(connection, "SELECT key, value FROM secure ORDER BY key");
     StatementScope scope(statement);
     while (statement.step()) {
@@ -57,9 +62,8 @@ std::vector<StoredValue> storedValues(SqliteConnection& connection) {
 
 std::optional<std::vector<unsigned char>> storedCheck(SqliteConnection& connection) {
     if (!hasTable(connection, "meta")) return std::nullopt;
-    SqliteStatement statement(connection, "SELECT value FROM meta WHERE name = ?1");
+    SqliteStatement statement(connection, "SELECT value FROM meta WHERE name = 'key_check'");
     StatementScope scope(statement);
-    statement.bindText(1, kCheckName);
     if (!statement.step()) return std::nullopt;
     auto blob = statement.columnBlob(0);
     return std::vector<unsigned char>(blob.begin(), blob.end());
@@ -74,47 +78,109 @@ bool isEmptyFile(const std::filesystem::path& path) {
     return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 0;
 }
 
-// Read-only, and without a checkpoint on close: a refused database keeps every
-// byte, its write-ahead log included. Without a log there is nothing to read
-// beyond the file itself, so it is opened immutable, which keeps SQLite from
-// leaving an empty log and index beside it.
-DatabaseContents readDatabase(const std::filesystem::path& database) {
-    DatabaseContents contents;
-    if (!isPresent(database)) return contents;
-    contents.present = true;
-    auto log = database;
-    log += "-wal";
-    SqliteConnection connection(database, SQLITE_OPEN_READONLY, isPresent(log) ? "" : "immutable=1");
+std::filesystem::path withSuffix(const std::filesystem::path& path, const char* suffix) {
+    auto named = path;
+    named += suffix;
+    return named;
+}
+
+// The database and its write-ahead log copied to a private folder, where
+// SQLite may make and write the log's index.
+class PrivateCopy {
+  public:
+    explicit PrivateCopy(const std::filesystem::path& database) {
+        auto pattern = (std::filesystem::temp_directory_path() / "catball-read-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw StoreError(database.string() +
+                             ": cannot read the database's log: cannot make a private copy in " +
+                             std::filesystem::temp_directory_path().string() + ": " + systemErrorText(errno));
+        }
+        folder_ = pattern;
+        try {
+            std::filesystem::copy_file(database, folder_ / "catball.db");
+            std::filesystem::copy_file(withSuffix(database, "-wal"), folder_ / "catball.db-wal");
+        } catch (const std::filesystem::filesystem_error& error) {
+            std::filesystem::remove_all(folder_);
+            throw StoreError(database.string() +
+                             ": cannot read the database's log: cannot make a private copy in " +
+                             folder_.parent_path().string() + ": " + systemErrorText(error.code().value()));
+        }
+    }
+    PrivateCopy(const PrivateCopy&) = delete;
+    PrivateCopy& operator=(const PrivateCopy&) = delete;
+    ~PrivateCopy() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    std::filesystem::path database() const { return folder_ / "catball.db"; }
+
+  private:
+    std::filesystem::path folder_;
+};
+
+DatabaseContents readOpenDatabase(SqliteConnection& connection, const std::filesystem::path& shownName) {
+    // Careful: no checkpoint on close, which would write the log into the file.
     sqlite3_db_config(connection.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    DatabaseContents contents;
+    contents.present = true;
     contents.check = storedCheck(connection);
-    contents.values = storedValues(connection);
+    contents.valuesTable = hasTable(connection, "secure");
+    if (contents.valuesTable) contents.values = storedValues(connection);
     if (!contents.check && !contents.values.empty()) {
-        throw StoreError(database.string() +
+        throw StoreError(shownName.string() +
                          ": damaged preference database: sealed values without a key check");
     }
     return contents;
 }
 
-bool checkOpens(const SecretKey& key, const std::vector<unsigned char>& check) {
-    std::array<unsigned char, kCheckPlain.size()> plain{};
-    return openSealedValue(key, kCheckName, check, plain) && plain == kCheckPlain;
+// Read-only, writing not a byte: without a log the file alone is read, opened
+// immutable, which keeps SQLite from leaving an empty log and index beside it.
+// A log is there after a crash only; the index beside it cannot be trusted
+// then, and SQLite would rebuild it in place, so the database and its log are
+// read from a private copy, where SQLite recovers them as the game's own start
+// would.
+DatabaseContents readDatabase(const std::filesystem::path& database) {
+    if (!isPresent(database)) return {};
+    if (!isPresent(withSuffix(database, "-wal"))) {
+        SqliteConnection connection(database, SQLITE_OPEN_READONLY, "immutable=1");
+        return readOpenDatabase(connection, database);
+    }
+    PrivateCopy copy(database);
+    try {
+        SqliteConnection connection(copy.database(), SQLITE_OPEN_READONLY);
+        return readOpenDatabase(connection, database);
+    } catch (const StoreError& error) {
+        // The private copy's name means nothing to the player.
+        std::string said = error.what();
+        const auto copied = copy.database().string();
+        if (said.starts_with(copied)) said.replace(0, copied.size(), database.string());
+        throw StoreError(said);
+    }
+}
+
+bool anyFirstStartLeftovers(const std::filesystem::path& folder, const DatabaseContents& contents) {
+    const auto keyFile = keyFilePath(folder);
+    return contents.present || isPresent(keyFile) || isPresent(stagedKeyFilePath(keyFile)) ||
+           isPresent(withSuffix(stagedKeyFilePath(keyFile), ".part"));
 }
 
 // A folder whose database holds no progress: a first start, or one that was
 // cut short before its database was committed.
-SecretKey keyForFreshStore(const std::filesystem::path& folder, const DatabaseContents& contents) {
+StoreInspection inspectFreshStore(const std::filesystem::path& folder, const DatabaseContents& contents) {
     auto keyFile = keyFilePath(folder);
     // Older versions could leave an empty key file when the first start was
     // killed; with no progress beside it, nothing is lost by replacing it.
-    if (isEmptyFile(keyFile)) std::filesystem::remove(keyFile);
-    if (isPresent(keyFile)) {
+    if (isPresent(keyFile) && !isEmptyFile(keyFile)) {
         auto database = databasePath(folder);
         throw StoreError(database.string() + (contents.present ? " is empty" : " is missing") +
                          ", but this folder held progress (its key file is still there); to start over, "
                          "move " +
                          folder.string() + " aside");
     }
-    return stageKeyFile(keyFile);
+    StoreInspection inspection;
+    inspection.progress = anyFirstStartLeftovers(folder, contents) ? StoreInspection::Progress::Unfinished
+                                                                   : StoreInspection::Progress::None;
+    return inspection;
 }
 
 SecretKey keyForStoredProgress(const std::filesystem::path& folder) {
@@ -130,7 +196,7 @@ std::string printable(const std::string& key) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string shown;
     for (unsigned char c : key) {
-        if (c >= 0x20 && c != 0x7f && c != '"' && c != '\\') {
+        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') {
             shown += static_cast<char>(c);
             continue;
         }
@@ -141,17 +207,85 @@ std::string printable(const std::string& key) {
     return shown;
 }
 
-}  // namespace
+void compareWithList(StoreInspection& inspection, const std::vector<std::string>& listed,
+                     const std::set<std::string>& opened) {
+    std::set<std::string> present;
+    for (const auto& value : inspection.values) present.insert(value.key);
+    for (const auto& key : inspection.damagedValues) present.insert(key);
+    const std::set<std::string> wanted(listed.begin(), listed.end());
+    std::set_difference(wanted.begin(), wanted.end(), present.begin(), present.end(),
+                        std::back_inserter(inspection.missingValues));
+    std::set_difference(opened.begin(), opened.end(), wanted.begin(), wanted.end(),
+                        std::back_inserter(inspection.unlistedValues));
+}
 
-bool storedValueOpens(const SecretKey& key, std::string_view name, std::span<const unsigned char> sealed) {
-    std::array<unsigned char, sizeof(int64_t)> plain{};
-    for (std::size_t width : {sizeof(int32_t), sizeof(int64_t)}) {
-        if (sealed.size() == width + kSealOverhead &&
-            openSealedValue(key, name, sealed, std::span(plain).first(width))) {
-            return true;
+void openValues(StoreInspection& inspection, const DatabaseContents& contents) {
+    for (const auto& value : contents.values) {
+        std::optional<OpenedValue> opened;
+        if (value.sealed) opened = openStoredValue(inspection.key, value.key, *value.sealed);
+        if (opened) {
+            inspection.values.push_back(std::move(*opened));
+        } else {
+            inspection.damagedValues.push_back(value.key);
         }
     }
-    return false;
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const auto& part : parts) text += (text.empty() ? "" : "; ") + part;
+    return text;
+}
+
+std::string describeDamage(const StoreInspection& inspection) {
+    std::vector<std::string> parts;
+    if (inspection.keyCheckDamaged) {
+        std::string check = "its key check value does not open";
+        if (!inspection.damagedValues.empty()) check += ", nor do " + describeKeys(inspection.damagedValues);
+        parts.push_back(check);
+    } else if (!inspection.damagedValues.empty()) {
+        parts.push_back("the stored " + describeKeys(inspection.damagedValues) + " cannot be opened");
+    }
+    if (inspection.valuesTableGone) {
+        std::string gone = "its table of stored values is gone";
+        if (!inspection.missingValues.empty())
+            gone += ", and with it " + describeKeys(inspection.missingValues);
+        parts.push_back(gone);
+    } else if (!inspection.missingValues.empty()) {
+        parts.push_back("the stored " + describeKeys(inspection.missingValues) +
+                        (inspection.missingValues.size() == 1 ? " is missing" : " are missing"));
+    }
+    if (!inspection.unlistedValues.empty()) {
+        parts.push_back(describeKeys(inspection.unlistedValues) +
+                        (inspection.unlistedValues.size() == 1 ? " is" : " are") +
+                        " stored without being listed (put back after they were removed)");
+    }
+    return joined(parts);
+}
+
+}  // namespace
+
+std::optional<OpenedValue> openStoredValue(const SecretKey& key, std::string_view name,
+                                           std::span<const unsigned char> sealed) {
+    std::array<unsigned char, sizeof(int64_t)> plain{};
+    for (std::size_t width : {sizeof(int32_t), sizeof(int64_t)}) {
+        if (sealed.size() != width + kSealOverhead ||
+            !openSealedValue(key, name, sealed, std::span(plain).first(width))) {
+            continue;
+        }
+        uint64_t bits = 0;
+        for (std::size_t i = 0; i < width; ++i) bits |= static_cast<uint64_t>(plain[i]) << (8 * i);
+        const bool isLong = width == sizeof(int64_t);
+        const int64_t value = isLong
+                                  ? static_cast<int64_t>(bits)
+                                  : static_cast<int64_t>(static_cast<int32_t>(static_cast<uint32_t>(bits)));
+        return OpenedValue{std::string(name), value, isLong};
+    }
+    return std::nullopt;
+}
+
+bool storedValueOpens(const SecretKey& key, std::string_view name, std::span<const unsigned char> sealed) {
+    return openStoredValue(key, name, sealed).has_value();
 }
 
 std::string describeKeys(const std::vector<std::string>& keys) {
@@ -167,21 +301,23 @@ std::string describeKeys(const std::vector<std::string>& keys) {
 StoreInspection inspectStore(const std::filesystem::path& folder) {
     auto database = databasePath(folder);
     auto contents = readDatabase(database);
-    if (!contents.check) return {keyForFreshStore(folder, contents), {}, false};
+    if (!contents.check) return inspectFreshStore(folder, contents);
 
-    StoreInspection inspection{keyForStoredProgress(folder), {}, false};
-    std::size_t opened = 0;
-    for (const auto& value : contents.values) {
-        if (value.sealed && storedValueOpens(inspection.key, value.key, *value.sealed)) {
-            ++opened;
-        } else {
-            inspection.damagedValues.push_back(value.key);
-        }
+    StoreInspection inspection(keyForStoredProgress(folder));
+    inspection.valuesTableGone = !contents.valuesTable;
+    openValues(inspection, contents);
+    const KeyCheck check = openKeyCheck(inspection.key, *contents.check);
+    if (check.state == KeyCheck::State::Unlisted) return inspection;
+    std::set<std::string> opened;
+    for (const auto& value : inspection.values) opened.insert(value.key);
+    if (check.state == KeyCheck::State::Listed) {
+        inspection.listed = true;
+        compareWithList(inspection, check.keys, opened);
+        return inspection;
     }
-    if (checkOpens(inspection.key, *contents.check)) return inspection;
     // The check alone failing means the check was damaged; nothing opening
     // means the key is not this database's.
-    if (opened == 0) {
+    if (opened.empty()) {
         throw StoreError(keyFilePath(folder).string() + ": this key does not open " + database.string() +
                          " (the key file was replaced, or the database belongs to another installation)");
     }
@@ -189,39 +325,29 @@ StoreInspection inspectStore(const std::filesystem::path& folder) {
     return inspection;
 }
 
+void refuseDamage(const std::filesystem::path& folder, const StoreInspection& inspection) {
+    if (!inspection.damaged()) return;
+    throw StoreError(databasePath(folder).string() +
+                     ": damaged preference database: " + describeDamage(inspection) +
+                     "; `catball profile repair` copies the folder aside and resets only what is damaged "
+                     "or missing");
+}
+
 SecretKey unlockStore(const std::filesystem::path& folder) {
     auto inspection = inspectStore(folder);
-    if (!inspection.damaged()) return std::move(inspection.key);
-    auto database = databasePath(folder).string();
-    std::string what = inspection.keyCheckDamaged
-                           ? "its key check value does not open"
-                           : "the stored " + describeKeys(inspection.damagedValues) + " cannot be opened";
-    if (inspection.keyCheckDamaged && !inspection.damagedValues.empty()) {
-        what += ", nor do " + describeKeys(inspection.damagedValues);
-    }
-    throw StoreError(database + ": damaged preference database: " + what +
-                     "; `catball profile repair` copies the folder aside and resets only what is damaged");
+    refuseDamage(folder, inspection);
+    if (inspection.progress == StoreInspection::Progress::Stored) return std::move(inspection.key);
+    auto keyFile = keyFilePath(folder);
+    if (isEmptyFile(keyFile)) std::filesystem::remove(keyFile);
+    return stageKeyFile(keyFile);
 }
 
-void writeKeyCheck(SqliteConnection& connection, const SecretKey& key) {
-    std::array<unsigned char, kCheckPlain.size() + kSealOverhead> sealed{};
-    sealValue(key, kCheckName, kCheckPlain, sealed);
-    SqliteStatement insert(connection,
-                           "INSERT INTO meta(name, value) VALUES (?1, ?2) ON CONFLICT(name) DO NOTHING");
-    StatementScope scope(insert);
-    insert.bindText(1, kCheckName);
-    insert.bindBlob(2, sealed);
-    insert.step();
-}
+void createStoreTables(SqliteConnection& connection) { connection.execute(kSchema); }
 
-void replaceKeyCheck(SqliteConnection& connection, const SecretKey& key) {
-    {
-        SqliteStatement remove(connection, "DELETE FROM meta WHERE name = ?1");
-        StatementScope scope(remove);
-        remove.bindText(1, kCheckName);
-        remove.step();
-    }
-    writeKeyCheck(connection, key);
+void listStoredKeys(SqliteConnection& connection, const SecretKey& key) {
+    const auto check = storedCheck(connection);
+    if (check && openKeyCheck(key, *check).state == KeyCheck::State::Listed) return;
+    KeyCheckRow(connection).write(key, keysInTable(connection));
 }
 
 }  // namespace platform

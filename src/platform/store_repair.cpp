@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <array>
 #include <ctime>
 
 #include "platform/data_folder.h"
@@ -10,6 +11,8 @@
 #include "platform/sqlite_statement.h"
 #include "platform/store_error.h"
 #include "platform/store_key.h"
+#include "platform/store_key_list.h"
+#include "platform/value_seal.h"
 
 namespace platform {
 
@@ -56,25 +59,63 @@ std::filesystem::path copyAside(const std::filesystem::path& folder) {
     return copy;
 }
 
-void resetValues(const std::filesystem::path& folder, const StoreInspection& inspection) {
+void removeValue(SqliteConnection& connection, const std::string& key) {
+    SqliteStatement remove(connection, "DELETE FROM secure WHERE key = ?1");
+    StatementScope scope(remove);
+    remove.bindText(1, key);
+    remove.step();
+}
+
+void storeInt(SqliteConnection& connection, const SecretKey& key, const std::string& name, int32_t value) {
+    std::array<unsigned char, sizeof(int32_t)> plain{};
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        plain[i] = static_cast<unsigned char>(static_cast<uint32_t>(value) >> (8 * i));
+    }
+    std::array<unsigned char, sizeof(int32_t) + kSealOverhead> sealed{};
+    sealValue(key, name, plain, sealed);
+    SqliteStatement upsert(connection,
+                           "INSERT INTO secure(key, value) VALUES (?1, ?2) "
+                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    StatementScope scope(upsert);
+    upsert.bindText(1, name);
+    upsert.bindBlob(2, sealed);
+    upsert.step();
+}
+
+// A value the caller names is set rather than left to its default.
+void resetOrSet(SqliteConnection& connection, const StoreInspection& inspection, const RepairValues& instead,
+                const std::vector<std::string>& keys, std::vector<std::string>& reset, RepairReport& report) {
+    for (const auto& key : keys) {
+        if (auto set = instead.find(key); set != instead.end()) {
+            storeInt(connection, inspection.key, key, set->second);
+            report.setValues[key] = set->second;
+            continue;
+        }
+        removeValue(connection, key);
+        reset.push_back(key);
+    }
+}
+
+void mend(const std::filesystem::path& folder, const StoreInspection& inspection, const RepairValues& instead,
+          RepairReport& report) {
     SqliteConnection connection(databasePath(folder), SQLITE_OPEN_READWRITE);
     useWriteAheadLog(connection);
     connection.execute("BEGIN IMMEDIATE");
-    {
-        SqliteStatement remove(connection, "DELETE FROM secure WHERE key = ?1");
-        for (const auto& key : inspection.damagedValues) {
-            StatementScope scope(remove);
-            remove.bindText(1, key);
-            remove.step();
-        }
+    createStoreTables(connection);
+    resetOrSet(connection, inspection, instead, inspection.damagedValues, report.resetValues, report);
+    resetOrSet(connection, inspection, instead, inspection.missingValues, report.restoredValues, report);
+    for (const auto& key : inspection.unlistedValues) {
+        removeValue(connection, key);
+        report.removedValues.push_back(key);
     }
-    if (inspection.keyCheckDamaged) replaceKeyCheck(connection, inspection.key);
+    KeyCheckRow(connection).write(inspection.key, keysInTable(connection));
+    report.keyCheckReplaced = inspection.keyCheckDamaged;
     connection.execute("COMMIT");
 }
 
 }  // namespace
 
-RepairReport repairStore(const std::filesystem::path& folder) {
+RepairReport repairStore(const std::filesystem::path& folder, const RepairValues& instead) {
     auto database = databasePath(folder);
     auto keyFile = keyFilePath(folder);
     if (!isPresent(database)) throw StoreError(folder.string() + ": holds no progress to repair");
@@ -86,8 +127,9 @@ RepairReport repairStore(const std::filesystem::path& folder) {
     auto inspection = inspectStore(folder);
     if (!inspection.damaged()) return {};
 
-    RepairReport report{copyAside(folder), inspection.damagedValues, inspection.keyCheckDamaged};
-    resetValues(folder, inspection);
+    RepairReport report;
+    report.copy = copyAside(folder);
+    mend(folder, inspection, instead, report);
     if (inspectStore(folder).damaged()) {
         throw StoreError(database.string() +
                          ": some damage could not be repaired; the folder as it was is in " +

@@ -83,6 +83,8 @@ TEST(ProgramModules, RunsThatDrawNothingMapNoneOfTheWindowsLibraries) {
     };
     for (const auto& words : runs) {
         GameTempFolder folder;
+        // Profile commands look after a folder that is there.
+        std::filesystem::create_directory(folder / "data-dir");
         const Ran ran = RunProgram(CATBALL_BINARY, folder, words);
         ASSERT_EQ(ran.exitCode, 0) << words.front() << ": " << ran.err;
         ASSERT_NE(ran.loaded.find("libstdc++"), std::string::npos) << "the linker's trace is there";

@@ -35,15 +35,6 @@ void fillStore(const std::filesystem::path& folder) {
     database->secure().commit();
 }
 
-std::string refusal(const std::filesystem::path& folder) {
-    try {
-        PreferenceDatabase::open(folder);
-    } catch (const StoreError& error) {
-        return error.what();
-    }
-    return "(not refused)";
-}
-
 std::vector<unsigned char> sealedOf(const std::filesystem::path& folder, const std::string& key) {
     return testing::readRawBlob(databasePath(folder), kSelectSealed, key);
 }
@@ -101,6 +92,10 @@ std::vector<Damage> valueDamages() {
     damages.push_back({"a key name with a line break",
                        [](auto& folder) { storeSealed(folder, "Gold\nStage", sealedOf(folder, "Gold")); },
                        "\"Gold\\x0aStage\""});
+    damages.push_back(
+        {"a key name with bytes of 0x80 and above",
+         [](auto& folder) { storeSealed(folder, "Gold\xc3\xa9\xff", sealedOf(folder, "Gold")); },
+         "\"Gold\\xc3\\xa9\\xff\""});
     damages.push_back({"the key check flipped",
                        [](auto& folder) {
                            auto check = testing::readRawBlob(
@@ -148,9 +143,39 @@ std::vector<Damage> fileDamages() {
     };
 }
 
+std::vector<Damage> missingValues() {
+    const auto removeRow = [](const char* key) {
+        return [key](auto& folder) {
+            testing::executeRaw(databasePath(folder), "DELETE FROM secure WHERE key = ?1", key);
+        };
+    };
+    return {
+        {"Gold row deleted", removeRow("Gold"), "the stored \"Gold\" is missing"},
+        {"FirstCheck row deleted", removeRow("FirstCheck"), "the stored \"FirstCheck\" is missing"},
+        {"every row deleted",
+         [](auto& folder) { testing::executeRaw(databasePath(folder), "DELETE FROM secure"); },
+         "the stored \"FirstCheck\", \"Gold\", \"ItemBallInven0\", \"StageLelvel\" are missing"},
+        {"the sealed table dropped",
+         [](auto& folder) { testing::executeRaw(databasePath(folder), "DROP TABLE secure"); },
+         "its table of stored values is gone, and with it \"FirstCheck\", \"Gold\""},
+        {"a removed value put back from an older copy",
+         [](auto& folder) {
+             const auto gold = sealedOf(folder, "Gold");
+             {
+                 auto database = PreferenceDatabase::open(folder);
+                 database->secure().deleteAll();
+                 database->secure().setInt("FirstCheck", 1);
+             }
+             storeSealed(folder, "Gold", gold);
+         },
+         "\"Gold\" is stored without being listed"},
+    };
+}
+
 TEST(StoreDamage, EveryDamageIsRefusedInOneLineAndLeavesTheFolderAsItWas) {
     auto damages = valueDamages();
     for (auto& damage : fileDamages()) damages.push_back(std::move(damage));
+    for (auto& damage : missingValues()) damages.push_back(std::move(damage));
     for (const auto& damage : damages) {
         SCOPED_TRACE(damage.name);
         TempFolder folder;
@@ -160,13 +185,47 @@ TEST(StoreDamage, EveryDamageIsRefusedInOneLineAndLeavesTheFolderAsItWas) {
         std::filesystem::remove(lockFilePath(folder.path()));
         const auto before = testing::snapshotFiles(folder.path());
 
-        const std::string message = refusal(folder.path());
+        const std::string message = testing::refusalOf(folder.path());
         EXPECT_THAT(message, HasSubstr(damage.named));
         EXPECT_EQ(message.find('\n'), std::string::npos) << message;
         EXPECT_LT(message.size(), 400u) << message;
         EXPECT_EQ(testing::snapshotFiles(folder.path()), before);
         EXPECT_FALSE(std::filesystem::exists(databasePath(folder.path()).string() + "-wal"));
-        EXPECT_EQ(refusal(folder.path()), message) << "a second start is refused the same way";
+        EXPECT_EQ(testing::refusalOf(folder.path()), message) << "a second start is refused the same way";
+    }
+}
+
+// With a write-ahead log beside the database, SQLite would rebuild its index
+// file, or make one, on an ordinary read: the checks before a start read the
+// log without writing a byte of the folder.
+TEST(StoreDamage, ARefusalBesideAWriteAheadLogWritesNotEvenItsIndex) {
+    struct Case {
+        const char* name;
+        const char* sql;
+        bool keepIndex;
+        const char* named;
+    };
+    const std::vector<Case> cases = {
+        {"a damaged value", "UPDATE secure SET value = x'00' WHERE key = 'Gold'", true, "\"Gold\""},
+        {"a deleted row", "DELETE FROM secure WHERE key = 'StageLelvel'", true, "\"StageLelvel\" is missing"},
+        {"a damaged value, the index gone", "UPDATE secure SET value = x'00' WHERE key = 'Gold'", false,
+         "\"Gold\""},
+        {"a deleted row, the index gone", "DELETE FROM secure WHERE key = 'StageLelvel'", false,
+         "\"StageLelvel\" is missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        fillStore(folder.path());
+        testing::executeRawLeavingLog(databasePath(folder.path()), c.sql);
+        const std::string index = databasePath(folder.path()).string() + "-shm";
+        if (!c.keepIndex) std::filesystem::remove(index);
+        std::filesystem::remove(lockFilePath(folder.path()));
+        ASSERT_TRUE(std::filesystem::exists(databasePath(folder.path()).string() + "-wal"));
+        const auto before = testing::snapshotEveryFile(folder.path());
+
+        EXPECT_THAT(testing::refusalOf(folder.path()), HasSubstr(c.named));
+        EXPECT_EQ(testing::snapshotEveryFile(folder.path()), before);
     }
 }
 
@@ -175,7 +234,7 @@ TEST(StoreDamage, DamagedValuesAreNamedAllTogether) {
     fillStore(folder.path());
     for (const auto& row : kRows) storeSealed(folder.path(), row, {1, 2, 3});
     storeSealed(folder.path(), "Posion0", {});
-    EXPECT_THAT(refusal(folder.path()),
+    EXPECT_THAT(testing::refusalOf(folder.path()),
                 HasSubstr("\"FirstCheck\", \"Gold\", \"ItemBallInven0\", \"Posion0\" and 1 more"));
 }
 
@@ -197,6 +256,13 @@ TEST(StoreDamage, GarbageInTheWriteAheadLogKeepsTheLastWholeCommit) {
              testing::writeBytes(log, bytes);
          },
          1},
+        {"a bit flipped in the first commit, which ends the log there",
+         [](auto& log) {
+             auto bytes = testing::readBytes(log);
+             bytes[32 + 24 + 100] ^= 0x08;  // past the log's header and the first frame's
+             testing::writeBytes(log, bytes);
+         },
+         77'000'000'000},
         {"log cut inside its last commit",
          [](auto& log) {
              auto bytes = testing::readBytes(log);

@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -10,6 +11,9 @@
 #include <random>
 #include <sstream>
 #include <stdexcept>
+
+#include "platform/preference_database.h"
+#include "platform/store_error.h"
 
 namespace platform::testing {
 
@@ -61,9 +65,15 @@ TempFolder::~TempFolder() {
 }
 
 std::map<std::string, std::string> snapshotFiles(const std::filesystem::path& folder) {
+    auto files = snapshotEveryFile(folder);
+    std::erase_if(files, [](const auto& file) { return file.first.ends_with(".db-shm"); });
+    return files;
+}
+
+std::map<std::string, std::string> snapshotEveryFile(const std::filesystem::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (!entry.is_regular_file() || entry.path().extension() == ".db-shm") continue;
+        if (!entry.is_regular_file()) continue;
         files[entry.path().filename().string()] = digest(readBytes(entry.path()));
     }
     return files;
@@ -77,6 +87,15 @@ std::string readBytes(const std::filesystem::path& file) {
 void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << bytes;
+}
+
+std::string refusalOf(const std::filesystem::path& folder) {
+    try {
+        PreferenceDatabase::open(folder);
+    } catch (const StoreError& error) {
+        return error.what();
+    }
+    return "(not refused)";
 }
 
 ScopedEnv::ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
@@ -124,6 +143,21 @@ void executeRaw(const std::filesystem::path& database, const std::string& sql, c
     sqlite3_finalize(statement);
     sqlite3_close(db);
     if (result != SQLITE_DONE) throw std::runtime_error("cannot run " + sql);
+}
+
+void executeRawLeavingLog(const std::filesystem::path& database, const std::string& sql) {
+    pid_t pid = ::fork();
+    if (pid < 0) throw std::runtime_error("cannot fork");
+    if (pid == 0) {
+        sqlite3* db = nullptr;
+        bool ran = sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+                   sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) == SQLITE_OK &&
+                   sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        ::_exit(ran ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("cannot run " + sql);
 }
 
 }  // namespace platform::testing
