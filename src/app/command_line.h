@@ -1,46 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
-#include <string>
 
-#include "app/balance_options.h"
+#include "app/options.h"
 
 namespace app {
-
-// What the program was asked to do.
-enum class Command {
-    Play,
-    ProfileRepair,  // catball profile repair
-    ProfileExport,  // catball profile export FILE
-    ProfileImport,  // catball profile import FILE
-    ProfileShow,    // catball profile show
-};
-
-struct Options {
-    Command command = Command::Play;
-    bool headless = false;
-    bool autoplay = false;
-    double seconds = 60.0;
-    // Only what --seed gave; launch_seed.h says what a run without it plays with.
-    std::optional<std::uint64_t> seed;
-    int framesPerSecond = 60;
-    std::optional<std::string> dataDir;
-    std::optional<std::string> language;
-    std::optional<std::string> cloudDir;
-    // Declines the automatic sign-in of this start-up.
-    bool signedOut = false;
-    // The saved-game file of profile export and import.
-    std::string profileFile;
-    // The rewarded video is never ready.
-    bool noAds = false;
-    BalanceOptions balance;
-    // Draws this many frames of 1/60 s offscreen and writes the last as a PNG.
-    std::optional<std::string> screenshot;
-    int frames = 600;
-    // Tests only: a file that gets the digest of every state committed.
-    std::optional<std::string> commitLog;
-};
 
 // The longest run the command line takes: a year of game time.
 inline constexpr double kLongestRunSeconds = 365.0 * 24 * 60 * 60;

@@ -2,7 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/command_line.h"
+#include "app/options.h"
 
 namespace app {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/command_line.h"
+#include "app/options.h"
 
 namespace engine {
 class Runtime;

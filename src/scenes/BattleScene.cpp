@@ -53,7 +53,7 @@
 #include "scenes/UpgradeAndPotions.h"
 #include "scenes/WidgetPlacing.h"
 #include "scenes/WorldCats.h"
-#include "scenes/scene_catalog.h"
+#include "scenes/Services.h"
 #include "screens/LoadingImage.h"
 #include "screens/MapLoader.h"
 #include "screens/SceneLoader.h"

@@ -15,8 +15,9 @@
 #include "online/ServiceTexts.h"
 #include "scenes/Labels.h"
 #include "scenes/PlaceholderArt.h"
+#include "scenes/SceneNames.h"
+#include "scenes/Services.h"
 #include "scenes/WidgetPlacing.h"
-#include "scenes/scene_catalog.h"
 
 namespace scenes {
 

@@ -14,7 +14,7 @@
 #include "scenes/Palette.h"
 #include "scenes/PlaceholderArt.h"
 #include "scenes/ScreenLayout.h"
-#include "scenes/scene_catalog.h"
+#include "scenes/Services.h"
 
 namespace scenes {
 

@@ -21,7 +21,7 @@
 #include "scenes/SettingsPanel.h"
 #include "scenes/Tunables.h"
 #include "scenes/WidgetPlacing.h"
-#include "scenes/scene_catalog.h"
+#include "scenes/Services.h"
 #include "screens/LoadingImage.h"
 #include "screens/SceneLoader.h"
 #include "text/LanguageMgr.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/handle.h"
+#include "scenes/SceneNames.h"
 
 class SceneLoader;
 
@@ -12,9 +13,6 @@ class Scene;
 namespace scenes {
 
 struct Services;
-
-// The scene the game opens with.
-inline constexpr const char* kStartScene = "0.Start";
 
 struct LoadingScreen {
     engine::Handle<SceneLoader> loader;
