@@ -332,8 +332,7 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     GooglePlayAPI& api = managers.online;
     Screen screen = AddScreen(scene);
     GameDataManager& rules = AddRules(scene);
-    // What the rule-bearing components use, given to each as it is made; the enemy templates find it in the
-    // scene.
+    // Given to the rule-bearing components as they are made; the enemy templates find it in the scene.
     BattleContext context{
         .Store = managers.data, .Rules = rules, .TopBar = *screen.top, .DamageMeter = *screen.stats};
     StageUIInfo& panel = AddStagePanel(scene, screen, context);
