@@ -58,7 +58,7 @@ struct BallStripScene : BattleTestScene {
         goldText = &engine::ui::makeText(s, canvas.transform(),
                                          engine::ui::WidgetDef::centred("Gold", {10, 10}), "");
         top.GoldText = engine::Handle<engine::ui::Text>(*goldText);
-        // After the top bar, so the hero is given this one.
+        // After the top bar, so the context takes it instead of making a second, bare one.
         hero = &s.createObject("Hero").addComponent<Playermovement>(context());
         // The arena's drag panel lies under the strip's panels, as in the battle scene.
         engine::ui::WidgetDef arena = engine::ui::WidgetDef::centred("Arena", {720, 560}, {0, 40});
