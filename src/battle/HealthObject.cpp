@@ -19,64 +19,48 @@ constexpr int kBallDropLastRoll = 20;
 constexpr int kGemLastRoll = 49;
 constexpr float kHitVolume = 0.6f;
 
-int AssistanceValue() {
-    auto* data = PlayDataManager::current.get();
-    return data != nullptr ? data->GetEquipSlot(3) : 0;
-}
+int AssistanceValue(PlayDataManager& data) { return data.GetEquipSlot(3); }
 
 // Each read goes to the encrypted store, so a hit reads only what it uses:
 // the critical bonuses only for a critical hit.
-PlayerBonuses HitBonuses() {
-    auto* data = PlayDataManager::current.get();
-    if (data == nullptr) {
-        return {};
-    }
-    return {.Weapon = data->GetEquipSlot(1),
-            .Armor = data->GetEquipSlot(2),
-            .DamageUpgrade = data->GetUpgradeLevel(1, 1)};
+PlayerBonuses HitBonuses(PlayDataManager& data) {
+    return {.Weapon = data.GetEquipSlot(1),
+            .Armor = data.GetEquipSlot(2),
+            .DamageUpgrade = data.GetUpgradeLevel(1, 1)};
 }
 
-void AddCriticalBonuses(PlayerBonuses& bonuses) {
-    if (auto* data = PlayDataManager::current.get()) {
-        bonuses.Head = data->GetEquipSlot(0);
-        bonuses.CriticalUpgrade = data->GetUpgradeLevel(1, 2);
-    }
+void AddCriticalBonuses(PlayDataManager& data, PlayerBonuses& bonuses) {
+    bonuses.Head = data.GetEquipSlot(0);
+    bonuses.CriticalUpgrade = data.GetUpgradeLevel(1, 2);
 }
 
-bool CriticalPotionActive() {
-    auto* data = PlayDataManager::current.get();
-    return data != nullptr && data->GetCriBall();
-}
+bool CriticalPotionActive(PlayDataManager& data) { return data.GetCriBall(); }
 
-int StageLevel() {
-    auto* data = PlayDataManager::current.get();
-    return data != nullptr ? data->GetStageLevel() : 0;
-}
+int StageLevel(PlayDataManager& data) { return data.GetStageLevel(); }
 
 void PlayHitSound(bool critical) {
     ObjSoundPlayer::PlayOnCurrent(critical ? SOUNDNAME::HIT1 : SOUNDNAME::HIT2, kHitVolume);
 }
 
-void SetDpsStopped(bool stopped) {
-    if (auto* meter = FPSDisplay::current.get()) {
-        meter->StopDps = stopped;
-    }
-}
+void SetDpsStopped(FPSDisplay& meter, bool stopped) { meter.StopDps = stopped; }
 
-void ShowEnemyHp(float hp, float maxHp) {
-    if (auto* top = TopUI::current.get()) {
-        top->OnEnemyHp(hp, maxHp);
-    }
-}
+void ShowEnemyHp(TopUI& top, float hp, float maxHp) { top.OnEnemyHp(hp, maxHp); }
 
 }  // namespace
+
+HealthObject::HealthObject(const BattleContext& context) : context_(context) {
+    RequirePiece(context.Store.exists(), "HealthObject", "the progress store (PlayDataManager)");
+    RequirePiece(context.Rules.exists(), "HealthObject", "the rules (GameDataManager)");
+    RequirePiece(context.TopBar.exists(), "HealthObject", "the top bar (TopUI)");
+    RequirePiece(context.DamageMeter.exists(), "HealthObject", "the damage meter (FPSDisplay)");
+}
 
 void HealthObject::start() {
     Hp = MaxHp;
     if (IsHero()) {
         return;
     }
-    ShowEnemyHp(Hp, MaxHp);
+    ShowEnemyHp(*context_.TopBar, Hp, MaxHp);
     anim = gameObject().getComponentInChildren<engine::Animator>();
 }
 
@@ -93,7 +77,7 @@ bool HealthObject::OnDamage(float Damage) {
     if (m_Die) {
         return true;
     }
-    SetDpsStopped(false);
+    SetDpsStopped(*context_.DamageMeter, false);
     // The roll is made on every hit, the hero's included, even when no spawner listens.
     if (random().rangeInclusive(0, 99) <= kBallDropLastRoll) {
         BallDropRolled.invoke();
@@ -105,30 +89,26 @@ bool HealthObject::OnDamage(float Damage) {
     float dmg = Damage;
     bool critical = false;
     if (!hero) {
-        PlayerBonuses bonuses = HitBonuses();
+        PlayerBonuses bonuses = HitBonuses(*context_.Store);
         dmg = BattleRules::BoostedDamage(Damage, bonuses);
         critical = RollCritical(bonuses);
         if (critical) {
-            AddCriticalBonuses(bonuses);
+            AddCriticalBonuses(*context_.Store, bonuses);
             dmg = BattleRules::CriticalDamage(dmg, bonuses);
         }
     }
     PlayHitSound(critical);
     Hp = Hp - dmg;
-    if (auto* meter = FPSDisplay::current.get()) {
-        meter->AddDamage(dmg);
-    }
+    context_.DamageMeter->AddDamage(dmg);
     if (!hero) {
-        ShowEnemyHp(Hp, MaxHp);
+        ShowEnemyHp(*context_.TopBar, Hp, MaxHp);
         if (auto* animator = anim.get()) {
             animator->setTrigger("Hit");
         }
     }
     // Written so that a NaN counts as alive.
     if (!(Hp <= 0.0f)) {
-        if (auto* rules = GameDataManager::current.get()) {
-            rules->CreateDamageText(engine::truncateToInt(dmg), transform(), kDamageTextRise, critical);
-        }
+        context_.Rules->CreateDamageText(engine::truncateToInt(dmg), transform(), kDamageTextRise, critical);
         return false;
     }
     m_Die = true;
@@ -143,14 +123,14 @@ bool HealthObject::OnDamage(float Damage) {
     }
     PayRewards();
     gameObject().destroy();
-    SetDpsStopped(true);
+    SetDpsStopped(*context_.DamageMeter, true);
     return true;
 }
 
 bool HealthObject::IsHero() const { return gameObject().compareTag("Player"); }
 
 bool HealthObject::RollCritical(const PlayerBonuses& bonuses) {
-    if (CriticalPotionActive()) {
+    if (CriticalPotionActive(*context_.Store)) {
         return true;
     }
     return BattleRules::IsCriticalRoll(random().rangeInclusive(0, 99), bonuses);
@@ -158,15 +138,13 @@ bool HealthObject::RollCritical(const PlayerBonuses& bonuses) {
 
 void HealthObject::PayRewards() {
     const int gold = BattleRules::KillGold(MaxHp);
-    const int bonus = BattleRules::KillGoldBonus(gold, AssistanceValue());
+    const int bonus = BattleRules::KillGoldBonus(gold, AssistanceValue(*context_.Store));
     int g = 0;
     if (random().rangeInclusive(0, 99) <= kGemLastRoll) {
         g = random().rangeInclusive(1, 5);
     }
-    const int gems = BattleRules::KillGems(g, BattleRules::IsBossStage(StageLevel()));
-    if (auto* data = PlayDataManager::current.get()) {
-        data->AddGold(static_cast<std::int64_t>(gold) + bonus);
-        data->AddGem(gems);
-    }
+    const int gems = BattleRules::KillGems(g, BattleRules::IsBossStage(StageLevel(*context_.Store)));
+    context_.Store->AddGold(static_cast<std::int64_t>(gold) + bonus);
+    context_.Store->AddGem(gems);
     Rewarded.invoke(gems, gold, bonus);
 }

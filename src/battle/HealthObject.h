@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/BattleContext.h"
 #include "battle/BattleRecord.h"
 #include "engine/animation/animator.h"
 #include "engine/component.h"
@@ -24,6 +25,9 @@ class HealthObject : public engine::Component {
     // The hero's falls are told to it, when the scene has one.
     BattleRecord* Record = nullptr;
 
+    // Needs the progress store, the rules, the top bar and the damage meter; throws without one.
+    explicit HealthObject(const BattleContext& context);
+
     void start() override;
 
     void InitHp(int _hp);
@@ -36,4 +40,6 @@ class HealthObject : public engine::Component {
     bool IsHero() const;
     bool RollCritical(const PlayerBonuses& bonuses);
     void PayRewards();
+
+    BattleContext context_;
 };

@@ -21,20 +21,14 @@ constexpr int kLoseText = 13;
 // The lowest stage from which a lost boss can go back nine levels without leaving the stage range.
 constexpr int kLowestStageToGoBack = 9;
 
-int StageLevel() {
-    auto* data = PlayDataManager::current.get();
-    return data != nullptr ? data->GetStageLevel() : 0;
-}
-
 void PlaySound(SOUNDNAME type) { ObjSoundPlayer::PlayOnCurrent(type, 1.0f); }
 
-void RefreshStagePanel() {
-    if (auto* panel = StageUIInfo::current.get()) {
-        panel->OnRefresh();
-    }
-}
-
 }  // namespace
+
+ObjectSpawner::ObjectSpawner(const BattleContext& context) : context_(context) {
+    RequirePiece(context.Store.exists(), "ObjectSpawner", "the progress store (PlayDataManager)");
+    RequirePiece(context.StagePanel.exists(), "ObjectSpawner", "the stage panel (StageUIInfo)");
+}
 
 void ObjectSpawner::awake() { current.claim(*this, "Not single ObjectSpawner"); }
 
@@ -42,7 +36,7 @@ void ObjectSpawner::start() {
     if (!EnemyTemplates.empty()) {
         startRoutine(SpawnLoop());
     }
-    RefreshStagePanel();
+    context_.StagePanel->OnRefresh();
 }
 
 engine::Routine ObjectSpawner::SpawnLoop() {
@@ -69,13 +63,11 @@ bool ObjectSpawner::Check() {
             map->SetLoadingText(LanguageMgr::MsgOf(kVictoryText));
         }
         SpawnObjectList.erase(SpawnObjectList.begin() + static_cast<std::ptrdiff_t>(i));
-        if (auto* data = PlayDataManager::current.get()) {
-            data->AddStageLevel();
-        }
+        context_.Store->AddStageLevel();
         if (Record != nullptr) {
             ++Record->EnemiesFelled;
         }
-        RefreshStagePanel();
+        context_.StagePanel->OnRefresh();
     }
     if (!SpawnObjectList.empty()) {
         return false;
@@ -102,12 +94,12 @@ void ObjectSpawner::Spawn() {
         health->InitHp(CalcHp(StageLevel()));
         Listen(*health);
     }
-    if (auto* panel = StageUIInfo::current.get()) {
-        const float size = panel->GetMonSize();
-        enemy.transform().setLocalScale(glm::vec3(size));
-    }
+    const float size = context_.StagePanel->GetMonSize();
+    enemy.transform().setLocalScale(glm::vec3(size));
     SpawnObjectList.emplace_back(enemy);
 }
+
+int ObjectSpawner::StageLevel() const { return context_.Store->GetStageLevel(); }
 
 int ObjectSpawner::CalcHp(int level) { return BattleRules::EnemyHp(level); }
 
@@ -143,11 +135,10 @@ void ObjectSpawner::FailedBoss() {
     }
     // Nine levels back from a boss below stage 9 would leave the stage negative;
     // there the player simply replays the stage.
-    auto* data = PlayDataManager::current.get();
-    if (data != nullptr && data->GetStageLevel() >= kLowestStageToGoBack) {
-        data->DownStageLevel();
+    if (StageLevel() >= kLowestStageToGoBack) {
+        context_.Store->DownStageLevel();
     }
-    RefreshStagePanel();
+    context_.StagePanel->OnRefresh();
 }
 
 void ObjectSpawner::OnBossTimeOut() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/BattleContext.h"
 #include "battle/BattleRecord.h"
 #include "engine/component.h"
 #include "engine/event.h"
@@ -40,6 +41,9 @@ class ObjectSpawner : public engine::Component {
     // Told of every counted victory and lost boss, when the scene has one.
     BattleRecord* Record = nullptr;
 
+    // Needs the progress store and the stage panel; throws without one.
+    explicit ObjectSpawner(const BattleContext& context);
+
     void awake() override;
     void start() override;
 
@@ -65,4 +69,7 @@ class ObjectSpawner : public engine::Component {
     // Counts the fallen enemies; true when the arena is empty and Spawn comes next.
     bool Check();
     void Spawn();
+    int StageLevel() const;
+
+    BattleContext context_;
 };

@@ -26,16 +26,6 @@ namespace {
 constexpr std::size_t kDoubleBallFx = 0;
 constexpr std::size_t kCriBallFx = 1;
 
-bool DoubleBallActive() {
-    auto* store = PlayDataManager::current.get();
-    return store != nullptr && store->GetDoubleBall();
-}
-
-int BallInSlot(int slot) {
-    auto* store = PlayDataManager::current.get();
-    return store != nullptr ? store->GetItemBallInven(slot) : 0;
-}
-
 void SetEffectPlaying(const std::vector<engine::Handle<engine::ParticleEffect>>& effects, std::size_t index,
                       bool playing) {
     if (index >= effects.size()) {
@@ -55,6 +45,11 @@ void SetEffectPlaying(const std::vector<engine::Handle<engine::ParticleEffect>>&
 
 }  // namespace
 
+Playermovement::Playermovement(const BattleContext& context) : context_(context) {
+    RequirePiece(context.Store.exists(), "Playermovement", "the progress store (PlayDataManager)");
+    RequirePiece(context.Rules.exists(), "Playermovement", "the rules (GameDataManager)");
+}
+
 void Playermovement::awake() {
     m_Nav = engine::Handle<engine::NavAgent>(getComponent<engine::NavAgent>());
     if (!catmodel.exists()) {
@@ -68,8 +63,7 @@ void Playermovement::awake() {
 // restored value) shows skin 0: left as it is, every model would stay hidden
 // and the hero, without an animator, would never throw.
 void Playermovement::start() {
-    auto* store = PlayDataManager::current.get();
-    const int stored = store != nullptr ? store->GetSkinIndex() : 0;
+    const int stored = context_.Store->GetSkinIndex();
     const CatEquip* cat = catmodel.get();
     ChangeSkin(cat != nullptr && cat->HasModel(stored) ? stored : 0);
 }
@@ -166,7 +160,7 @@ void Playermovement::OnAttack() {
         if (health == nullptr) {
             continue;
         }
-        const int level = BallInSlot(i);
+        const int level = context_.Store->GetItemBallInven(i);
         // A ball without a missile is passed over like an empty slot: its timer
         // keeps running, so it throws as soon as its level gets a missile.
         if (level <= 0 || !MissileTemplate(level)) {
@@ -184,10 +178,9 @@ void Playermovement::ShootMissile(int Ballindex, HealthObject& obj) {
         return;
     }
     ObjSoundPlayer::PlayOnCurrent(SOUNDNAME::SHOOT, 1.0f);
-    auto* rules = GameDataManager::current.get();
-    const int damage = rules != nullptr ? rules->GetBallDamage(Ballindex, false) : 0;
+    const int damage = context_.Rules->GetBallDamage(Ballindex, false);
     ThrowCopy(*missile, obj, static_cast<float>(damage), false);
-    if (DoubleBallActive()) {
+    if (context_.Store->GetDoubleBall()) {
         ThrowCopy(*missile, obj, static_cast<float>(damage), true);
     }
 }
@@ -200,11 +193,10 @@ engine::TemplateRef Playermovement::MissileTemplate(int level) const {
     return MissileTemplateForLevel ? MissileTemplateForLevel(level) : nullptr;
 }
 
-// Every frame: the store is found once for both flags.
 void Playermovement::UpdatePotionFx() {
-    auto* store = PlayDataManager::current.get();
-    SetEffectPlaying(PotionFx, kDoubleBallFx, store != nullptr && store->GetDoubleBall());
-    SetEffectPlaying(PotionFx, kCriBallFx, store != nullptr && store->GetCriBall());
+    PlayDataManager& store = *context_.Store;
+    SetEffectPlaying(PotionFx, kDoubleBallFx, store.GetDoubleBall());
+    SetEffectPlaying(PotionFx, kCriBallFx, store.GetCriBall());
 }
 
 void Playermovement::UpdateTimers() {

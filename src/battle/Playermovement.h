@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
+#include "battle/BattleContext.h"
 #include "battle/HeldBools.h"
 #include "battle/Pursuit.h"
 #include "engine/animation/animator.h"
@@ -53,6 +54,9 @@ class Playermovement : public engine::Component {
     engine::Handle<engine::GameObject> target;
     float TargetDistance = 0.0f;
 
+    // Needs the progress store and the rules; throws without one.
+    explicit Playermovement(const BattleContext& context);
+
     void awake() override;
     void start() override;
     void update() override;
@@ -83,4 +87,5 @@ class Playermovement : public engine::Component {
 
     Pursuit::Facing facing_;
     HeldBools bools_;
+    BattleContext context_;
 };

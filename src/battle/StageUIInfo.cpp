@@ -11,11 +11,6 @@ namespace {
 
 constexpr int kStageWordText = 11;
 
-int StageLevel() {
-    auto* data = PlayDataManager::current.get();
-    return data != nullptr ? data->GetStageLevel() : 0;
-}
-
 void SetText(const engine::Handle<engine::ui::Text>& widget, const std::string& text) {
     if (auto* shown = widget.get()) {
         shown->setText(text);
@@ -24,11 +19,15 @@ void SetText(const engine::Handle<engine::ui::Text>& widget, const std::string& 
 
 }  // namespace
 
+StageUIInfo::StageUIInfo(const BattleContext& context) : store_(context.Store) {
+    RequirePiece(context.Store.exists(), "StageUIInfo", "the progress store (PlayDataManager)");
+}
+
 void StageUIInfo::awake() { current.claim(*this, "Not Single StageUIInfo"); }
 
 void StageUIInfo::OnRefresh() {
     BossStage = false;
-    const int stage = StageLevel();
+    const int stage = store_->GetStageLevel();
     if (stage % 10 != 0) {
         SetText(StageUIText, LanguageMgr::MsgOf(kStageWordText) + " " + std::to_string(stage / 10));
         SetText(BossProgressText, std::to_string(stage % 10) + "/10");
@@ -61,7 +60,7 @@ void StageUIInfo::ClearBossClock() {
 }
 
 float StageUIInfo::GetMonSize() {
-    const int rest = StageLevel() % 10;
+    const int rest = store_->GetStageLevel() % 10;
     if (rest == 0) {
         return kBossSize;
     }

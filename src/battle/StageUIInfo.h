@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "battle/BattleContext.h"
 #include "engine/component.h"
 #include "engine/event.h"
 #include "engine/handle.h"
@@ -25,6 +26,9 @@ class StageUIInfo : public engine::Component {
     // The boss clock ran out; the stage loop decides whether the boss is lost.
     engine::Event<> BossTimeOut;
 
+    // Needs the progress store; throws without it.
+    explicit StageUIInfo(const BattleContext& context);
+
     void awake() override;
     // The boss clock.
     void update() override;
@@ -38,4 +42,5 @@ class StageUIInfo : public engine::Component {
 
     std::optional<int> shownBossSeconds_;
     bool bossClockCleared_ = false;
+    engine::Handle<PlayDataManager> store_;
 };

@@ -7,6 +7,7 @@
 #include "audio/ObjPlay.h"
 #include "audio/ObjSoundPlayer.h"
 #include "battle/AttackObject.h"
+#include "battle/BattleContext.h"
 #include "battle/CamFollow.h"
 #include "battle/CamRotUI.h"
 #include "battle/CatEquip.h"
@@ -70,6 +71,8 @@ namespace ui = engine::ui;
 
 struct Screen {
     engine::GameObject* canvas = nullptr;
+    TopUI* top = nullptr;
+    FPSDisplay* stats = nullptr;
     ui::Text* stageText = nullptr;
     ui::Text* bossProgressText = nullptr;
     ui::Text* bossTimeText = nullptr;
@@ -116,6 +119,7 @@ Screen AddScreen(engine::Scene& scene) {
         .setRaycastTarget(false);
 
     auto& top = scene.createObject("TopUI", &root).addComponent<TopUI>();
+    screen.top = &top;
     top.LevelText =
         HandleTo(Label(scene, root, Box("Level", {20, 1200}, {140, 60}), 30, ui::TextAlignment::MiddleLeft));
     MakeIcon(scene, root, Box("GoldIcon", {180, 1205}, {50, 50}), art::GoldPicture());
@@ -137,6 +141,7 @@ Screen AddScreen(engine::Scene& scene) {
     screen.bossTimeText = &Label(scene, root, Box("BossTime", {520, 1060}, {180, 60}), 40);
 
     auto& stats = scene.createObject("FPSDisplay", &root).addComponent<FPSDisplay>();
+    screen.stats = &stats;
     stats.fpsText =
         HandleTo(Label(scene, root, Box("Fps", {560, 1010}, {150, 36}), 20, ui::TextAlignment::MiddleRight));
     stats.DpsText =
@@ -144,8 +149,9 @@ Screen AddScreen(engine::Scene& scene) {
     return screen;
 }
 
-StageUIInfo& AddStagePanel(engine::Scene& scene, const Screen& screen) {
-    auto& panel = scene.createObject("StageUIInfo", &screen.canvas->transform()).addComponent<StageUIInfo>();
+StageUIInfo& AddStagePanel(engine::Scene& scene, const Screen& screen, const BattleContext& context) {
+    auto& panel =
+        scene.createObject("StageUIInfo", &screen.canvas->transform()).addComponent<StageUIInfo>(context);
     panel.StageUIText = HandleTo(*screen.stageText);
     panel.BossProgressText = HandleTo(*screen.bossProgressText);
     panel.BossTimeText = HandleTo(*screen.bossTimeText);
@@ -202,11 +208,12 @@ MapLoader& AddMapLoader(engine::Scene& scene, const TransitionOverlay& transitio
     return loader;
 }
 
-Playermovement& AddHero(engine::Scene& scene, const Screen& screen, BattleRecord* record) {
+Playermovement& AddHero(engine::Scene& scene, const Screen& screen, const BattleContext& context,
+                        BattleRecord* record) {
     auto& hero = scene.createObject("Hero");
     hero.setTag("Player");
     hero.transform().setPosition(tunables::kHeroStart);
-    hero.addComponent<HealthObject>().Record = record;
+    hero.addComponent<HealthObject>(context).Record = record;
     auto& agent = hero.addComponent<engine::NavAgent>();
     agent.setSpeed(tunables::kHeroSpeed);
     agent.setAngularSpeed(tunables::kHeroTurnSpeed);
@@ -228,7 +235,7 @@ Playermovement& AddHero(engine::Scene& scene, const Screen& screen, BattleRecord
         skins.obj.emplace_back(model);
     }
 
-    auto& movement = hero.addComponent<Playermovement>();
+    auto& movement = hero.addComponent<Playermovement>(context);
     movement.catmodel = HandleTo(skins);
     if (auto missiles =
             scene.runtime().resources().find<templates::MissileFamily>(templates::kMissilesPath)) {
@@ -252,10 +259,11 @@ Playermovement& AddHero(engine::Scene& scene, const Screen& screen, BattleRecord
     return movement;
 }
 
-ObjectSpawner& AddSpawner(engine::Scene& scene, MapLoader& loader, BattleRecord* record) {
+ObjectSpawner& AddSpawner(engine::Scene& scene, MapLoader& loader, const BattleContext& context,
+                          BattleRecord* record) {
     auto& object = scene.createObject("ObjectSpawner");
     object.transform().setPosition(tunables::kSpawnerPosition);
-    auto& spawner = object.addComponent<ObjectSpawner>();
+    auto& spawner = object.addComponent<ObjectSpawner>(context);
     using Templates = std::vector<engine::TemplateRef>;
     const auto enemies = scene.runtime().resources().find<Templates>(templates::kEnemiesPath);
     spawner.EnemyTemplates = enemies != nullptr ? *enemies : templates::Enemies();
@@ -324,8 +332,13 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     GooglePlayAPI& api = managers.online;
     Screen screen = AddScreen(scene);
     GameDataManager& rules = AddRules(scene);
-    StageUIInfo& panel = AddStagePanel(scene, screen);
-    auto& movement = AddHero(scene, screen, services.record);
+    // Given to the rule-bearing components as they are made; the enemy templates find it in the scene.
+    BattleContext context{
+        .Store = managers.data, .Rules = rules, .TopBar = *screen.top, .DamageMeter = *screen.stats};
+    StageUIInfo& panel = AddStagePanel(scene, screen, context);
+    context.StagePanel = panel;
+    BattleContext::LeaveIn(scene, context);
+    auto& movement = AddHero(scene, screen, context, services.record);
     engine::GameObject& skinCamera = AddSkinCamera(scene, movement);
     auto& sky = AddCamera(scene, screen, movement.gameObject());
     // After the camera's drag panel and before the transition, the strip and the windows, so
@@ -339,7 +352,7 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     auto strip = BuildBallStrip(scene, screen.canvas->transform(), movement);
     movement.TimeImage = strip.attackGauges;
     auto& loader = AddMapLoader(scene, transition, sky);
-    ObjectSpawner& spawner = AddSpawner(scene, loader, services.record);
+    ObjectSpawner& spawner = AddSpawner(scene, loader, context, services.record);
     // The windows last, so an open window lies over the strip and the arena and takes their taps.
     auto upgrades = BuildUpgradeAndPotions(scene, screen.canvas->transform());
     auto equipment = BuildEquipmentScreens(scene, screen.canvas->transform());

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/AttackObject.h"
+#include "battle/BattleContext.h"
 #include "battle/EnemyAI.h"
 #include "battle/HealthObject.h"
 #include "battle/ThrowMissile.h"
@@ -114,7 +115,8 @@ engine::TemplateRef Enemy(const tunables::EnemyKind& kind) {
     auto controller = EnemyController(kind);
     return engine::makeTemplate(kind.name, [kind, controller](engine::GameObject& root) {
         root.setTag("Enemy");
-        root.addComponent<HealthObject>();
+        root.addComponent<HealthObject>(
+            BattleContext::Of(root.scene(), "The enemy " + std::string(kind.name)));
         root.addComponent<EnemyAI>().EnemyDamage = kind.damage;
         auto& agent = root.addComponent<engine::NavAgent>();
         agent.setSpeed(tunables::kEnemySpeed);

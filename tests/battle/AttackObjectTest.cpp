@@ -29,7 +29,7 @@ TEST(AttackObject, TheEnemysAttackClipStrikesTheHero) {
     engine::GameObject& hero = scene.createObject("Hero");
     hero.setTag("Player");
     hero.transform().setPosition({0.0f, 0.0f, 2.0f});
-    auto& health = hero.addComponent<HealthObject>();
+    auto& health = hero.addComponent<HealthObject>(world.context());
     scene.beginConstruction();
     engine::GameObject& enemy = scene.createObject("Enemy");
     enemy.setTag("Enemy");

@@ -7,14 +7,19 @@
 
 #include "audio/ObjSoundPlayer.h"
 #include "audio/SOUNDNAME.h"
+#include "battle/BattleContext.h"
+#include "battle/FPSDisplay.h"
 #include "battle/HealthObject.h"
+#include "battle/StageUIInfo.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/object_template.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "engine/ui/rect_transform.h"
+#include "game_data/GameDataManager.h"
 #include "game_data/PlayDataManager.h"
+#include "screens/TopUI.h"
 #include "support/memory_stores.h"
 
 // The pieces of the battle scene that the stage loop and the damage rule talk
@@ -44,6 +49,19 @@ struct BattleTestScene {
 
     engine::Scene& scene() { return runtime.scene(); }
     int stage() { return store->GetStageLevel(); }
+
+    // What the battle's components are given, as the battle scene gives it: the
+    // managers the test has made, bare ones for those it has not (the stage
+    // panel only when there is one), left in the scene for the templates copied there.
+    const BattleContext& context() {
+        context_ = {.Store = *store,
+                    .Rules = FoundOrMade<GameDataManager>("GameDataManager"),
+                    .TopBar = FoundOrMade<TopUI>("TopUI"),
+                    .DamageMeter = FoundOrMade<FPSDisplay>("FPSDisplay"),
+                    .StagePanel = Found<StageUIInfo>()};
+        BattleContext::LeaveIn(scene(), context_);
+        return context_;
+    }
 
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
@@ -97,7 +115,23 @@ struct BattleTestScene {
     static engine::TemplateRef enemyTemplate() {
         return engine::makeTemplate("Enemy", [](engine::GameObject& root) {
             root.setTag("Enemy");
-            root.addComponent<HealthObject>();
+            root.addComponent<HealthObject>(BattleContext::Of(root.scene(), "The test enemy"));
         });
     }
+
+  private:
+    template <class T>
+    T* Found() {
+        const auto found = scene().findComponents<T>(true);
+        return found.empty() ? nullptr : found.front();
+    }
+    template <class T>
+    T& FoundOrMade(const char* name) {
+        if (T* found = Found<T>()) {
+            return *found;
+        }
+        return scene().createObject(name).addComponent<T>();
+    }
+
+    BattleContext context_;
 };

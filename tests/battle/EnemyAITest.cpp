@@ -21,7 +21,7 @@ struct EnemyScene : BattleTestScene {
         scene().beginConstruction();
         enemy.setTag("Enemy");
         nav = &enemy.addComponent<engine::NavAgent>();
-        enemy.addComponent<HealthObject>().InitHp(50);
+        enemy.addComponent<HealthObject>(context()).InitHp(50);
         animator = &hero_test::AddModel(scene(), enemy, "Model", false);
         ai = &enemy.addComponent<EnemyAI>();
         scene().endConstruction();
@@ -31,7 +31,7 @@ struct EnemyScene : BattleTestScene {
         engine::GameObject& hero = scene().createObject("Hero");
         hero.setTag("Player");
         hero.transform().setPosition(position);
-        return hero.addComponent<HealthObject>();
+        return hero.addComponent<HealthObject>(context());
     }
     void step(int frames) {
         for (int i = 0; i < frames; ++i) runtime.stepSeconds(kFrame);

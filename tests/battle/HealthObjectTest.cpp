@@ -44,7 +44,7 @@ struct HealthScene : BattleTestScene {
     HealthObject& fighter(const std::string& tag, int hp) {
         engine::GameObject& object = scene().createObject(tag);
         object.setTag(tag);
-        auto& health = object.addComponent<HealthObject>();
+        auto& health = object.addComponent<HealthObject>(context());
         health.InitHp(hp);
         runtime.stepSeconds(1.0 / 60);
         return health;
@@ -182,7 +182,9 @@ class HealthObjectBallDrop : public testing::TestWithParam<BallDropCase> {};
 TEST_P(HealthObjectBallDrop, RollsUpToTwentyDropABallOnEveryFighter) {
     const BallDropCase& c = GetParam();
     HealthScene battle(150);
-    auto& spawner = battle.scene().createObject("ObjectSpawner").addComponent<ObjectSpawner>();
+    battle.scene().createObject("StageUIInfo").addComponent<StageUIInfo>(battle.context());
+    auto& spawner =
+        battle.scene().createObject("ObjectSpawner").addComponent<ObjectSpawner>(battle.context());
     HealthObject& fighter = battle.fighter(c.tag, 1000);
     spawner.Listen(fighter);
     const bool hero = std::string(c.tag) == "Player";
@@ -335,7 +337,7 @@ TEST(HealthObject, EnemyStartsFullAndItsModelIsHitOnEveryHit) {
     engine::GameObject& model = battle.scene().createObject("Model", &enemy.transform());
     auto& animator = model.addComponent<engine::Animator>();
     animator.setController(controller);
-    auto& health = enemy.addComponent<HealthObject>();
+    auto& health = enemy.addComponent<HealthObject>(battle.context());
     health.InitHp(60);
     health.Hp = 3.0f;
     battle.runtime.stepSeconds(1.0 / 60);
@@ -353,7 +355,7 @@ TEST(HealthObject, HeroKeepsTenHitPointsAndNoModelLookUp) {
     engine::GameObject& hero = battle.scene().createObject("Hero");
     hero.setTag("Player");
     battle.scene().createObject("Model", &hero.transform()).addComponent<engine::Animator>();
-    auto& health = hero.addComponent<HealthObject>();
+    auto& health = hero.addComponent<HealthObject>(battle.context());
     battle.runtime.stepSeconds(1.0 / 60);
     EXPECT_FLOAT_EQ(health.GetMaxHp(), 10.0f);
     EXPECT_FLOAT_EQ(health.GetCurrentHp(), 10.0f);

@@ -79,13 +79,13 @@ struct HeroScene : BattleTestScene {
         hero = &s.createObject("Hero");
         hero->setTag("Player");
         nav = &hero->addComponent<engine::NavAgent>();
-        hero->addComponent<HealthObject>();
+        hero->addComponent<HealthObject>(context());
         skins = &hero->addComponent<CatEquip>();
         for (int i = 0; i < 3; ++i) {
             skins->obj.emplace_back(
                 AddModel(s, *hero, "Skin" + std::to_string(i), attackEvents).gameObject());
         }
-        movement = &hero->addComponent<Playermovement>();
+        movement = &hero->addComponent<Playermovement>(context());
         movement->MissileTemplateForLevel = [this](int level) { return missiles.make(level); };
         s.endConstruction();
     }
@@ -96,7 +96,7 @@ struct HeroScene : BattleTestScene {
         engine::GameObject& enemy = scene().createObject(name);
         enemy.setTag("Enemy");
         enemy.transform().setPosition(position);
-        enemy.addComponent<HealthObject>().InitHp(1000);
+        enemy.addComponent<HealthObject>(context()).InitHp(1000);
         return enemy;
     }
 

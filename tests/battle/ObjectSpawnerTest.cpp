@@ -24,8 +24,8 @@ struct HpCase {
 class ObjectSpawnerCalcHp : public testing::TestWithParam<HpCase> {};
 
 TEST_P(ObjectSpawnerCalcHp, SquareOverTwoFourTimesForBossesStuckAtTheTop) {
-    ObjectSpawner spawner;
-    EXPECT_EQ(spawner.CalcHp(GetParam().level), GetParam().hp);
+    StageLoopTestScene battle(11, false);
+    EXPECT_EQ(battle.spawner->CalcHp(GetParam().level), GetParam().hp);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ObjectSpawnerCalcHp,
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, ObjectSpawnerOnAddBall,
 TEST(ObjectSpawner, SecondSpawnerLogsAndLeavesTheFirst) {
     engine::LogCapture log;
     StageLoopTestScene battle(11, false);
-    battle.scene().createObject("Second").addComponent<ObjectSpawner>();
+    battle.scene().createObject("Second").addComponent<ObjectSpawner>(battle.context());
     EXPECT_TRUE(log.contains(spdlog::level::err, "Not single ObjectSpawner"));
     EXPECT_EQ(ObjectSpawner::current.get(), battle.spawner);
 }

@@ -29,7 +29,7 @@ struct StageLoopTestScene : BattleTestScene {
         s.beginConstruction();
         s.createObject("LanguageMgr").addComponent<LanguageMgr>();
         engine::GameObject& ui = s.createObject("StageUIInfo");
-        panel = &ui.addComponent<StageUIInfo>();
+        panel = &ui.addComponent<StageUIInfo>(context());
         panel->StageUIText = &s.createObject("Stage", &ui.transform()).addComponent<engine::ui::Text>();
         panel->BossProgressText =
             &s.createObject("Progress", &ui.transform()).addComponent<engine::ui::Text>();
@@ -42,7 +42,7 @@ struct StageLoopTestScene : BattleTestScene {
         map->OpenAnim = cover;
         engine::GameObject& spawnPoint = s.createObject("ObjectSpawner");
         spawnPoint.transform().setPosition(kSpawnPoint);
-        spawner = &spawnPoint.addComponent<ObjectSpawner>();
+        spawner = &spawnPoint.addComponent<ObjectSpawner>(context());
         spawner->loadmap = map;
         if (withTemplates) {
             spawner->EnemyTemplates = {enemyTemplate()};

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StageUIInfo, StageWordIsEmptyWithoutTheTextTable) {
     BattleTestScene battle(37);
-    auto& panel = battle.scene().createObject("StageUIInfo").addComponent<StageUIInfo>();
+    auto& panel = battle.scene().createObject("StageUIInfo").addComponent<StageUIInfo>(battle.context());
     panel.StageUIText = &battle.scene().createObject("Stage").addComponent<engine::ui::Text>();
     panel.OnRefresh();
     EXPECT_EQ(panel.StageUIText->text(), " 3");
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Timers, StageUIInfoLateFall, testing::Values(-1.0f, 0.0
 TEST(StageUIInfo, SecondPanelLogsAndLeavesTheFirst) {
     engine::LogCapture log;
     StageLoopTestScene battle(11, false);
-    auto& second = battle.scene().createObject("Second").addComponent<StageUIInfo>();
+    auto& second = battle.scene().createObject("Second").addComponent<StageUIInfo>(battle.context());
     EXPECT_TRUE(log.contains(spdlog::level::err, "Not Single StageUIInfo"));
     EXPECT_EQ(StageUIInfo::current.get(), battle.panel);
     EXPECT_NE(StageUIInfo::current.get(), &second);

@@ -26,7 +26,7 @@ struct FlightScene : BattleTestScene {
         engine::GameObject& target = scene().createObject("Target");
         target.setTag("Player");
         target.transform().setPosition({0.0f, 0.0f, 4.0f});
-        fighter = &target.addComponent<HealthObject>();
+        fighter = &target.addComponent<HealthObject>(context());
         fighter->InitHp(100);
         runtime.stepSeconds(kFrame);
     }

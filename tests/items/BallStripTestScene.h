@@ -48,7 +48,6 @@ struct BallStripScene : BattleTestScene {
         store->AddGold(gold);
         engine::Scene& s = scene();
         s.beginConstruction();
-        hero = &s.createObject("Hero").addComponent<Playermovement>();
         images = &s.createObject("ImageManager").addComponent<ImageManager>();
         for (int level = 0; level < 10; ++level) {
             images->ItemImageArray.push_back(Ball(level));
@@ -59,6 +58,8 @@ struct BallStripScene : BattleTestScene {
         goldText = &engine::ui::makeText(s, canvas.transform(),
                                          engine::ui::WidgetDef::centred("Gold", {10, 10}), "");
         top.GoldText = engine::Handle<engine::ui::Text>(*goldText);
+        // After the top bar, so the context takes it instead of making a second, bare one.
+        hero = &s.createObject("Hero").addComponent<Playermovement>(context());
         // The arena's drag panel lies under the strip's panels, as in the battle scene.
         engine::ui::WidgetDef arena = engine::ui::WidgetDef::centred("Arena", {720, 560}, {0, 40});
         engine::ui::makeImage(s, canvas.transform(), arena, nullptr, glm::vec4(0.0f));
