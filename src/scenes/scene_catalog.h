@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "scenes/Rules.h"
+
 namespace engine {
 class Runtime;
 class Scene;
@@ -37,6 +39,8 @@ struct Services {
     OnlineSession* online = nullptr;
     // The rewarded-video network; without one the gem shop's video never shows.
     platform::Advertising* ads = nullptr;
+    // The numbers the game chose; `assets`, when given, must be made with the same.
+    Rules rules = {};
 };
 
 // Makes every scene of the game known to the runtime by name.
