@@ -4,6 +4,7 @@
 #include "app/balance_command.h"
 #include "app/command_line.h"
 #include "app/headless_run.h"
+#include "app/play_rules.h"
 #include "app/profile_command.h"
 #include "app/program_module.h"
 #include "app/progress_saver.h"
@@ -57,8 +58,15 @@ int main(int argc, char** argv) {
     if (options.balance.chosen) {
         return app::RunBalance(options.balance);
     }
+    if (options.command == app::Command::RulesShow) {
+        return app::ShowRules(options, stdout, stderr);
+    }
     if (options.command != app::Command::Play) {
         return app::runProfileCommand(options, stdout);
+    }
+    scenes::Rules rules;
+    if (auto refused = app::LoadPlayRules(options, rules, stderr)) {
+        return *refused;
     }
     // Opened before the stores, so a broken installation touches no progress.
     std::optional<app::WindowModule> window;
@@ -106,6 +114,7 @@ int main(int argc, char** argv) {
         services.joinBattle = autoplay::JoinEveryBattle(tally);
     }
     services.ads = &ads;
+    services.rules = rules;
     scenes::registerScenes(runtime, services);
 
     const app::WindowRunSetup setup{app::findResourceFolder(argc > 0 ? argv[0] : nullptr)};

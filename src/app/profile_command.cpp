@@ -20,6 +20,7 @@ int runProfileCommand(const Options& options, std::FILE* out) {
             case Command::ProfileShow:
                 return showProfile(folder, out);
             case Command::Play:
+            case Command::RulesShow:
                 break;
         }
     } catch (const platform::StoreError& error) {
