@@ -1,6 +1,7 @@
 // Shards of a balance run, played by separate processes and merged, give the
 // report of one run of all the seeds, byte for byte; the same rules on both
 // sides of a comparison differ by nothing.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "scenes/RuleTable.h"
 
 namespace {
 
@@ -29,8 +32,12 @@ TEST(BalanceShards, ThreeShardsMergeIntoTheWholeRun) {
     const auto folder =
         std::filesystem::temp_directory_path() / ("catball-shards-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    // The defaults, written out: the comparison must find no difference.
-    std::ofstream(folder / "defaults.toml") << "hero_speed = 3.5\nslime_damage = 1.0\n";
+    // The defaults, every one written out: the comparison must find no difference.
+    std::ofstream defaults(folder / "defaults.toml");
+    for (const scenes::RuleEntry& entry : scenes::RuleEntries()) {
+        defaults << fmt::format("{} = {}\n", entry.name, entry.Of(scenes::Rules{}));
+    }
+    defaults.close();
     const std::string common =
         "--hours 0.05 --seeds 1-4 --threads 2 --against '" + (folder / "defaults.toml").string() + "'";
     const auto whole = folder / "whole";
@@ -59,7 +66,8 @@ TEST(BalanceShards, ThreeShardsMergeIntoTheWholeRun) {
     std::getline(rows, row);
     EXPECT_THAT(row, testing::HasSubstr(",difference,low,high,"));
     while (std::getline(rows, row)) {
-        EXPECT_THAT(row, testing::MatchesRegex(".*,0,0,0,[0-9]+,[0-9]+")) << "the same rules differ by nothing";
+        EXPECT_THAT(row, testing::MatchesRegex(".*,0,0,0,[0-9]+,[0-9]+"))
+            << "the same rules differ by nothing";
     }
 
     // A shard missing, or given twice, is refused and writes no report.

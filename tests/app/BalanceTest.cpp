@@ -94,7 +94,7 @@ TEST(BalanceCommand, ASeedPlaysTheSameGameAloneInABatchAndOnThreads) {
     const auto threeThreads = app::PlaySeeds(seeds, kMinutes, 3, scratch, nullptr);
     // Other rules, alone and in two shards of a batch on two threads.
     scenes::Rules faster;
-    faster.heroSpeed = 5.0f;
+    faster.heroAttackClipLength = 0.8f;
     faster.enemyKinds[0].damage = 0.5f;
     const auto fasterAlone = app::PlaySeed(2, kMinutes, scratch / "alone", nullptr, faster);
     std::vector<app::SeedRun> fasterShards;
