@@ -88,7 +88,12 @@ std::string Number(double value) {
     if (std::fabs(value - std::round(value)) < 1e-9) {
         return fmt::format("{:.0f}", std::round(value));
     }
-    return fmt::format("{:.1f}", value);
+    // -55.95 rounds to a whole number too, and is written as one.
+    std::string text = fmt::format("{:.1f}", value);
+    if (text.ends_with(".0")) {
+        text.resize(text.size() - 2);
+    }
+    return text == "-0" ? "0" : text;
 }
 
 double PercentileOf(std::vector<double> values, double fraction) {

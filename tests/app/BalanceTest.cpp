@@ -35,6 +35,15 @@ TEST(BalanceReport, PercentilesInterpolateBetweenTheSortedValues) {
     }
 }
 
+TEST(BalanceReport, NumbersAreWholeOrToOneDecimal) {
+    const std::pair<double, const char*> cases[] = {
+        {3, "3"}, {2.5, "2.5"}, {-4.25, "-4.2"}, {55.95, "56"}, {-55.95, "-56"}, {-0.04, "0"}, {1e-12, "0"},
+    };
+    for (const auto& [value, written] : cases) {
+        EXPECT_EQ(app::Number(value), written) << value;
+    }
+}
+
 TEST(BalanceReport, CheckpointsGoAsFarAsTheRunAndEndWithIt) {
     auto minutesOf = [](int runMinutes) {
         std::vector<int> minutes;
