@@ -91,9 +91,10 @@ bool PlotTo(const char* device, const std::filesystem::path& file, const StageCu
     plscol0(kBackground, 255, 255, 255);
     plscol0(kFrame, 40, 40, 40);
     plscol0(kSeed, 160, 170, 200);
-    plscol0(kBand, 255, 214, 170);
+    plscol0a(kBand, 255, 190, 130, against == nullptr ? 1.0 : 0.6);
     plscol0(kMedian, 220, 90, 40);
-    plscol0(kAgainstBand, 170, 200, 240);
+    // Half see-through, so either band shows where the other lies over it.
+    plscol0a(kAgainstBand, 120, 160, 230, 0.45);
     plscol0(kAgainstMedian, 40, 90, 200);
     plinit();
     Draw(curves, against, seedCount);
