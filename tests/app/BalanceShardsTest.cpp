@@ -23,8 +23,10 @@ std::string Read(const std::filesystem::path& file) {
 }
 
 int Catball(const std::string& arguments, const std::filesystem::path& out) {
-    const std::string command = std::string("'") + CATBALL_BINARY + "' balance " + arguments + " > '" +
-                                out.string() + "' 2>/dev/null";
+    // Under the leak checker, the plotting libraries' own lifelong allocations are no leak of ours.
+    const std::string command = std::string("LSAN_OPTIONS=suppressions='") + CATBALL_PLOT_LEAKS + "' '" +
+                                CATBALL_BINARY + "' balance " + arguments + " > '" + out.string() +
+                                "' 2>/dev/null";
     return std::system(command.c_str());
 }
 
