@@ -216,8 +216,10 @@ int RunBalance(const BalanceOptions& options) {
                      options.against.empty() ? "" : scenes::RulesFingerprint(*rulesB),
                      {},
                      {}};
-    const unsigned threads =
-        options.threads != 0 ? options.threads : std::max(1u, std::thread::hardware_concurrency());
+    // As many as play: more threads than seeds would wait idle.
+    const unsigned threads = std::min<std::size_t>(
+        std::max<std::size_t>(seeds.size(), 1),
+        options.threads != 0 ? options.threads : std::max(1u, std::thread::hardware_concurrency()));
     if (!MakeFolder(out)) return 1;
     const auto scratch =
         std::filesystem::temp_directory_path() / ("catball-balance-" + std::to_string(::getpid()));

@@ -22,11 +22,12 @@ std::string Read(const std::filesystem::path& file) {
     return text.str();
 }
 
-int Catball(const std::string& arguments, const std::filesystem::path& out) {
+int Catball(const std::string& arguments, const std::filesystem::path& out,
+            const std::filesystem::path& err = "/dev/null") {
     // Under the leak checker, the plotting libraries' own lifelong allocations are no leak of ours.
     const std::string command = std::string("LSAN_OPTIONS=suppressions='") + CATBALL_PLOT_LEAKS + "' '" +
-                                CATBALL_BINARY + "' balance " + arguments + " > '" + out.string() +
-                                "' 2>/dev/null";
+                                CATBALL_BINARY + "' balance " + arguments + " > '" + out.string() + "' 2> '" +
+                                err.string() + "'";
     return std::system(command.c_str());
 }
 
@@ -78,6 +79,24 @@ TEST(BalanceShards, ThreeShardsMergeIntoTheWholeRun) {
     EXPECT_NE(Catball("merge " + two + two + "--out '" + (folder / "twice").string() + "'", folder / "x.txt"),
               0);
     EXPECT_FALSE(std::filesystem::exists(folder / "short"));
+    std::filesystem::remove_all(folder);
+}
+
+// One minute has one point a seed: the tables are written, and no broken plot.
+TEST(BalanceShards, ARunTooShortForACurveSaysSoAndDrawsNone) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("catball-short-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto out = folder / "report";
+    EXPECT_EQ(Catball("--hours 0.02 --seeds 1 --out '" + out.string() + "'", folder / "out.txt",
+                      folder / "err.txt"),
+              0);
+    const std::string said = Read(folder / "err.txt");
+    EXPECT_THAT(said, testing::HasSubstr("too short for a curve"));
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr("PLPLOT")));
+    EXPECT_THAT(Read(out / "balance.csv"), testing::HasSubstr("1 min,stage,"));
+    EXPECT_FALSE(std::filesystem::exists(out / "stage.png"));
+    EXPECT_FALSE(std::filesystem::exists(out / "stage.svg"));
     std::filesystem::remove_all(folder);
 }
 
