@@ -76,7 +76,15 @@ void AddBalanceCommand(CLI::App& cli, BalanceOptions& options) {
         balance->add_subcommand("merge", "Combine the shards' folders into the report of all their seeds")
             ->fallthrough();
     merge->add_option("DIR", options.mergeFolders, "The --out folders of the shards")->required();
-    merge->callback([&options] { options.merge = true; });
+    // The parts say what they played; an option to play would be ignored.
+    merge->callback([&options, balance] {
+        for (const char* name : {"--hours", "--seeds", "--threads", "--rules", "--against", "--shard"}) {
+            if (balance->count(name) > 0) {
+                throw CLI::ValidationError(name, "is for playing; merge takes what the parts played");
+            }
+        }
+        options.merge = true;
+    });
     balance->callback([&options] { options.chosen = true; });
 }
 

@@ -90,6 +90,8 @@ TEST(CommandLine, RefusesWhatItCannotMeanInOneShortLine) {
         {{"balance", "--shard", "0x1/3"}, "--shard"},
         {{"balance", "--rules", ""}, "--rules"},
         {{"balance", "merge"}, "DIR"},
+        {{"balance", "--hours", "2", "merge", "p1"}, "--hours: is for playing"},
+        {{"balance", "merge", "p1", "--shard", "1/2"}, "--shard"},
         // Options of one game, given with balance, would be ignored.
         {{"--seconds", "5", "balance"}, "--seconds"},
         {{"--data-dir", "X", "balance"}, "--data-dir"},
