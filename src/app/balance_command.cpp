@@ -12,9 +12,12 @@
 #include <mutex>
 #include <thread>
 
+#include "app/balance_compare.h"
 #include "app/balance_plot.h"
 #include "app/balance_report.h"
 #include "app/program_module.h"
+#include "app/rules_file.h"
+#include "scenes/RuleTable.h"
 
 namespace app {
 
@@ -57,6 +60,17 @@ class ProgressBar {
     std::condition_variable wake_;
 };
 
+bool MakeFolder(const std::filesystem::path& out) {
+    std::error_code error;
+    std::filesystem::create_directories(out, error);
+    if (error) {
+        std::fprintf(stderr, "catball: cannot make the folder %s: %s\n", out.c_str(),
+                     error.message().c_str());
+        return false;
+    }
+    return true;
+}
+
 bool WriteFile(const std::filesystem::path& path, const std::string& text) {
     std::ofstream file(path, std::ios::binary);
     file << text;
@@ -71,7 +85,8 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text) {
 }  // namespace
 
 std::vector<SeedRun> PlaySeeds(const std::vector<std::uint64_t>& seeds, int minutes, unsigned threads,
-                               const std::filesystem::path& scratch, const std::function<void()>& played) {
+                               const std::filesystem::path& scratch, const std::function<void()>& played,
+                               const scenes::Rules& rules) {
     std::vector<SeedRun> runs(seeds.size());
     std::atomic<std::size_t> next{0};
     std::mutex failureMutex;
@@ -80,7 +95,7 @@ std::vector<SeedRun> PlaySeeds(const std::vector<std::uint64_t>& seeds, int minu
         for (std::size_t index = next++; index < seeds.size(); index = next++) {
             try {
                 runs[index] = PlaySeed(seeds[index], minutes,
-                                       scratch / ("seed-" + std::to_string(seeds[index])), played);
+                                       scratch / ("seed-" + std::to_string(seeds[index])), played, rules);
             } catch (...) {
                 std::lock_guard lock(failureMutex);
                 failure = failure ? failure : std::current_exception();
@@ -100,58 +115,139 @@ std::vector<SeedRun> PlaySeeds(const std::vector<std::uint64_t>& seeds, int minu
     return runs;
 }
 
-int RunBalance(const BalanceOptions& options) {
-    const std::vector<std::uint64_t> seeds = SeedsOf(options.seeds);
-    const int minutes = static_cast<int>(std::lround(options.hours * 60));
-    const unsigned threads =
-        options.threads != 0 ? options.threads : std::max(1u, std::thread::hardware_concurrency());
-    const std::filesystem::path out(options.out);
-    std::optional<StagePlotter> plotter;
-    try {
-        plotter = StagePlotter::open();
-    } catch (const ModuleError& missing) {
-        std::fprintf(stderr, "catball: %s\n", missing.what());
-        return 1;
-    }
-    std::error_code error;
-    std::filesystem::create_directories(out, error);
-    if (error) {
-        std::fprintf(stderr, "catball: cannot make the folder %s: %s\n", out.c_str(),
-                     error.message().c_str());
-        return 1;
-    }
-    const auto scratch =
-        std::filesystem::temp_directory_path() / ("catball-balance-" + std::to_string(::getpid()));
+namespace {
 
-    std::fprintf(stderr, "catball: %zu seeds, %d minutes of game time each, %u at a time\n", seeds.size(),
-                 minutes, threads);
-    const auto started = std::chrono::steady_clock::now();
+std::optional<scenes::Rules> RulesOf(const std::string& file, const char* option) {
+    if (file.empty()) {
+        return scenes::Rules{};
+    }
+    RulesRead read = ReadRulesFile(file);
+    if (!read.rules) {
+        std::fprintf(stderr, "catball: %s %s\n", option, read.refusal.c_str());
+    }
+    return read.rules;
+}
+
+// Plays the seeds under one rule set with the progress bar; throws what a seed threw.
+std::vector<SeedRun> PlayWithBar(const std::vector<std::uint64_t>& seeds, int minutes, unsigned threads,
+                                 const std::filesystem::path& scratch, const scenes::Rules& rules) {
     ProgressBar bar(seeds.size(), minutes);
     std::atomic<bool> finished{false};
     std::thread shower([&] { bar.showUntil(finished); });
-    std::vector<SeedRun> runs;
+    struct StopShowing {
+        ProgressBar& bar;
+        std::atomic<bool>& finished;
+        std::thread& shower;
+        ~StopShowing() {
+            finished = true;
+            bar.stop();
+            shower.join();
+        }
+    } stop{bar, finished, shower};
+    return PlaySeeds(
+        seeds, minutes, threads, scratch, [&bar] { bar.minutePlayed(); }, rules);
+}
+
+// A curve needs two points: a run of one minute gets its tables and no plot.
+bool PlotIfLongEnough(const StagePlotter& plotter, const BalancePart& part,
+                      const std::filesystem::path& out) {
+    if (part.Minutes < 2) {
+        std::fprintf(stderr, "catball: one minute of game time is too short for a curve; no plot is drawn\n");
+        return true;
+    }
+    return part.B.empty() ? plotter.plot(part.A, out / "stage") : plotter.plot(part.A, part.B, out / "stage");
+}
+
+}  // namespace
+
+bool WriteBalanceReport(const BalancePart& part, const StagePlotter& plotter,
+                        const std::filesystem::path& out, std::FILE* table) {
+    std::string seedsCsv = FormatSeedsCsv(part.A, part.Minutes, "A");
+    bool written = false;
+    if (part.B.empty()) {
+        const auto rows = BuildReport(part.A, part.Minutes);
+        std::fputs(FormatTable(rows).c_str(), table);
+        written = WriteFile(out / "balance.csv", FormatCsv(rows));
+    } else {
+        const auto rows = BuildComparison(part.A, part.B, part.Minutes);
+        std::fputs(FormatComparisonTable(rows).c_str(), table);
+        const std::string seedsB = FormatSeedsCsv(part.B, part.Minutes, "B");
+        seedsCsv += seedsB.substr(seedsB.find('\n') + 1);
+        written = WriteFile(out / "balance.csv", FormatComparisonCsv(rows));
+    }
+    std::fflush(table);
+    written = written && WriteFile(out / "seeds.csv", seedsCsv);
+    return PlotIfLongEnough(plotter, part, out) && written;
+}
+
+int RunBalance(const BalanceOptions& options) {
+    const std::filesystem::path out(options.out);
+    const auto shard = options.shard.empty() ? Shard{} : *ShardOf(options.shard);
+    const bool partial = !options.shard.empty();
+    std::optional<StagePlotter> plotter;
+    if (!partial) {
+        try {
+            plotter = StagePlotter::open();
+        } catch (const ModuleError& missing) {
+            std::fprintf(stderr, "catball: %s\n", missing.what());
+            return 1;
+        }
+    }
+    if (options.merge) {
+        std::string why;
+        const auto whole = MergeParts({options.mergeFolders.begin(), options.mergeFolders.end()}, why);
+        if (!whole) {
+            std::fprintf(stderr, "catball: balance merge: %s\n", why.c_str());
+            return 2;
+        }
+        if (!MakeFolder(out)) return 1;
+        return WriteBalanceReport(*whole, *plotter, out, stdout) ? 0 : 1;
+    }
+    const auto rulesA = RulesOf(options.rules, "--rules");
+    const auto rulesB = RulesOf(options.against, "--against");
+    if (!rulesA || !rulesB) {
+        return 2;
+    }
+    const std::vector<std::uint64_t> seeds = SeedsOfShard(SeedsOf(options.seeds), shard);
+    BalancePart part{static_cast<int>(std::lround(options.hours * 60)),
+                     options.seeds,
+                     options.shard.empty() ? "1/1" : options.shard,
+                     scenes::RulesFingerprint(*rulesA),
+                     options.against.empty() ? "" : scenes::RulesFingerprint(*rulesB),
+                     {},
+                     {}};
+    // As many as play: more threads than seeds would wait idle.
+    const unsigned threads = std::min<std::size_t>(
+        std::max<std::size_t>(seeds.size(), 1),
+        options.threads != 0 ? options.threads : std::max(1u, std::thread::hardware_concurrency()));
+    if (!MakeFolder(out)) return 1;
+    const auto scratch =
+        std::filesystem::temp_directory_path() / ("catball-balance-" + std::to_string(::getpid()));
+
+    std::fprintf(stderr, "catball: %zu seeds%s, %d minutes of game time each, %u at a time\n", seeds.size(),
+                 options.against.empty() ? "" : " under two rule sets", part.Minutes, threads);
+    const auto started = std::chrono::steady_clock::now();
+    std::error_code error;
     try {
-        runs = PlaySeeds(seeds, minutes, threads, scratch, [&bar] { bar.minutePlayed(); });
+        part.A = PlayWithBar(seeds, part.Minutes, threads, scratch, *rulesA);
+        if (!options.against.empty()) {
+            part.B = PlayWithBar(seeds, part.Minutes, threads, scratch, *rulesB);
+        }
     } catch (const std::exception& failure) {
-        finished = true;
-        bar.stop();
-        shower.join();
         std::filesystem::remove_all(scratch, error);
         std::fprintf(stderr, "catball: a seed could not be played: %s\n", failure.what());
         return 1;
     }
-    finished = true;
-    bar.stop();
-    shower.join();
     std::filesystem::remove_all(scratch, error);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-
-    const auto rows = BuildReport(runs, minutes);
-    std::fputs(FormatTable(rows).c_str(), stdout);
-    std::fflush(stdout);
-    const bool written =
-        WriteFile(out / "balance.csv", FormatCsv(rows)) && plotter->plot(runs, out / "stage");
-    std::fprintf(stderr, "catball: played in %.1f s of wall time; table and plots in %s\n", wall,
+    if (partial) {
+        const bool written = WriteFile(out / kPartFileName, FormatPart(part));
+        std::fprintf(stderr, "catball: shard %s played in %.1f s of wall time; its part is in %s\n",
+                     part.Shard.c_str(), wall, (out / kPartFileName).c_str());
+        return written ? 0 : 1;
+    }
+    const bool written = WriteBalanceReport(part, *plotter, out, stdout);
+    std::fprintf(stderr, "catball: played in %.1f s of wall time; tables and plots in %s\n", wall,
                  out.c_str());
     return written ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "app/balance_game.h"
 
+#include <algorithm>
+
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/AutoplayTally.h"
 #include "battle/BattleRecord.h"
@@ -8,18 +10,49 @@
 #include "platform/preference_database.h"
 #include "scenes/StartScene.h"
 #include "scenes/scene_catalog.h"
+#include "screens/SceneLoader.h"
 
 namespace app {
 
 namespace {
 
-constexpr int kFramesPerSecond = 60;
+constexpr int kFramesPerSecond = kBalanceFramesPerSecond;
 // Beating the boss of stage level 10 is what takes the stage past it.
 constexpr int kFirstBossStage = 10;
 
-BalanceSample SampleOf(platform::SecurePreferences& progress, const BattleRecord& record) {
-    return {progress.getInt(ProgressKeys::StageLevel, 0), progress.getLong(ProgressKeys::Gold, 0),
-            progress.getInt(ProgressKeys::Gem, 0), record.BossesLost, record.HeroFalls};
+// What came in and the time behind loading screens, followed frame by frame:
+// gold and gems are read as held, so a frame's rise is what it earned.
+struct Income {
+    std::int64_t gold = 0;
+    std::int64_t gems = 0;
+    std::int64_t goldEarned = 0;
+    std::int64_t gemsEarned = 0;
+    std::int64_t loadingFrames = 0;
+
+    void afterFrame(platform::SecurePreferences& progress) {
+        const std::int64_t goldNow = progress.getLong(ProgressKeys::Gold, 0);
+        const std::int64_t gemsNow = progress.getInt(ProgressKeys::Gem, 0);
+        goldEarned += std::max<std::int64_t>(0, goldNow - gold);
+        gemsEarned += std::max<std::int64_t>(0, gemsNow - gems);
+        gold = goldNow;
+        gems = gemsNow;
+        // The scene just stepped is the running one on this thread.
+        if (const SceneLoader* loader = SceneLoader::current.get(); loader != nullptr && loader->loadScene) {
+            ++loadingFrames;
+        }
+    }
+};
+
+BalanceSample SampleOf(platform::SecurePreferences& progress, const BattleRecord& record,
+                       const Income& income) {
+    return {progress.getInt(ProgressKeys::StageLevel, 0),
+            progress.getLong(ProgressKeys::Gold, 0),
+            progress.getInt(ProgressKeys::Gem, 0),
+            record.BossesLost,
+            record.HeroFalls,
+            income.goldEarned,
+            income.gemsEarned,
+            income.loadingFrames};
 }
 
 // Removes the folder whatever way the run ends.
@@ -37,7 +70,7 @@ struct FreshFolder {
 }  // namespace
 
 SeedRun PlaySeed(std::uint64_t seed, int minutes, const std::filesystem::path& folder,
-                 const std::function<void()>& minutePlayed) {
+                 const std::function<void()>& minutePlayed, const scenes::Rules& rules) {
     FreshFolder fresh(folder);
     SeedRun run;
     run.Seed = seed;
@@ -48,23 +81,28 @@ SeedRun PlaySeed(std::uint64_t seed, int minutes, const std::filesystem::path& f
         AutoplayTally tally;
         scenes::Services services{stores->secure(), stores->engine(), &record,
                                   autoplay::JoinEveryBattle(tally)};
+        services.rules = rules;
         scenes::registerScenes(runtime, services);
         runtime.loadScene(scenes::kStartScene);
         scenes::PressPlay(runtime.scene());
 
         constexpr engine::Ticks kFrame = engine::kTicksPerSecond / kFramesPerSecond;
         auto& progress = stores->secure();
+        Income income;
+        income.afterFrame(progress);
+        income.loadingFrames = 0;
         for (int minute = 0; minute < minutes; ++minute) {
             for (int second = 0; second < 60; ++second) {
                 for (int frame = 0; frame < kFramesPerSecond; ++frame) {
                     runtime.step(kFrame);
+                    income.afterFrame(progress);
                 }
                 if (!run.FirstBossWinMinutes &&
                     progress.getInt(ProgressKeys::StageLevel, 0) > kFirstBossStage) {
                     run.FirstBossWinMinutes = minute + (second + 1) / 60.0;
                 }
             }
-            run.PerMinute.push_back(SampleOf(progress, record));
+            run.PerMinute.push_back(SampleOf(progress, record, income));
             if (minutePlayed) {
                 minutePlayed();
             }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "scenes/Rules.h"
+
 namespace app {
 
 // Where one game stood at the end of a simulated minute.
@@ -15,6 +17,11 @@ struct BalanceSample {
     int Gems = 0;
     std::int64_t BossesLost = 0;
     std::int64_t HeroFalls = 0;
+    // Since the start: what came in, whatever was spent, and the frames
+    // spent behind a loading screen (60 a second).
+    std::int64_t GoldEarned = 0;
+    std::int64_t GemsEarned = 0;
+    std::int64_t LoadingFrames = 0;
 };
 
 // One seed's game, as the automatic player played it from a fresh start.
@@ -31,6 +38,8 @@ struct SeedRun {
 // frames a second. Calls `minutePlayed` after every simulated minute, from the
 // thread that plays. Throws the store's error when the folder cannot be used.
 SeedRun PlaySeed(std::uint64_t seed, int minutes, const std::filesystem::path& folder,
-                 const std::function<void()>& minutePlayed);
+                 const std::function<void()>& minutePlayed, const scenes::Rules& rules = {});
+
+inline constexpr int kBalanceFramesPerSecond = 60;
 
 }  // namespace app

@@ -11,7 +11,14 @@ StagePlotter StagePlotter::open() {
 
 bool StagePlotter::plot(const std::vector<SeedRun>& runs, const std::filesystem::path& stem) const {
     const StageCurves curves = stageCurvesOf(runs);
-    return entry_(&curves, runs.size(), &stem);
+    return entry_(&curves, nullptr, runs.size(), &stem);
+}
+
+bool StagePlotter::plot(const std::vector<SeedRun>& a, const std::vector<SeedRun>& b,
+                        const std::filesystem::path& stem) const {
+    const StageCurves curvesA = stageCurvesOf(a);
+    const StageCurves curvesB = stageCurvesOf(b);
+    return entry_(&curvesA, &curvesB, a.size(), &stem);
 }
 
 }  // namespace app

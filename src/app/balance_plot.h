@@ -20,6 +20,9 @@ class StagePlotter {
     // `stem`.png and `stem`.svg. Returns false, with the reason on the error
     // stream, when a file cannot be written.
     bool plot(const std::vector<SeedRun>& runs, const std::filesystem::path& stem) const;
+    // Both rule sets' medians and bands, A's in the colours of the plot above.
+    bool plot(const std::vector<SeedRun>& a, const std::vector<SeedRun>& b,
+              const std::filesystem::path& stem) const;
 
   private:
     explicit StagePlotter(StageChartEntry* entry) : entry_(entry) {}

@@ -17,17 +17,32 @@ double PercentileOfSorted(const std::vector<double>& sorted, double fraction) {
     return sorted[below] + (sorted[above] - sorted[below]) * weight;
 }
 
-struct Measure {
-    const char* name;
-    double (*read)(const BalanceSample&);
-};
+double Whole(std::int64_t value) { return static_cast<double>(value); }
 
 constexpr Measure kMeasures[] = {
-    {"stage", [](const BalanceSample& s) { return static_cast<double>(s.Stage); }},
-    {"gold", [](const BalanceSample& s) { return static_cast<double>(s.Gold); }},
-    {"gems", [](const BalanceSample& s) { return static_cast<double>(s.Gems); }},
-    {"bosses lost", [](const BalanceSample& s) { return static_cast<double>(s.BossesLost); }},
-    {"hero falls", [](const BalanceSample& s) { return static_cast<double>(s.HeroFalls); }},
+    {"stage", [](const BalanceSample& s, int) -> std::optional<double> { return s.Stage; }},
+    {"gold", [](const BalanceSample& s, int) -> std::optional<double> { return Whole(s.Gold); }},
+    {"gems", [](const BalanceSample& s, int) -> std::optional<double> { return s.Gems; }},
+    {"bosses lost", [](const BalanceSample& s, int) -> std::optional<double> { return Whole(s.BossesLost); }},
+    {"hero falls", [](const BalanceSample& s, int) -> std::optional<double> { return Whole(s.HeroFalls); }},
+    // A seed that has not fallen yet has no time between falls; the seed count says how many have.
+    {"seconds between falls",
+     [](const BalanceSample& s, int minutes) -> std::optional<double> {
+         if (s.HeroFalls == 0) return std::nullopt;
+         return minutes * 60.0 / Whole(s.HeroFalls);
+     }},
+    {"loading screens (s)",
+     [](const BalanceSample& s, int) -> std::optional<double> {
+         return Whole(s.LoadingFrames) / kBalanceFramesPerSecond;
+     }},
+    {"gold per minute",
+     [](const BalanceSample& s, int minutes) -> std::optional<double> {
+         return Whole(s.GoldEarned) / minutes;
+     }},
+    {"gems per minute",
+     [](const BalanceSample& s, int minutes) -> std::optional<double> {
+         return Whole(s.GemsEarned) / minutes;
+     }},
 };
 
 std::string LabelOf(int minutes) {
@@ -37,14 +52,54 @@ std::string LabelOf(int minutes) {
     return fmt::format("{} min", minutes);
 }
 
+}  // namespace
+
+std::span<const Measure> Measures() { return kMeasures; }
+
+std::optional<double> ValueAt(const Measure& measure, const SeedRun& run, int minutes) {
+    if (minutes < 1 || static_cast<int>(run.PerMinute.size()) < minutes) {
+        return std::nullopt;
+    }
+    return measure.read(run.PerMinute[minutes - 1], minutes);
+}
+
+std::string FormatSeedsCsv(const std::vector<SeedRun>& runs, int minutes, const std::string& rules) {
+    std::string csv = "rules,seed,checkpoint";
+    for (const Measure& measure : kMeasures) {
+        csv += fmt::format(",{}", measure.name);
+    }
+    csv += fmt::format(",{}\n", kFirstBossWinMeasure);
+    for (const SeedRun& run : runs) {
+        for (const Checkpoint& checkpoint : CheckpointsFor(minutes)) {
+            csv += fmt::format("{},{},{}", rules, run.Seed, checkpoint.Label);
+            for (const Measure& measure : kMeasures) {
+                const auto value = ValueAt(measure, run, checkpoint.Minutes);
+                csv += value ? "," + Number(*value) : std::string(",");
+            }
+            // Won by this checkpoint, or not (yet).
+            const bool won = run.FirstBossWinMinutes && *run.FirstBossWinMinutes <= checkpoint.Minutes;
+            csv += won ? "," + Number(*run.FirstBossWinMinutes) + "\n" : std::string(",\n");
+        }
+    }
+    return csv;
+}
+
 std::string Number(double value) {
     if (std::fabs(value - std::round(value)) < 1e-9) {
         return fmt::format("{:.0f}", std::round(value));
     }
-    return fmt::format("{:.1f}", value);
+    // -55.95 rounds to a whole number too, and is written as one.
+    std::string text = fmt::format("{:.1f}", value);
+    if (text.ends_with(".0")) {
+        text.resize(text.size() - 2);
+    }
+    return text == "-0" ? "0" : text;
 }
 
-}  // namespace
+double PercentileOf(std::vector<double> values, double fraction) {
+    std::sort(values.begin(), values.end());
+    return PercentileOfSorted(values, fraction);
+}
 
 Spread SpreadOf(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -74,8 +129,8 @@ std::vector<ReportRow> BuildReport(const std::vector<SeedRun>& runs, int minutes
         for (const Measure& measure : kMeasures) {
             std::vector<double> values;
             for (const SeedRun& run : runs) {
-                if (static_cast<int>(run.PerMinute.size()) >= checkpoint.Minutes) {
-                    values.push_back(measure.read(run.PerMinute[checkpoint.Minutes - 1]));
+                if (auto value = ValueAt(measure, run, checkpoint.Minutes)) {
+                    values.push_back(*value);
                 }
             }
             if (!values.empty()) {
@@ -91,7 +146,7 @@ std::vector<ReportRow> BuildReport(const std::vector<SeedRun>& runs, int minutes
     }
     // Seeds that never beat it are left out; the seed count says how many did.
     if (!wins.empty()) {
-        rows.push_back({LabelOf(minutes), "first stage-10 boss win (min)", SpreadOf(wins), wins.size()});
+        rows.push_back({LabelOf(minutes), kFirstBossWinMeasure, SpreadOf(wins), wins.size()});
     }
     return rows;
 }

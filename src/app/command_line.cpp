@@ -6,33 +6,17 @@
 #include <cstdlib>
 #include <limits>
 
+#include "app/command_line_numbers.h"
 #include "app/profile_options.h"
 
 namespace app {
 
 namespace {
 
-// Numbers are written as a person writes them: decimal digits, no sign, no
-// exponent, no hexadecimal; and short, so that no error quotes a bound of
-// hundreds of digits.
-constexpr std::size_t kLongestNumber = 24;
-
-bool isDigits(std::string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
-}
-
-bool isPlainDecimal(const std::string& text) {
-    if (text.empty() || text.size() > kLongestNumber) return false;
-    auto point = text.find('.');
-    if (point == std::string::npos) return isDigits(text);
-    return isDigits(text.substr(0, point)) && isDigits(text.substr(point + 1));
-}
-
 CLI::Validator secondsOfGameTime() {
     return CLI::Validator(
         [](std::string& text) -> std::string {
-            if (!isPlainDecimal(text)) return "must be a number of seconds such as 600 or 2.5";
+            if (!IsPlainDecimal(text)) return "must be a number of seconds such as 600 or 2.5";
             double seconds = std::strtod(text.c_str(), nullptr);
             if (seconds <= 0) return "must be more than 0";
             if (seconds > kLongestRunSeconds) return "must be at most a year (31536000)";
@@ -41,23 +25,33 @@ CLI::Validator secondsOfGameTime() {
         "SECONDS");
 }
 
-CLI::Validator wholeNumber(std::uint64_t lowest, std::uint64_t highest, std::string bounds) {
+CLI::Validator notEmpty(const char* what) {
+    const std::string refusal = std::string("must name a ") + what;
+    std::string label(what);
+    std::transform(label.begin(), label.end(), label.begin(),
+                   [](unsigned char c) { return std::toupper(c); });
     return CLI::Validator(
-        [=](std::string& text) -> std::string {
-            const std::string refusal = "must be a whole number from " + bounds;
-            if (!isDigits(text) || text.size() > 20) return refusal;
-            errno = 0;
-            unsigned long long value = std::strtoull(text.c_str(), nullptr, 10);
-            if (errno == ERANGE || value < lowest || value > highest) return refusal;
-            return {};
-        },
-        "NUMBER");
+        [refusal](std::string& text) -> std::string { return text.empty() ? refusal : std::string(); },
+        label);
 }
 
-CLI::Validator notEmpty() {
-    return CLI::Validator(
-        [](std::string& text) -> std::string { return text.empty() ? "must name a folder" : std::string(); },
-        "FOLDER");
+// `balance` plays its own seeds in fresh folders and `rules show` plays
+// nothing: an option for one game given with them would be silently ignored.
+void RefusePlayOptionsWithBalance(CLI::App& cli, const Options& options) {
+    const bool balance = options.balance.chosen;
+    if (!balance && options.command != Command::RulesShow) {
+        return;
+    }
+    std::vector<std::string> refused(GameOptionNames().begin(), GameOptionNames().end());
+    refused.insert(refused.end(), {"--data-dir", "--cloud-dir", "--log-commits"});
+    for (const std::string& name : refused) {
+        if (name == "--rules" && !balance) continue;
+        if (cli.count(name) > 0) {
+            throw CLI::ValidationError(
+                name, balance ? "is for one game; balance plays its own seeds in fresh folders"
+                              : "plays a game, and rules show plays none");
+        }
+    }
 }
 
 }  // namespace
@@ -76,15 +70,15 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     cli.add_option("--seed", options.seed,
                    "Seed of the random numbers, so a run can be repeated exactly (default: 1 headless and "
                    "for --screenshot; a fresh one at each window launch, written to the log)")
-        ->check(wholeNumber(0, std::numeric_limits<std::uint64_t>::max(), "0 to 18446744073709551615"));
+        ->check(WholeNumber(0, std::numeric_limits<std::uint64_t>::max(), "0 to 18446744073709551615"));
     cli.add_option("--fps", options.framesPerSecond, "Frames per second of game time when headless")
-        ->check(wholeNumber(kFewestFramesPerSecond, kMostFramesPerSecond, "1 to 1000"))
+        ->check(WholeNumber(kFewestFramesPerSecond, kMostFramesPerSecond, "1 to 1000"))
         ->capture_default_str();
     auto* dataDir =
         cli.add_option("--data-dir", options.dataDir,
                        "Folder of the player's progress and log (default: $CATBALL_DATA_DIR, else "
                        "$XDG_DATA_HOME/catball, else ~/.local/share/catball)")
-            ->check(notEmpty())
+            ->check(notEmpty("folder"))
             ->expected(1);
     cli.add_option("--lang", options.language, "Language of the texts instead of the device's")
         ->check(CLI::IsMember({"ko", "ja", "en"}));
@@ -92,7 +86,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
            "--cloud-dir", options.cloudDir,
            "Folder of the local game-services account and its saved game (default: $CATBALL_CLOUD_DIR, "
            "else $XDG_DATA_HOME/catball-cloud, else ~/.local/share/catball-cloud)")
-        ->check(notEmpty())
+        ->check(notEmpty("folder"))
         ->expected(1);
     cli.add_flag("--signed-out", options.signedOut,
                  "Decline the automatic sign-in to the game services; a screen button can still sign in");
@@ -101,13 +95,20 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
         cli.add_option("--screenshot", options.screenshot,
                        "Play as the window does, offscreen, and write the last frame to this PNG "
                        "file")
-            ->check(notEmpty())
+            ->check(notEmpty("file"))
             ->expected(1);
-    cli.add_option("--frames", options.frames,
-                   "Frames of 1/60 s to play before --screenshot takes its picture")
-        ->check(wholeNumber(1, kMostScreenshotFrames, "1 to 1000000"))
-        ->capture_default_str()
-        ->needs(screenshot);
+    // Needed with --screenshot, checked after parsing: CLI11's own "Needs"
+    // note would run into the option's column of the help.
+    auto* frames = cli.add_option("--frames", options.frames,
+                                  "Frames of 1/60 s to play before --screenshot takes its picture (only "
+                                  "with --screenshot)")
+                       ->check(WholeNumber(1, kMostScreenshotFrames, "1 to 1000000"))
+                       ->capture_default_str();
+    cli.add_option("--rules", options.rulesFile,
+                   "Play with the numbers of this rules file (JSON or TOML; see `catball rules show`); "
+                   "needs a --data-dir of its own")
+        ->check(notEmpty("file"))
+        ->expected(1);
 
     AddBalanceCommand(cli, options.balance);
 
@@ -125,6 +126,14 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
         ->fallthrough()
         ->callback([&options] { options.command = Command::ProfileRepair; });
     AddProfileDataCommands(*profile, options);
+    auto* rules = cli.add_subcommand("rules", "The numbers the game chose, which a rules file may change")
+                      ->fallthrough();
+    rules->require_subcommand(1);
+    rules
+        ->add_subcommand("show",
+                         "Print every rule with its value (of --rules FILE when given), unit and range")
+        ->fallthrough()
+        ->callback([&options] { options.command = Command::RulesShow; });
     // CLI11 would take "--data-dir=" as the option without its value and use
     // the next word instead.
     for (int i = 1; i < argc; ++i) {
@@ -138,6 +147,10 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     try {
         cli.parse(argc, argv);
         RefuseGameOptionsWithProfile(cli, options);
+        RefusePlayOptionsWithBalance(cli, options);
+        if (frames->count() > 0 && screenshot->count() == 0) {
+            throw CLI::ValidationError("--frames", "needs --screenshot");
+        }
     } catch (const CLI::ParseError& error) {
         return cli.exit(error);
     }

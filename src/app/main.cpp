@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/headless_run.h"
 #include "app/launch_seed.h"
+#include "app/play_rules.h"
 #include "app/profile_command.h"
 #include "app/program_module.h"
 #include "app/progress_saver.h"
@@ -58,8 +59,15 @@ int main(int argc, char** argv) {
     if (options.balance.chosen) {
         return app::RunBalance(options.balance);
     }
+    if (options.command == app::Command::RulesShow) {
+        return app::ShowRules(options, stdout, stderr);
+    }
     if (options.command != app::Command::Play) {
         return app::runProfileCommand(options, stdout, stderr);
+    }
+    scenes::Rules rules;
+    if (auto refused = app::LoadPlayRules(options, rules, stderr)) {
+        return *refused;
     }
     // Opened before the stores, so a broken installation touches no progress.
     std::optional<app::WindowModule> window;
@@ -111,6 +119,7 @@ int main(int argc, char** argv) {
         services.joinBattle = autoplay::JoinEveryBattle(tally);
     }
     services.ads = &ads;
+    services.rules = rules;
     scenes::registerScenes(runtime, services);
 
     const app::WindowRunSetup setup{app::findResourceFolder(argc > 0 ? argv[0] : nullptr)};

@@ -15,6 +15,7 @@ enum class Command {
     ProfileExport,  // catball profile export FILE
     ProfileImport,  // catball profile import FILE
     ProfileShow,    // catball profile show
+    RulesShow,      // catball rules show
 };
 
 struct Options {
@@ -38,6 +39,8 @@ struct Options {
     // Draws this many frames of 1/60 s offscreen and writes the last as a PNG.
     std::optional<std::string> screenshot;
     int frames = 600;
+    // A designer's rules file instead of the game's own numbers.
+    std::optional<std::string> rulesFile;
     // Tests only: a file that gets the digest of every state committed.
     std::optional<std::string> commitLog;
 };

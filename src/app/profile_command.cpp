@@ -42,6 +42,7 @@ int runProfileCommand(const Options& options, std::FILE* out, std::FILE* err) {
             case Command::ProfileShow:
                 return showProfile(folder, out, err);
             case Command::Play:
+            case Command::RulesShow:
                 break;
         }
     } catch (const platform::StoreError& error) {

@@ -11,7 +11,7 @@ namespace {
 // Options that play the game; a profile command never starts it, so they are mistakes.
 constexpr const char* kGameOptions[] = {"--headless",   "--autoplay", "--seconds",    "--seed",
                                         "--fps",        "--lang",     "--signed-out", "--no-ads",
-                                        "--screenshot", "--frames",   "--log-commits"};
+                                        "--screenshot", "--frames",   "--log-commits", "--rules"};
 
 void AddFileCommand(CLI::App& profile, Options& options, const char* name, const char* what,
                     Command command) {
@@ -33,8 +33,10 @@ void AddProfileDataCommands(CLI::App& profile, Options& options) {
     });
 }
 
+std::span<const char* const> GameOptionNames() { return kGameOptions; }
+
 void RefuseGameOptionsWithProfile(CLI::App& cli, const Options& options) {
-    if (options.command == Command::Play) {
+    if (options.command == Command::Play || options.command == Command::RulesShow) {
         return;
     }
     for (const char* name : kGameOptions) {

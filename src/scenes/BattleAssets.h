@@ -6,6 +6,7 @@
 #include "scenes/Arenas.h"
 #include "scenes/BattleTemplates.h"
 #include "scenes/FighterLooks.h"
+#include "scenes/Rules.h"
 
 namespace scenes {
 
@@ -14,12 +15,17 @@ namespace scenes {
 // enemies. Read-only once built, so it outlives the scenes it serves (the
 // battle is rebuilt at every fall of the hero) and may serve several
 // runtimes, on any thread.
+// The enemies and the hero's controller carry the rules they were made with:
+// a runtime's assets and its scenes' rules must be the same.
 struct BattleAssets {
+    explicit BattleAssets(const Rules& rules = {})
+        : enemies(templates::Enemies(rules)), catController(templates::CatController(rules)) {}
+
     arenas::ArenaSet arenas;
     templates::MissileFamily missiles;
     templates::FighterLooks fighters;
-    const std::vector<engine::TemplateRef> enemies = templates::Enemies();
-    const std::shared_ptr<const engine::AnimatorController> catController = templates::CatController();
+    const std::vector<engine::TemplateRef> enemies;
+    const std::shared_ptr<const engine::AnimatorController> catController;
 };
 
 }  // namespace scenes

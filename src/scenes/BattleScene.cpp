@@ -209,17 +209,17 @@ MapLoader& AddMapLoader(engine::Scene& scene, const TransitionOverlay& transitio
 }
 
 Playermovement& AddHero(engine::Scene& scene, const Screen& screen, const BattleContext& context,
-                        BattleRecord* record) {
+                        const Services& services) {
     auto& hero = scene.createObject("Hero");
     hero.setTag("Player");
     hero.transform().setPosition(tunables::kHeroStart);
-    hero.addComponent<HealthObject>(context).Record = record;
+    hero.addComponent<HealthObject>(context).Record = services.record;
     auto& agent = hero.addComponent<engine::NavAgent>();
-    agent.setSpeed(tunables::kHeroSpeed);
-    agent.setAngularSpeed(tunables::kHeroTurnSpeed);
+    agent.setSpeed(services.rules.heroSpeed);
+    agent.setAngularSpeed(services.rules.heroTurnSpeed);
 
     auto& skins = hero.addComponent<CatEquip>();
-    const auto controller = templates::SharedCatController(scene);
+    const auto controller = templates::SharedCatController(scene, services.rules);
     for (int skin = 0; skin < tunables::kSkinCount; ++skin) {
         auto& model = scene.createObject("Cat" + std::to_string(skin), &hero.transform());
         model.addComponent<engine::Animator>().setController(controller);
@@ -260,15 +260,15 @@ Playermovement& AddHero(engine::Scene& scene, const Screen& screen, const Battle
 }
 
 ObjectSpawner& AddSpawner(engine::Scene& scene, MapLoader& loader, const BattleContext& context,
-                          BattleRecord* record) {
+                          const Services& services) {
     auto& object = scene.createObject("ObjectSpawner");
-    object.transform().setPosition(tunables::kSpawnerPosition);
+    object.transform().setPosition(services.rules.SpawnerPosition());
     auto& spawner = object.addComponent<ObjectSpawner>(context);
     using Templates = std::vector<engine::TemplateRef>;
     const auto enemies = scene.runtime().resources().find<Templates>(templates::kEnemiesPath);
-    spawner.EnemyTemplates = enemies != nullptr ? *enemies : templates::Enemies();
+    spawner.EnemyTemplates = enemies != nullptr ? *enemies : templates::Enemies(services.rules);
     spawner.loadmap = HandleTo(loader);
-    spawner.Record = record;
+    spawner.Record = services.record;
     return spawner;
 }
 
@@ -338,12 +338,12 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     StageUIInfo& panel = AddStagePanel(scene, screen, context);
     context.StagePanel = panel;
     BattleContext::LeaveIn(scene, context);
-    auto& movement = AddHero(scene, screen, context, services.record);
+    auto& movement = AddHero(scene, screen, context, services);
     engine::GameObject& skinCamera = AddSkinCamera(scene, movement);
     auto& sky = AddCamera(scene, screen, movement.gameObject());
     // After the camera's drag panel and before the transition, the strip and the windows, so
     // the cats' widgets and the floating numbers lie over the arena and under everything that covers it.
-    auto world = BuildWorldCats(scene, screen.canvas->transform());
+    auto world = BuildWorldCats(scene, screen.canvas->transform(), services.rules);
     rules.CanvasTrans = engine::Handle<engine::GameObject>(*world.worldView);
     const TransitionOverlay transition = AddTransitionOverlay(scene, screen);
     // Over the transition, which would otherwise dim the first run's hint, and under the strip.
@@ -352,7 +352,7 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     auto strip = BuildBallStrip(scene, screen.canvas->transform(), movement);
     movement.TimeImage = strip.attackGauges;
     auto& loader = AddMapLoader(scene, transition, sky);
-    ObjectSpawner& spawner = AddSpawner(scene, loader, context, services.record);
+    ObjectSpawner& spawner = AddSpawner(scene, loader, context, services);
     // The windows last, so an open window lies over the strip and the arena and takes their taps.
     auto upgrades = BuildUpgradeAndPotions(scene, screen.canvas->transform());
     auto equipment = BuildEquipmentScreens(scene, screen.canvas->transform());

@@ -64,7 +64,7 @@ engine::AnimatorController FighterController(std::string name, float attackLengt
 }
 
 // A hit flinches an idle or walking enemy; an attack goes on, so hits never put its strikes off.
-std::shared_ptr<const engine::AnimatorController> EnemyController(const tunables::EnemyKind& kind) {
+std::shared_ptr<const engine::AnimatorController> EnemyController(const EnemyKind& kind) {
     auto controller = FighterController(kind.name, kind.attackClipLength, kind.strikeMoment);
     auto flinch =
         std::make_shared<const engine::AnimationClip>(engine::AnimationClip{"Hit", 0.3f, false, {}});
@@ -111,16 +111,16 @@ void AddFighterBillboard(engine::GameObject& object, const std::string& fighter,
 
 namespace {
 
-engine::TemplateRef Enemy(const tunables::EnemyKind& kind) {
+engine::TemplateRef Enemy(const EnemyKind& kind, float speed, float turnSpeed) {
     auto controller = EnemyController(kind);
-    return engine::makeTemplate(kind.name, [kind, controller](engine::GameObject& root) {
+    return engine::makeTemplate(kind.name, [kind, speed, turnSpeed, controller](engine::GameObject& root) {
         root.setTag("Enemy");
         root.addComponent<HealthObject>(
             BattleContext::Of(root.scene(), "The enemy " + std::string(kind.name)));
         root.addComponent<EnemyAI>().EnemyDamage = kind.damage;
         auto& agent = root.addComponent<engine::NavAgent>();
-        agent.setSpeed(tunables::kEnemySpeed);
-        agent.setAngularSpeed(tunables::kEnemyTurnSpeed);
+        agent.setSpeed(speed);
+        agent.setAngularSpeed(turnSpeed);
         auto& model = root.scene().createObject("Model", &root.transform());
         model.addComponent<engine::Animator>().setController(controller);
         model.addComponent<AttackObject>();
@@ -133,22 +133,23 @@ engine::TemplateRef Enemy(const tunables::EnemyKind& kind) {
 
 }  // namespace
 
-std::shared_ptr<const engine::AnimatorController> CatController() {
+std::shared_ptr<const engine::AnimatorController> CatController(const Rules& rules) {
     return std::make_shared<const engine::AnimatorController>(
-        FighterController("Cat", tunables::kHeroAttackClipLength, tunables::kHeroThrowMoment));
+        FighterController("Cat", rules.heroAttackClipLength, rules.heroThrowMoment));
 }
 
-std::shared_ptr<const engine::AnimatorController> SharedCatController(engine::Scene& scene) {
+std::shared_ptr<const engine::AnimatorController> SharedCatController(engine::Scene& scene,
+                                                                      const Rules& rules) {
     if (auto controller = scene.runtime().resources().find<engine::AnimatorController>(kCatControllerPath)) {
         return controller;
     }
-    return CatController();
+    return CatController(rules);
 }
 
-std::vector<engine::TemplateRef> Enemies() {
+std::vector<engine::TemplateRef> Enemies(const Rules& rules) {
     std::vector<engine::TemplateRef> enemies;
-    for (const auto& kind : tunables::kEnemyKinds) {
-        enemies.push_back(Enemy(kind));
+    for (const auto& kind : rules.enemyKinds) {
+        enemies.push_back(Enemy(kind, rules.enemySpeed, rules.enemyTurnSpeed));
     }
     return enemies;
 }

@@ -11,6 +11,7 @@
 
 #include "engine/object_template.h"
 #include "engine/picture.h"
+#include "scenes/Rules.h"
 
 namespace engine {
 class GameObject;
@@ -21,7 +22,7 @@ struct AnimatorController;
 // and floating numbers (the arenas are in Arenas.h).
 namespace scenes::templates {
 
-std::vector<engine::TemplateRef> Enemies();
+std::vector<engine::TemplateRef> Enemies(const Rules& rules);
 // Under this path in the runtime's resources, made once for all its battles.
 inline constexpr const char* kEnemiesPath = "Enemies";
 
@@ -43,13 +44,14 @@ class MissileFamily {
 engine::TemplateRef HitEffect();
 engine::TemplateRef DamageNumber();
 
-std::shared_ptr<const engine::AnimatorController> CatController();
+std::shared_ptr<const engine::AnimatorController> CatController(const Rules& rules);
 // The hero's controller, made once for all the battles of a runtime (a
 // controller compiles its graph once for every animator given it).
 // Under this path in the runtime's resources.
 inline constexpr const char* kCatControllerPath = "CatController";
 // The runtime's shared one; a test's scene made without it gets its own.
-std::shared_ptr<const engine::AnimatorController> SharedCatController(engine::Scene& scene);
+std::shared_ptr<const engine::AnimatorController> SharedCatController(engine::Scene& scene,
+                                                                      const Rules& rules);
 
 // How the window draws a fighter or a ball: its picture facing the camera, standing on the object's place
 // moved by `offset`. Its Shape stays for anything that reads the solid.

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "scenes/Rules.h"
+
 namespace engine {
 class Scene;
 }  // namespace engine
@@ -34,6 +36,8 @@ struct Services {
     OnlineSession* online = nullptr;
     // The rewarded-video network; without one the gem shop's video never shows.
     platform::Advertising* ads = nullptr;
+    // The numbers the game chose; `assets`, when given, must be made with the same.
+    Rules rules = {};
 };
 
 }  // namespace scenes

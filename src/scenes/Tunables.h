@@ -3,45 +3,16 @@
 #include <array>
 #include <glm/vec3.hpp>
 
-// Every number the battle scene chooses for itself, in one place.
+// The numbers the battle scene chooses for itself and keeps fixed: the look,
+// the framing and the places laid out for them. The ones a designer may change
+// are in Rules.h.
 namespace scenes::tunables {
 
-// The arena: the hero starts at the centre, enemies appear in front of it,
-// well inside both fighters' 10-unit reach, so neither waits to be steered.
+// The hero starts at the centre of the arena; the camera's framing and the
+// world cats' places are laid out around it.
 inline constexpr glm::vec3 kHeroStart{0.0f, 0.0f, 0.0f};
-inline constexpr glm::vec3 kSpawnerPosition{0.0f, 0.0f, 7.5f};
 inline constexpr float kArenaHalfSize = 9.0f;
-
-// The hero walks 7.5 units at 3.5 per second: from 7.5 away to the 5-unit
-// attack range in under a second, so it reaches each new enemy at once.
-inline constexpr float kHeroSpeed = 3.5f;
-inline constexpr float kHeroTurnSpeed = 360.0f;
-// One throw per attack clip: about one ball per second while attacking.
-inline constexpr float kHeroAttackClipLength = 1.0f;
-inline constexpr float kHeroThrowMoment = 0.45f;
 inline constexpr int kSkinCount = 18;
-
-inline constexpr float kEnemySpeed = 2.0f;
-inline constexpr float kEnemyTurnSpeed = 240.0f;
-
-// The hero has 10 hit points and never heals, so the enemies' strike rate is
-// the game's difficulty: one strike every 3 to 4 s gives a player some 35 s
-// of fighting between falls, long enough to beat a boss on its 31.5 s clock
-// once the balls are merged and upgraded; one every 1.2 s would make the first
-// boss unbeatable. The heavy enemy strikes for 2, but half as often.
-struct EnemyKind {
-    const char* name;
-    float attackClipLength;
-    float strikeMoment;
-    float damage;
-    glm::vec3 colour;
-};
-inline constexpr std::array<EnemyKind, 4> kEnemyKinds{{
-    {"Slime", 3.5f, 2.0f, 1.0f, {0.4f, 0.8f, 0.4f}},
-    {"Bat", 3.0f, 1.5f, 1.0f, {0.5f, 0.4f, 0.7f}},
-    {"Mushroom", 4.0f, 2.5f, 1.0f, {0.9f, 0.4f, 0.3f}},
-    {"Golem", 7.0f, 4.0f, 2.0f, {0.6f, 0.6f, 0.6f}},
-}};
 
 // The camera and what it may touch. The hero fights from 5 away, so its enemy
 // stands 5 further along the lane; from 2.75 behind it would stand at the very
@@ -94,6 +65,5 @@ inline constexpr std::array<WorldCatPlace, 9> kWorldCats{{
     {1, -2.63f, -1.06f},
     {1, -0.63f, -1.71f},
 }};
-inline constexpr float kWorldCatSpeed = 1.0f;
 
 }  // namespace scenes::tunables

@@ -15,6 +15,7 @@
 #include "engine/ui/widget_factory.h"
 #include "scenes/BattleTemplates.h"
 #include "scenes/PlaceholderArt.h"
+#include "scenes/Rules.h"
 #include "scenes/Tunables.h"
 #include "scenes/WidgetPlacing.h"
 #include "world/CanvasManager.h"
@@ -105,12 +106,12 @@ engine::TemplateRef PriceTemplate() {
     });
 }
 
-UnitAI& AddCat(engine::Scene& scene, int index, const tunables::WorldCatPlace& place,
+UnitAI& AddCat(engine::Scene& scene, int index, const tunables::WorldCatPlace& place, float speed,
                const std::shared_ptr<const engine::AnimatorController>& controller) {
     auto& cat = scene.createObject("WorldCat" + std::to_string(index));
     cat.transform().setPosition({place.x, 0.0f, place.z});
     auto& agent = cat.addComponent<engine::NavAgent>();
-    agent.setSpeed(tunables::kWorldCatSpeed);
+    agent.setSpeed(speed);
     auto& model = scene.createObject("Model", &cat.transform());
     model.addComponent<engine::Animator>().setController(controller);
     auto& look = model.addComponent<engine::Shape>();
@@ -128,7 +129,7 @@ UnitAI& AddCat(engine::Scene& scene, int index, const tunables::WorldCatPlace& p
 
 }  // namespace
 
-WorldCatsBuilt BuildWorldCats(engine::Scene& scene, engine::Transform& canvas) {
+WorldCatsBuilt BuildWorldCats(engine::Scene& scene, engine::Transform& canvas, const Rules& rules) {
     WorldCatsBuilt built;
     built.worldView = &ui::makeWidget(scene, canvas, ui::WidgetDef::stretched("WorldView"));
 
@@ -141,7 +142,8 @@ WorldCatsBuilt BuildWorldCats(engine::Scene& scene, engine::Transform& canvas) {
     auto& shop = scene.createObject("CatShopBase").addComponent<CatShopBase>();
     const auto controller = WorldCatController();
     for (std::size_t index = 0; index < tunables::kWorldCats.size(); ++index) {
-        UnitAI& cat = AddCat(scene, static_cast<int>(index), tunables::kWorldCats[index], controller);
+        UnitAI& cat = AddCat(scene, static_cast<int>(index), tunables::kWorldCats[index], rules.worldCatSpeed,
+                             controller);
         shop.UnitList.emplace_back(cat);
         built.cats.push_back(&cat);
     }

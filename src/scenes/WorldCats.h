@@ -13,6 +13,8 @@ class UnitAI;
 
 namespace scenes {
 
+struct Rules;
+
 struct WorldCatsBuilt {
     // The overlay the price buttons and bubbles go under.
     engine::GameObject* worldView = nullptr;
@@ -24,6 +26,6 @@ struct WorldCatsBuilt {
 // canvas manager with its two widget templates. Call it after the arena's drag
 // panel and before the strip and the windows, so the floating widgets lie
 // over the arena and under every panel and window.
-WorldCatsBuilt BuildWorldCats(engine::Scene& scene, engine::Transform& canvas);
+WorldCatsBuilt BuildWorldCats(engine::Scene& scene, engine::Transform& canvas, const Rules& rules);
 
 }  // namespace scenes

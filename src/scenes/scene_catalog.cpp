@@ -34,7 +34,7 @@ void AddResources(engine::Resources& resources, const std::shared_ptr<const Batt
 
 void registerScenes(engine::Runtime& runtime, Services& services) {
     AddResources(runtime.resources(),
-                 services.assets ? services.assets : std::make_shared<const BattleAssets>());
+                 services.assets ? services.assets : std::make_shared<const BattleAssets>(services.rules));
     runtime.registerScene(kStartScene,
                           [&services](engine::Scene& scene) { BuildStartScene(scene, services); });
     runtime.registerScene(kBattleScene,

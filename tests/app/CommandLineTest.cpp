@@ -75,6 +75,28 @@ TEST(CommandLine, RefusesWhatItCannotMeanInOneShortLine) {
         {{"--data-dir=", "--headless"}, "--data-dir"},
         {{"profile"}, "subcommand"},
         {{"profile", "mend"}, "subcommand"},
+        {{"--screenshot", ""}, "--screenshot: must name a file"},
+        {{"--frames", "30"}, "--frames: needs --screenshot"},
+        {{"--rules", ""}, "--rules"},
+        {{"rules"}, "subcommand"},
+        {{"rules", "show", "--headless"}, "--headless"},
+        {{"profile", "show", "--rules", "r.toml"}, "--rules"},
+        // One rule for every whole number, balance's included.
+        {{"balance", "--threads", "0x10"}, "--threads: must be a whole number"},
+        {{"balance", "--threads", "0"}, "--threads"},
+        {{"balance", "--threads", "+4"}, "--threads"},
+        {{"balance", "--shard", "0/3"}, "--shard"},
+        {{"balance", "--shard", "4/3"}, "--shard"},
+        {{"balance", "--shard", "0x1/3"}, "--shard"},
+        {{"balance", "--rules", ""}, "--rules"},
+        {{"balance", "merge"}, "DIR"},
+        {{"balance", "--hours", "2", "merge", "p1"}, "--hours: is for playing"},
+        {{"balance", "merge", "p1", "--shard", "1/2"}, "--shard"},
+        // Options of one game, given with balance, would be ignored.
+        {{"--seconds", "5", "balance"}, "--seconds"},
+        {{"--data-dir", "X", "balance"}, "--data-dir"},
+        {{"--rules", "r.toml", "balance"}, "--rules"},
+        {{"--seed", "3", "balance", "--hours", "2"}, "--seed"},
     };
     for (const auto& refusal : refusals) {
         SCOPED_TRACE(refusal.words.front() + " " + refusal.words.back().substr(0, 30));
@@ -109,6 +131,39 @@ TEST(CommandLine, ProfileRepairTakesTheDataFolderBeforeOrAfterIt) {
         EXPECT_EQ(options.command, app::Command::ProfileRepair);
         EXPECT_EQ(options.dataDir, "/x");
     }
+}
+
+TEST(CommandLine, BalanceTakesItsRulesShardsAndMerge) {
+    app::Options options;
+    EXPECT_EQ(
+        Parse({"balance", "--rules", "a.toml", "--against", "b.json", "--shard", "2/3", "--threads", "16"},
+              options),
+        std::nullopt);
+    EXPECT_EQ(options.balance.rules, "a.toml");
+    EXPECT_EQ(options.balance.against, "b.json");
+    EXPECT_EQ(options.balance.shard, "2/3");
+    EXPECT_EQ(options.balance.threads, 16u);
+    app::Options merging;
+    EXPECT_EQ(Parse({"balance", "merge", "p1", "p2", "--out", "all"}, merging), std::nullopt);
+    EXPECT_TRUE(merging.balance.merge);
+    EXPECT_EQ(merging.balance.mergeFolders, (std::vector<std::string>{"p1", "p2"}));
+    EXPECT_EQ(merging.balance.out, "all");
+    app::Options showing;
+    EXPECT_EQ(Parse({"rules", "show", "--rules", "a.toml"}, showing), std::nullopt);
+    EXPECT_EQ(showing.command, app::Command::RulesShow);
+    EXPECT_EQ(showing.rulesFile, "a.toml");
+}
+
+// Each option's line of the help names what it takes, and no note runs into the next column.
+TEST(CommandLine, HelpLabelsEachArgumentByWhatItNames) {
+    app::Options options;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Parse({"--help"}, options), 0);
+    const std::string help = testing::internal::GetCapturedStdout();
+    for (const char* line : {"--screenshot TEXT:FILE ", "--data-dir TEXT:FOLDER ", "--rules TEXT:FILE "}) {
+        EXPECT_THAT(help, testing::HasSubstr(line));
+    }
+    EXPECT_THAT(help, testing::Not(testing::HasSubstr("Needs:")));
 }
 
 }  // namespace

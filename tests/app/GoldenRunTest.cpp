@@ -38,9 +38,9 @@ TEST(GoldenRun, SeedOneTenMinutesWithTheAutomaticPlayer) {
 
     EXPECT_EQ(
         LastLine(lines),
-        "end     10:00  stage 36  gold 138  gems 728  felled 45  bosses lost 1  hero falls 12  merges 101  "
-        "upgrades 60  draws 0  potions 2  cats 6  bubbles 14");
-    EXPECT_EQ(Fnv1a(lines), 2377959232772268194ull) << lines;
+        "end     10:00  stage 35  gold 223  gems 758  felled 53  bosses lost 2  hero falls 2  merges 98  "
+        "upgrades 66  draws 0  potions 17  cats 4  bubbles 15");
+    EXPECT_EQ(Fnv1a(lines), 9598845875314140717ull) << lines;
 }
 
 }  // namespace

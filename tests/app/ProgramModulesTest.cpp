@@ -33,8 +33,12 @@ std::string Slurp(const std::filesystem::path& file) {
 
 Ran RunProgram(const std::filesystem::path& program, const GameTempFolder& folder,
                std::vector<std::string> words) {
-    words.insert(words.begin(), {program.string(), "--data-dir", (folder / "data-dir").string(),
-                                 "--cloud-dir", (folder / "cloud-dir").string()});
+    // Balance plays its seeds in folders of its own and refuses one game's folders.
+    if (words.empty() || words.front() != "balance") {
+        words.insert(words.begin(), {"--data-dir", (folder / "data-dir").string(), "--cloud-dir",
+                                     (folder / "cloud-dir").string()});
+    }
+    words.insert(words.begin(), program.string());
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);

@@ -41,6 +41,9 @@ TEST(AutoplayPolicy, ChooseMergeTakesTheLowestPairWorthMerging) {
         {"a surplus is more than the attack slots and a pair", Strip({2, 2, 2, 2, 2, 2, 2, 2}, {2}),
          upgradedTwo, std::nullopt},
         {"an upgraded next level draws merges", Strip({1, 1}), {0, 1, 5}, SlotDrag{1, 0}},
+        // What the merge makes throws no harder, but one ball frees a slot.
+        {"levels of equal damage merge", Strip({3, 0, 3}), {0, 1, 2, 9, 9}, SlotDrag{2, 0}},
+        {"a next level one weaker does not", Strip({3, 3}, {}), {0, 1, 2, 9, 8, 8, 8, 8, 8}, std::nullopt},
         // Level 4 upgraded past level 5, but the eight level 9s throw harder still.
         {"a kept level that could never throw merges",
          Strip({9, 9, 9, 9, 9, 9, 9, 9}, {4, 4}),
@@ -158,6 +161,11 @@ TEST(AutoplayPolicy, ChooseDrawSavesForTenOfTheWeakestTypeWithRoom) {
          100,
          {Type(5, 60), Type(1, 9), Type(5, 60), Type(5, 60)},
          DrawChoice{1, false}},
+        {"exactly ten cells left take ten at once",
+         900,
+         {Type(5, 60), Type(1, 10), Type(5, 60), Type(5, 60)},
+         DrawChoice{1, true}},
+        {"and save up for them", 899, {Type(5, 60), Type(1, 10), Type(5, 60), Type(5, 60)}, std::nullopt},
         {"a full type is skipped",
          900,
          {Type(4, 60), Type(1, 0), Type(5, 60), Type(6, 60)},

@@ -21,6 +21,8 @@
 #include "scenes/Arenas.h"
 #include "scenes/BattleAssets.h"
 #include "scenes/BattleTemplates.h"
+#include "scenes/RuleTable.h"
+#include "scenes/Rules.h"
 #include "scenes/Tunables.h"
 #include "scenes/scene_catalog.h"
 #include "screens/MapLoader.h"
@@ -140,22 +142,29 @@ TEST(Arenas, OnlyAnArenasOwnLayoutIsGivenItsBakedMesh) {
         << "walkable ground where the moved prop now stands";
 }
 
+// At the default spawn distance and at either end of the range a rules file may choose.
 TEST(Arenas, EachMeshLeadsStraightFromTheHeroStartToTheSpawner) {
     const scenes::arenas::ArenaSet arenas;
     const glm::vec3 hero = scenes::tunables::kHeroStart;
-    const glm::vec3 spawner = scenes::tunables::kSpawnerPosition;
-    for (int index = 0; index < kArenaCount; ++index) {
-        SCOPED_TRACE("arena " + std::to_string(index));
-        const auto surface = arenas.WalkableGround(index);
-        ASSERT_NE(dynamic_cast<const engine::DetourNavMesh*>(surface.get()), nullptr)
-            << "fell back to open ground";
-        EXPECT_TRUE(OnSurface(*surface, hero));
-        EXPECT_TRUE(OnSurface(*surface, spawner));
-        const auto path = surface->findPath(hero, spawner);
-        ASSERT_FALSE(path.empty());
-        EXPECT_LT(HorizontalDistance(path.back(), spawner), 0.05f) << "the spawner is cut off from the hero";
-        EXPECT_EQ(path.size(), 2u) << "a prop stands in the hero's way";
-    }
+    const scenes::RuleEntry* distance = scenes::FindRule("enemy_spawn_distance");
+    ASSERT_NE(distance, nullptr);
+    for (double chosen : {distance->lowest, double(scenes::Rules{}.spawnDistance), distance->highest})
+        for (int index = 0; index < kArenaCount; ++index) {
+            scenes::Rules rules;
+            rules.spawnDistance = static_cast<float>(chosen);
+            const glm::vec3 spawner = rules.SpawnerPosition();
+            SCOPED_TRACE("arena " + std::to_string(index) + ", spawner " + std::to_string(chosen) + " ahead");
+            const auto surface = arenas.WalkableGround(index);
+            ASSERT_NE(dynamic_cast<const engine::DetourNavMesh*>(surface.get()), nullptr)
+                << "fell back to open ground";
+            EXPECT_TRUE(OnSurface(*surface, hero));
+            EXPECT_TRUE(OnSurface(*surface, spawner));
+            const auto path = surface->findPath(hero, spawner);
+            ASSERT_FALSE(path.empty());
+            EXPECT_LT(HorizontalDistance(path.back(), spawner), 0.05f)
+                << "the spawner is cut off from the hero";
+            EXPECT_EQ(path.size(), 2u) << "a prop stands in the hero's way";
+        }
 }
 
 TEST(Arenas, PathsPastAPropGoAroundIt) {
