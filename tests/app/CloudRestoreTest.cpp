@@ -29,7 +29,7 @@ struct Installation {
     Installation(const std::filesystem::path& data, const std::filesystem::path& cloudFolder)
         : stores(platform::PreferenceDatabase::open(data)),
           cloud(cloudFolder, [this](std::function<void()> call) { runtime.postToNextFrame(std::move(call)); },
-                {}),
+                {.pacing = platform::ServiceWorker::Pacing::NextFrame}),
           services{stores->secure(), stores->engine(), &record, autoplay::JoinEveryBattle(tally)} {
         online.client = &cloud;
         services.online = &online;

@@ -19,7 +19,8 @@ struct OnlineWorld {
     explicit OnlineWorld(const std::filesystem::path& cloudFolder, bool declineAutomatic = false)
         : client(cloudFolder,
                  [this](std::function<void()> call) { runtime.postToNextFrame(std::move(call)); },
-                 {.declineAutomaticSignIn = declineAutomatic}) {
+                 {.declineAutomaticSignIn = declineAutomatic,
+                  .pacing = platform::ServiceWorker::Pacing::NextFrame}) {
         session.client = &client;
         runtime.registerScene("Online", [this](engine::Scene& scene) {
             auto& made = scene.createObject("GooglePlayAPI").addComponent<GooglePlayAPI>();

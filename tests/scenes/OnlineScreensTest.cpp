@@ -24,7 +24,7 @@ struct OnlineBattle : ::testing::Test {
     platform::LocalGameServices cloud{
         cloudFolder.path(),
         [this](std::function<void()> call) { game.runtime.postToNextFrame(std::move(call)); },
-        {.declineAutomaticSignIn = true}};
+        {.declineAutomaticSignIn = true, .pacing = platform::ServiceWorker::Pacing::NextFrame}};
     OnlineSession session{&cloud};
 
     void SetUp() override {
