@@ -8,6 +8,7 @@
 #include "battle/BattleRecord.h"
 #include "engine/runtime.h"
 #include "game_data/ProgressKeys.h"
+#include "online/GooglePlayAPI.h"
 #include "platform/secure_preferences.h"
 #include "scenes/StartScene.h"
 #include "scenes/scene_catalog.h"
@@ -70,6 +71,7 @@ int runHeadless(engine::Runtime& runtime, platform::SecurePreferences& progress,
     }
     PrintLine(out, "end   ", elapsed, progress, record, autoplay);
     std::fflush(out);
+    SaveToCloudBeforeExit();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     // Wall time differs from run to run, so it stays out of the repeatable lines.
     std::fprintf(stderr, "catball: %.1f s of game time in %.3f s (%.0f times real time)\n",
