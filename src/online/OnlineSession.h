@@ -15,8 +15,8 @@ struct OnlineSession {
     engine::Ticks unwrittenPlayTime = 0;
     // The slot as this session last saw it, which the last save as the
     // program ends commits on: there is no frame left to open it in.
-    platform::SavedGameMetadata lastSlot;
+    platform::SavedGameMetadata lastSlot{};
     // A restore reloads the battle, and with it the settings window that
     // would have said so; the new scene's component says it instead.
-    std::string noticeAfterReload;
+    std::string noticeAfterReload{};
 };
