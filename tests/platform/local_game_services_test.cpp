@@ -176,21 +176,27 @@ TEST(LocalGameServices, ASlotKeepsItsBytesAndMetadataAcrossStarts) {
     EXPECT_EQ(again.read(slot), (std::vector<std::uint8_t>{1, 2, 3}));
 }
 
-// Two commits on the same opened version conflict; the version played longer stays, whichever came first.
-TEST(LocalGameServices, AConflictIsWonByTheLongerPlayedTime) {
+// The version played longer stays, whether the second commit conflicts (made
+// on the version the first one also opened) or comes after it on the latest.
+TEST(LocalGameServices, TheLongerPlayedTimeWinsEveryCommit) {
     struct Case {
         std::int64_t firstMs, secondMs;
+        bool secondOnTheLatest;
         std::uint8_t kept;
     };
-    for (const Case& c : {Case{9000, 4000, 1}, Case{4000, 9000, 2}}) {
+    const Case cases[] = {
+        {9000, 4000, false, 1}, {4000, 9000, false, 2}, {9000, 4000, true, 1},
+        {4000, 9000, true, 2},  {4000, 4000, true, 2},  {4000, 4000, false, 1},
+    };
+    for (const Case& c : cases) {
         TempFolder folder;
         Cloud cloud(folder.path());
         cloud.signIn();
         const auto base = cloud.open();
         cloud.commit(base, c.firstMs, {1});
-        cloud.commit(base, c.secondMs, {2});
+        cloud.commit(c.secondOnTheLatest ? cloud.open() : base, c.secondMs, {2});
         EXPECT_EQ(cloud.read(cloud.open()), std::vector<std::uint8_t>{c.kept})
-            << c.firstMs << " " << c.secondMs;
+            << c.firstMs << " " << c.secondMs << " " << c.secondOnTheLatest;
     }
 }
 
