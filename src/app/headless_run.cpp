@@ -71,12 +71,13 @@ int runHeadless(engine::Runtime& runtime, platform::SecurePreferences& progress,
     }
     PrintLine(out, "end   ", elapsed, progress, record, autoplay);
     std::fflush(out);
-    SaveToCloudBeforeExit();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     // Wall time differs from run to run, so it stays out of the repeatable lines.
     std::fprintf(stderr, "catball: %.1f s of game time in %.3f s (%.0f times real time)\n",
                  engine::ticksToSeconds(elapsed), wall,
                  wall > 0 ? engine::ticksToSeconds(elapsed) / wall : 0.0);
+    // After the figure above: a held cloud may keep this waiting a little, the battle not.
+    SaveToCloudBeforeExit();
     // What a long run must not pile up.
     auto& scene = runtime.scene();
     std::fprintf(stderr, "catball: live objects %zu, routines %zu, delayed calls %zu\n", scene.objectCount(),

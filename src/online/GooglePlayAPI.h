@@ -40,7 +40,7 @@ class GooglePlayAPI : public engine::Component {
     // Played time is written this often, not every frame: it is one commit each time.
     static constexpr float kPlayTimeWriteSeconds = 5.0f;
     // Long enough for a free cloud many times over; a held one does not keep the player waiting.
-    static constexpr std::chrono::milliseconds kLastSaveWait{3000};
+    static constexpr std::chrono::milliseconds kLastSaveWait{1000};
 
     // Set by the scene before the component wakes. Without a session there is
     // no client: nothing is reported or saved, and the timers count for this
