@@ -128,18 +128,23 @@ void GooglePlayAPI::ShowScreen(void (GooglePlayAPI::*open)()) {
         return;
     }
     if (!client->isSignedIn()) {
-        client->signIn(platform::SignInKind::Interactive,
-                       [self = engine::Handle<GooglePlayAPI>(this), open](bool ok) {
-                           auto* api = self.get();
-                           if (api == nullptr) return;
-                           if (!ok) {
-                               api->Tell(ServiceOutcome::CouldNotReach);
-                               return;
-                           }
-                           (api->*open)();
-                       });
+        SignInThen(open);
     }
     (this->*open)();
+}
+
+// An interactive sign-in that goes on with `next` once it succeeds, and says so when it fails.
+void GooglePlayAPI::SignInThen(void (GooglePlayAPI::*next)()) {
+    Client()->signIn(platform::SignInKind::Interactive,
+                     [self = engine::Handle<GooglePlayAPI>(this), next](bool ok) {
+                         auto* api = self.get();
+                         if (api == nullptr) return;
+                         if (!ok) {
+                             api->Tell(ServiceOutcome::CouldNotReach);
+                             return;
+                         }
+                         (api->*next)();
+                     });
 }
 
 void GooglePlayAPI::OpenAchievementScreen() {
@@ -205,23 +210,10 @@ void GooglePlayAPI::LoadFromData() {
         return;
     }
     if (!CheckLogin()) {
-        SignInThenRestore();
+        SignInThen(&GooglePlayAPI::LoadFromCloud);
         return;
     }
     LoadFromCloud();
-}
-
-void GooglePlayAPI::SignInThenRestore() {
-    Client()->signIn(platform::SignInKind::Interactive,
-                     [self = engine::Handle<GooglePlayAPI>(this)](bool ok) {
-                         auto* api = self.get();
-                         if (api == nullptr) return;
-                         if (!ok) {
-                             api->Tell(ServiceOutcome::CouldNotReach);
-                             return;
-                         }
-                         api->LoadFromCloud();
-                     });
 }
 
 void GooglePlayAPI::LoadFromCloud() {

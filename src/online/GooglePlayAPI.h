@@ -113,7 +113,7 @@ class GooglePlayAPI : public engine::Component {
     void OpenAchievementScreen();
     void OpenLeaderboardScreen();
     void TellUnlessSignedOut(platform::ServiceStatus status);
-    void SignInThenRestore();
+    void SignInThen(void (GooglePlayAPI::*next)());
     void ShowNotice(const std::string& text);
     void CountPlayTime(engine::Ticks elapsed);
     void CountSaveTime(engine::Ticks elapsed);
