@@ -41,7 +41,6 @@ bool LocalGameServices::Attempt(const char* doing, Work&& work) {
         try {
             database_.setUp();
             work();
-            warnings_.succeeded();
             return true;
         } catch (const StoreError& error) {
             if (database_.locked() && waited < options_.lockedPatience && worker_.pause(pause)) {

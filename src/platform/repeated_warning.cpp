@@ -9,16 +9,15 @@ void RepeatedWarning::failed(const std::string& doing, const std::string& reason
         ++repeats_;
         return;
     }
-    succeeded();
+    sayRepeats();
     reason_ = reason;
     engine::log().warn("game services: cannot {}: {}", doing, reason);
 }
 
-void RepeatedWarning::succeeded() {
+void RepeatedWarning::sayRepeats() {
     if (repeats_ > 0) {
         engine::log().warn("game services: {} more requests failed the same way: {}", repeats_, reason_);
     }
-    reason_.clear();
     repeats_ = 0;
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/log.h"
 #include "platform/cloud_folder.h"
+#include "platform/sqlite_connection.h"
 #include "platform/test_folder.h"
 #include "support/cloud_lock.h"
 
@@ -249,28 +250,37 @@ TEST(LocalGameServices, ACloudHeldByAnotherProgramIsWaitedForOffTheGameThread) {
     }
 }
 
+// Writes refused while reads still work (another program in the middle of a
+// write): the refusals are warned of once, the reads between them do not
+// start the count again.
 TEST(LocalGameServices, ARepeatedFailureIsWarnedOfOnceWithItsCount) {
     TempFolder folder;
+    {
+        Cloud earlier(folder.path());
+        earlier.signIn();
+    }
     engine::LogCapture log;
     {
-        CloudLock lock(cloudDatabasePath(folder.path()));
         Cloud cloud(folder.path(),
                     LocalGameServices::Options{.lockedPatience = std::chrono::milliseconds(0)});
-        cloud.signIn();
+        SqliteConnection other(cloudDatabasePath(folder.path()), SQLITE_OPEN_READWRITE);
+        other.execute("BEGIN IMMEDIATE");
         for (int report = 0; report < 5; ++report) {
             cloud.services.reportProgress("a" + std::to_string(report), 10.0);
+            cloud.services.openSavedGame("FileName", {});
             cloud.services.reportScore("board", report + 1, {});
         }
         ASSERT_TRUE(cloud.services.waitForPendingWork(std::chrono::seconds(10)));
+        other.execute("ROLLBACK");
     }
     std::vector<std::string> warnings;
     for (const auto& line : log.lines()) {
         if (line.level == spdlog::level::warn) warnings.push_back(line.text);
     }
     ASSERT_EQ(warnings.size(), 2u) << ::testing::PrintToString(warnings);
-    EXPECT_NE(warnings[0].find("cannot read the account"), std::string::npos) << warnings[0];
-    // The account, the sign-in, five achievements and five scores: twelve failures, one warning.
-    EXPECT_NE(warnings[1].find("11 more requests failed the same way"), std::string::npos) << warnings[1];
+    EXPECT_NE(warnings[0].find("cannot report an achievement"), std::string::npos) << warnings[0];
+    // Five achievements and five scores: ten refusals, one warning and the count.
+    EXPECT_NE(warnings[1].find("9 more requests failed the same way"), std::string::npos) << warnings[1];
 }
 
 TEST(CloudFolder, CommandLineThenVariableThenDataHome) {
