@@ -1,10 +1,9 @@
 #pragma once
 
-#include "engine/game_clock.h"
+#include <string>
 
-namespace platform {
-class GameServices;
-}
+#include "engine/game_clock.h"
+#include "platform/game_services.h"
 
 // What the online services keep across scene loads. The battle scene reloads
 // each time the hero falls, far more often than every 120 seconds, so a save
@@ -14,4 +13,10 @@ struct OnlineSession {
     platform::GameServices* client = nullptr;
     engine::Ticks timerSave = 0;
     engine::Ticks unwrittenPlayTime = 0;
+    // The slot as this session last saw it, which the last save as the
+    // program ends commits on: there is no frame left to open it in.
+    platform::SavedGameMetadata lastSlot{};
+    // A restore reloads the battle, and with it the settings window that
+    // would have said so; the new scene's component says it instead.
+    std::string noticeAfterReload{};
 };
