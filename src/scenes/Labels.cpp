@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "scenes/Frames.h"
 #include "scenes/Palette.h"
 #include "scenes/PlaceholderArt.h"
 #include "scenes/ScreenLayout.h"
@@ -59,7 +60,7 @@ IconAndCaption SplitForIcon(const engine::ui::WidgetDef& button) {
                     {size.x - side - 3.0f * kInset, size.y})};
     }
     // The caption keeps the lower band it needs to stay readable; the icon fills the rest.
-    const float captionHeight = std::max(24.0f, size.y * 0.38f);
+    const float captionHeight = std::max(24.0f, size.y * 0.44f);
     const float side = std::min(size.x - 2.0f * kInset, size.y - captionHeight - kInset);
     return {Box(button.name + "Icon", {(size.x - side) * 0.5f, captionHeight}, {side, side}),
             Box(button.name + "Label", {0.0f, 0.0f}, {size.x, captionHeight})};
@@ -90,6 +91,7 @@ engine::ui::Button& MakeLabelledButton(engine::Scene& scene, engine::Transform& 
                                        const engine::ui::WidgetDef& def, int index, int fontSize,
                                        glm::vec4 colour, engine::PictureRef icon) {
     auto& button = engine::ui::makeButton(scene, parent, def, colour);
+    frames::Dress(*button.gameObject().getComponent<engine::ui::Image>(), frames::kButton);
     SetLabelIndex(MakeButtonCaption(scene, button, def, fontSize, std::move(icon)), index);
     return button;
 }
@@ -105,6 +107,7 @@ engine::ui::Button& MakeCloseButton(engine::Scene& scene, engine::Transform& win
                                     engine::ui::WidgetDef def, glm::vec4 colour) {
     def.name = layout::kCloseButtonName;
     auto& button = engine::ui::makeButton(scene, window, def, colour);
+    frames::Dress(*button.gameObject().getComponent<engine::ui::Image>(), frames::kButton);
     engine::ui::WidgetDef icon = engine::ui::WidgetDef::stretched(def.name + "Icon");
     icon.size = {-8.0f, -8.0f};
     MakeIcon(scene, button.transform(), icon, art::IconPicture("Close"));

@@ -10,6 +10,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "scenes/Frames.h"
 #include "scenes/Labels.h"
 #include "scenes/Palette.h"
 #include "scenes/PlaceholderArt.h"
@@ -76,6 +77,7 @@ SettingsPanel BuildSettingsPanel(engine::Scene& scene, engine::GameObject& canva
     auto& panel =
         engine::ui::makeImage(scene, window.transform(), WidgetDef::centred("SettingPanel", {600.0f, 640.0f}),
                               nullptr, palette::kDialog);
+    frames::Dress(panel, frames::kWindow);
     auto& root = panel.transform();
     MakeLabel(scene, root, WidgetDef::centred("SettingTitle", {400.0f, 80.0f}, {0.0f, 250.0f}),
               rows::kSetting, 48);

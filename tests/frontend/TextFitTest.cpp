@@ -78,7 +78,7 @@ TEST_F(FontFixture, JapaneseLinesKeepKatakanaWordsWholeAndNeverStartWithAMark) {
     EXPECT_EQ(narrow.size, 22) << "far too narrow for the whole word: it wraps at the full size";
     EXPECT_GT(narrow.lines.size(), 1u);
 
-    const auto pack = frontend::fitText(font, "クリティカルポーション5個", 13, 96, 34);
+    const auto pack = frontend::fitText(font, "クリティカルポーション5個", 16, 128, 41);
     ASSERT_TRUE(pack.fits);
     for (const std::string& line : pack.lines) {
         EXPECT_NE(line.rfind("ー", 0), 0u) << line;

@@ -30,8 +30,8 @@ TEST(EquipmentScreens, WindowsStartHiddenWhereTheLayoutPutsThem) {
     const ui::Rect fullWindow{{20.0f, 100.0f}, {700.0f, 1120.0f}};
     EXPECT_EQ(RectOf(*built.equipScreen), fullWindow);
     EXPECT_EQ(RectOf(*built.shopWindow), fullWindow);
-    EXPECT_EQ(RectOf(*built.openEquipButton), (ui::Rect{{460.0f, 130.0f}, {540.0f, 200.0f}}));
-    EXPECT_EQ(RectOf(*built.openShopButton), (ui::Rect{{550.0f, 130.0f}, {630.0f, 200.0f}}));
+    EXPECT_EQ(RectOf(*built.openEquipButton), (ui::Rect{{454.0f, 110.0f}, {536.0f, 206.0f}}));
+    EXPECT_EQ(RectOf(*built.openShopButton), (ui::Rect{{541.0f, 110.0f}, {623.0f, 206.0f}}));
     EXPECT_GE(built.combiPieces.size(), 4u);
 
     // The four lists sit side by side inside the screen, with the equipped row above them.
