@@ -8,6 +8,8 @@
 
 #include "audio/ObjPlay.h"
 #include "engine/game_object.h"
+#include "engine/runtime.h"
+#include "engine/runtime.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -22,6 +24,7 @@
 #include "items/EquipSettingWindow.h"
 #include "items/EquipShop.h"
 #include "items/EquipWindow.h"
+#include "scenes/EmptyListHint.h"
 #include "scenes/Frames.h"
 #include "scenes/Labels.h"
 #include "scenes/Palette.h"
@@ -29,6 +32,7 @@
 #include "scenes/ScreenLayout.h"
 #include "scenes/WidgetPlacing.h"
 #include "screens/ResultWindow.h"
+#include "text/ScreenPhrases.h"
 
 namespace scenes {
 
@@ -170,7 +174,15 @@ void AddLists(engine::Scene& scene, ui::Image& panel, EquipWindow& window, Equip
         ui::ScrollViewDef def;
         def.widget = area;
         def.layout = grid;
+        auto& hint = Label(scene, panel.transform(),
+                           Box("EmptyHint" + std::to_string(type), {left + 8.0f, 40.0f},
+                               {kListSize.x - 16.0f, kListSize.y - 40.0f}),
+                           22);
+        hint.setText(PhraseFor(scene.runtime().device(), ScreenPhrase::EmptyEquipment));
         auto& view = ui::makeScrollView(scene, panel.transform(), def);
+        auto& empty = view.gameObject().addComponent<EmptyListHint>();
+        empty.Content = engine::Handle<engine::GameObject>(view.content()->gameObject());
+        empty.Hint = engine::Handle<engine::GameObject>(hint.gameObject());
         auto& list = view.gameObject().addComponent<EquipList>();
         list.ContantsList = engine::Handle<engine::GameObject>(view.content()->gameObject());
         list.ItemSlotTemplate = built.listCell;

@@ -139,3 +139,36 @@ TEST(EquipmentScreens, SecondWindowsLogTheirMessagesAndLeaveTheFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EquipmentScreens, AnEmptyListSaysWherePiecesComeFromUntilOneArrives) {
+    EquipmentScene world;
+    world.setCells(0, {3});
+    world.click(*world.screens.openEquipButton);
+    world.step();
+    auto hint = [&world](int type) {
+        engine::GameObject* found = world.scene().findObject("EmptyHint" + std::to_string(type));
+        return found != nullptr && found->activeInHierarchy() ? found->getComponent<engine::ui::Text>()
+                                                              : nullptr;
+    };
+    EXPECT_EQ(hint(0), nullptr) << "the head list holds a piece";
+    for (int type = 1; type < 4; ++type) {
+        SCOPED_TRACE(type);
+        ASSERT_NE(hint(type), nullptr);
+        EXPECT_EQ(hint(type)->text(), "No pieces yet. Draw them in the Shop with gems.");
+    }
+
+    world.store->AddGem(100);
+    world.click(*world.screens.closeEquipButton);
+    world.click(*world.screens.openShopButton);
+    world.click(*world.screens.drawOne[2]);
+    world.click(*world.screens.closeResultButton);
+    world.click(*world.screens.closeShopButton);
+    world.click(*world.screens.openEquipButton);
+    world.step();
+    EXPECT_EQ(hint(2), nullptr) << "a drawn armour fills its list";
+    EXPECT_NE(hint(3), nullptr);
+}
+
+}  // namespace
