@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -43,11 +44,12 @@ std::filesystem::path FreshFolder(const char* what) {
 
 // The game as the window plays it, drawn offscreen.
 struct DrawnGame {
-    explicit DrawnGame(const char* what, bool autoplay = false)
+    explicit DrawnGame(const char* what, bool autoplay = false, bool inWindow = false)
         : stores(platform::PreferenceDatabase::open(FreshFolder(what))),
           services{stores->secure(), stores->engine(), &record},
           runtime(1),
-          screen(frontend::Screen::offscreen(540, 960)) {
+          screen(inWindow ? frontend::Screen::window("Catball bench", 540, 960)
+                          : frontend::Screen::offscreen(540, 960)) {
         if (autoplay) {
             services.joinBattle = autoplay::JoinEveryBattle(tally);
         }
@@ -97,6 +99,44 @@ void BM_DrawnBattleFrame(benchmark::State& state) {
     state.counters["drawing_share"] = drawing / static_cast<double>(state.iterations()) / kFrame;
 }
 BENCHMARK(BM_DrawnBattleFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// One battle frame, simulated, drawn and presented, in wall time and in the CPU time of the whole process
+// (the window system's threads included), each over 1/60 s: offscreen (argument 0), and in a real window
+// with the renderer the window chooses (argument 1; needs a display, as under xvfb-run).
+void BM_BattleFrameWallAndCpu(benchmark::State& state) {
+    const bool inWindow = state.range(0) == 1;
+    frontend::SdlContext sdl(inWindow ? SDL_INIT_VIDEO : 0);
+    if (inWindow && !frontend::SdlContext::hasDisplay()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    DrawnGame game(inWindow ? "frame-window" : "frame-offscreen", true, inWindow);
+    game.playIntoBattle(20.0);
+    const auto startedWall = std::chrono::steady_clock::now();
+    const double startedCpu = ProcessCpuSeconds();
+    for (auto _ : state) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+        }
+        game.session->frame(kFrame);
+    }
+    const double frames = static_cast<double>(state.iterations());
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedWall).count();
+    state.counters["wall_share_of_60hz_frame"] = wall / frames / kFrame;
+    state.counters["cpu_share_of_60hz_frame"] = (ProcessCpuSeconds() - startedCpu) / frames / kFrame;
+}
+BENCHMARK(BM_BattleFrameWallAndCpu)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->UseRealTime();
 
 void BM_StartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {

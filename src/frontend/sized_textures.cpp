@@ -41,13 +41,17 @@ bool SizedTextures::copySliced(SDL_Texture& source, const SDL_FRect& target, int
     }
     const std::size_t bytes = static_cast<std::size_t>(at.w) * static_cast<std::size_t>(at.h) * 4u;
     const int shownPixels = border > 0 ? static_cast<int>(std::lround(shown)) : 0;
-    SDL_Texture* sized = sized_.find(Key{&source, at.w, at.h, border, shownPixels}, bytes, [&] {
+    CopyModes modes = CopyModes::of(source);
+    const Uint32 colour =
+        static_cast<Uint32>(modes.red) << 16 | static_cast<Uint32>(modes.green) << 8 | modes.blue;
+    SDL_Texture* sized = sized_.find(Key{&source, at.w, at.h, border, shownPixels, colour}, bytes, [&] {
         return redraw(source, at.w, at.h, border, static_cast<float>(shownPixels));
     });
     if (sized == nullptr) {
         return false;
     }
-    CopyModes::of(source).applyTo(*sized);
+    modes.red = modes.green = modes.blue = 255;
+    modes.applyTo(*sized);
     return SDL_RenderCopy(&renderer_, sized, nullptr, &at) == 0;
 }
 
@@ -70,9 +74,10 @@ SDL_Texture* SizedTextures::redraw(SDL_Texture& source, int width, int height, i
         SDL_DestroyTexture(sized);
         return nullptr;
     }
-    // The source's own pixels, alpha and all, unblended and untinted; its modes are put back after.
+    // The source's own pixels and alpha, unblended, in its colour but not its alpha; its modes are put back
+    // after.
     const CopyModes kept = CopyModes::of(source);
-    CopyModes{SDL_BLENDMODE_NONE}.applyTo(source);
+    CopyModes{SDL_BLENDMODE_NONE, kept.red, kept.green, kept.blue, 255}.applyTo(source);
     bool drawn = true;
     if (border > 0) {
         int textureWidth = 0;

@@ -3,6 +3,10 @@
 #include "engine/picture.h"
 #include "engine/ui/image.h"
 
+namespace engine::ui {
+class Slider;
+}
+
 // Which picture each window, panel, button, tab, plate and bubble is stretched from, and how large its
 // corners show, so every screen's frames come from one set in the art's own style. The pictures are
 // drawn near white; the widget's colour (scenes/Palette.h) tints them.
@@ -28,6 +32,9 @@ inline constexpr Frame kBubble{"Ui/Bubble", 0.0f, 0.0f};
 
 // Gives `image` the frame's picture, stretched in nine pieces where the frame has corners.
 engine::ui::Image& Dress(engine::ui::Image& image, const Frame& frame);
+
+// A slider or gauge with a sunken track, a rounded fill and a button for a handle, each in its own colour.
+void DressSlider(engine::ui::Slider& slider);
 
 // A star of an equipment piece's grade.
 engine::PictureRef GradeStar();

@@ -40,7 +40,7 @@ inline constexpr glm::vec4 kEnemyHp{0.85f, 0.2f, 0.2f, 1.0f};
 inline constexpr glm::vec4 kTopBar{0.08f, 0.08f, 0.12f, 0.72f};
 
 // The tutorial's panel and the stage transition's overlay.
-inline constexpr glm::vec4 kTutorial{0.0f, 0.0f, 0.0f, 0.75f};
+inline constexpr glm::vec4 kTutorial{0.62f, 0.46f, 0.38f, 0.95f};
 inline constexpr glm::vec4 kTransition{0.05f, 0.05f, 0.1f, 0.85f};
 // Takes drags without being seen.
 inline constexpr glm::vec4 kInvisible{0.0f, 0.0f, 0.0f, 0.0f};

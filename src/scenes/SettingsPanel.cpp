@@ -31,7 +31,10 @@ engine::ui::Slider& VolumeSlider(engine::Scene& scene, engine::Transform& parent
     def.widget = WidgetDef::centred(std::move(name), kSliderSize, {0.0f, y});
     def.value = 1.0f;
     def.handleSize = kSliderHandle;
-    return engine::ui::makeSlider(scene, parent, def);
+    def.backgroundColour = palette::kInset;
+    auto& slider = engine::ui::makeSlider(scene, parent, def);
+    frames::DressSlider(slider);
+    return slider;
 }
 
 // The switch shows the sound-off picture, and the sound-on picture over it while it is on.

@@ -176,7 +176,10 @@ PotionWidgets AddPotion(engine::Scene& scene, PositonBtn& potions, int index, fl
     gauge.interactable = false;
     gauge.maxValue = index == PositonBtn::kCriPotion ? 60.0f : 40.0f;
     gauge.fillColour = colour;
-    potions.GetPotionSlider.push_back(HandleTo(ui::makeSlider(scene, panel, gauge)));
+    gauge.backgroundColour = palette::kInset;
+    auto& slider = ui::makeSlider(scene, panel, gauge);
+    frames::DressSlider(slider);
+    potions.GetPotionSlider.push_back(HandleTo(slider));
     return made;
 }
 
