@@ -9,7 +9,6 @@
 #include "audio/ObjPlay.h"
 #include "engine/game_object.h"
 #include "engine/runtime.h"
-#include "engine/runtime.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -113,10 +112,11 @@ EquipItemSlot& DressPiece(engine::GameObject& root, glm::vec2 size) {
     row.spacing = {2.0f, 0.0f};
     stars.addComponent<ui::LayoutGroup>().setSettings(row);
     const float starWidth = (size.x * 0.9f - 2.0f * (kStarPictures - 1)) / kStarPictures;
+    const engine::PictureRef starPicture = frames::GradeStar(scene.runtime().resources());
     for (int i = 0; i < kStarPictures; ++i) {
-        auto& star = ui::makeImage(scene, stars.transform(),
-                                   WidgetDef::centred("Star" + std::to_string(i), {starWidth, 0.0f}),
-                                   frames::GradeStar());
+        auto& star =
+            ui::makeImage(scene, stars.transform(),
+                          WidgetDef::centred("Star" + std::to_string(i), {starWidth, 0.0f}), starPicture);
         star.setRaycastTarget(false);
         star.setPreserveAspect(true);
         piece.StarImage.emplace_back(star.gameObject());

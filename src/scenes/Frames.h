@@ -3,6 +3,9 @@
 #include "engine/picture.h"
 #include "engine/ui/image.h"
 
+namespace engine {
+class Resources;
+}
 namespace engine::ui {
 class Slider;
 }
@@ -36,7 +39,7 @@ engine::ui::Image& Dress(engine::ui::Image& image, const Frame& frame);
 // A slider or gauge with a sunken track, a rounded fill and a button for a handle, each in its own colour.
 void DressSlider(engine::ui::Slider& slider);
 
-// A star of an equipment piece's grade.
-engine::PictureRef GradeStar();
+// A star of an equipment piece's grade, one for the whole runtime.
+engine::PictureRef GradeStar(engine::Resources& resources);
 
 }  // namespace scenes::frames

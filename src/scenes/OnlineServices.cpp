@@ -34,10 +34,10 @@ constexpr glm::vec4 kButtonColour{0.35f, 0.55f, 0.8f, 1.0f};
 constexpr glm::vec4 kCloseColour{0.8f, 0.3f, 0.3f, 1.0f};
 constexpr glm::vec2 kPanelSize{640.0f, 960.0f};
 // Wide enough that "Achievements" beside its icon keeps the smallest readable size.
-constexpr glm::vec2 kButtonSize{186.0f, 64.0f};
+constexpr glm::vec2 kButtonSize{180.0f, 64.0f};
 // A row under the settings' sound switch.
 constexpr float kButtonRowY = -270.0f;
-constexpr float kButtonStep = 195.0f;
+constexpr float kButtonStep = 188.0f;
 constexpr float kRowHeight = 56.0f;
 constexpr float kRowsTop = 840.0f;
 
