@@ -51,6 +51,31 @@ TEST_F(FontFixture, TextWrapsBeforeItShrinksAndShrinksWhenWrappingIsNotEnough) {
     EXPECT_EQ(frontend::breakableParts("Buy  now"), (std::vector<std::string>{"Buy  ", "now"}));
 }
 
+TEST_F(FontFixture, NoTextIsLaidOutBelowTheSmallestReadableSize) {
+    struct Case {
+        const char* language;
+        const char* text;
+        int size;
+        float width;
+        float height;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"en", "5ea", 13, 96, 40, true},             // asked smaller: raised to the floor
+        {"en", "Achievements", 22, 40, 24, false},   // too narrow even wrapped: overflows, not tiny
+        {"ja", "アップグレード", 20, 82, 42, true},  // wraps onto a second line at the floor
+        {"ko", "업그레이드", 20, 82, 24, true},      // one line, shrunk no further than needed
+        {"en", "Drag a ball onto another", 30, 120, 30, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.text);
+        TTF_Font& font = *fonts.font(each.language, each.size);
+        const auto fitted = frontend::fitText(font, each.text, each.size, each.width, each.height);
+        EXPECT_GE(fitted.size, frontend::kSmallestSize);
+        EXPECT_EQ(fitted.fits, each.fits);
+    }
+}
+
 float WidthAt(TTF_Font& font, int size, const std::string& text) {
     TTF_SetFontSize(&font, size);
     int width = 0;
