@@ -34,7 +34,7 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 // A label drawn light over the arena would vanish on its snow and sand: an outline of this share of its
 // size keeps it readable on any ground.
-constexpr float kOutlineShare = 0.09f;
+constexpr float kOutlineShare = 0.13f;
 constexpr SDL_Color kOutlineColour{48, 30, 26, 255};
 
 // One line, white; with an outline `outline` pixels wide, drawn dark beneath it.
