@@ -21,6 +21,7 @@
 #include "autoplay/AutoplayTally.h"
 #include "battle/BattleRecord.h"
 #include "engine/runtime.h"
+#include "engine/ui/draw_list.h"
 #include "frontend/assets/asset_catalog.h"
 #include "frontend/picture_textures.h"
 #include "frontend/screen.h"
@@ -155,6 +156,10 @@ void BM_TenMinutesDrawnPeakMemory(benchmark::State& state) {
     constexpr int kMinute = 3600;
     double firstMinute = 0.0;
     double lastMinute = 0.0;
+    // What the screen shows weighs as much as how long the game has run: the widgets drawn at the end of
+    // each of the two minutes say which it was.
+    std::size_t firstItems = 0;
+    std::size_t lastItems = 0;
     for (auto _ : state) {
         frontend::SdlContext sdl(0);
         DrawnGame game("ten-minutes", true);
@@ -169,16 +174,20 @@ void BM_TenMinutesDrawnPeakMemory(benchmark::State& state) {
                    kMinute;
         };
         firstMinute = minuteOf();
+        firstItems = engine::ui::buildDrawList(game.runtime.scene()).size();
         for (int minute = 1; minute < 9; ++minute) {
             minuteOf();
         }
         lastMinute = minuteOf();
+        lastItems = engine::ui::buildDrawList(game.runtime.scene()).size();
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     state.counters["first_minute_ms_per_frame"] = firstMinute;
     state.counters["last_minute_ms_per_frame"] = lastMinute;
+    state.counters["widgets_drawn_first_minute"] = static_cast<double>(firstItems);
+    state.counters["widgets_drawn_last_minute"] = static_cast<double>(lastItems);
 }
 BENCHMARK(BM_TenMinutesDrawnPeakMemory)->Unit(benchmark::kSecond)->Iterations(1);
 
