@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "battle/BattleRecord.h"
 #include "bench_folder.h"
 #include "engine/runtime.h"
+#include "engine/ui/draw_list.h"
 #include "frontend/assets/asset_catalog.h"
 #include "frontend/picture_textures.h"
 #include "frontend/screen.h"
@@ -37,12 +39,13 @@ constexpr double kFrame = 1.0 / 60.0;
 
 // The game as the window plays it, drawn offscreen.
 struct DrawnGame {
-    explicit DrawnGame(const char* what, bool autoplay = false)
+    explicit DrawnGame(const char* what, bool autoplay = false, bool inWindow = false)
         : folder(std::string("window-") + what),
           stores(platform::PreferenceDatabase::open(folder.path())),
           services{stores->secure(), stores->engine(), &record},
           runtime(1),
-          screen(frontend::Screen::offscreen(540, 960)) {
+          screen(inWindow ? frontend::Screen::window("Catball bench", 540, 960)
+                          : frontend::Screen::offscreen(540, 960)) {
         if (autoplay) {
             services.joinBattle = autoplay::JoinEveryBattle(tally);
         }
@@ -95,6 +98,44 @@ void BM_DrawnBattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawnBattleFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// One battle frame, simulated, drawn and presented, in wall time and in the CPU time of the whole process
+// (the window system's threads included), each over 1/60 s: offscreen (argument 0), and in a real window
+// with the renderer the window chooses (argument 1; needs a display, as under xvfb-run).
+void BM_BattleFrameWallAndCpu(benchmark::State& state) {
+    const bool inWindow = state.range(0) == 1;
+    frontend::SdlContext sdl(inWindow ? SDL_INIT_VIDEO : 0);
+    if (inWindow && !frontend::SdlContext::hasDisplay()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    DrawnGame game(inWindow ? "frame-window" : "frame-offscreen", true, inWindow);
+    game.playIntoBattle(20.0);
+    const auto startedWall = std::chrono::steady_clock::now();
+    const double startedCpu = ProcessCpuSeconds();
+    for (auto _ : state) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+        }
+        game.session->frame(kFrame);
+    }
+    const double frames = static_cast<double>(state.iterations());
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedWall).count();
+    state.counters["wall_share_of_60hz_frame"] = wall / frames / kFrame;
+    state.counters["cpu_share_of_60hz_frame"] = (ProcessCpuSeconds() - startedCpu) / frames / kFrame;
+}
+BENCHMARK(BM_BattleFrameWallAndCpu)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->UseRealTime();
+
 void BM_StartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         frontend::SdlContext sdl(0);
@@ -112,6 +153,10 @@ void BM_TenMinutesDrawnPeakMemory(benchmark::State& state) {
     constexpr int kMinute = 3600;
     double firstMinute = 0.0;
     double lastMinute = 0.0;
+    // What the screen shows weighs as much as how long the game has run: the widgets drawn at the end of
+    // each of the two minutes say which it was.
+    std::size_t firstItems = 0;
+    std::size_t lastItems = 0;
     for (auto _ : state) {
         frontend::SdlContext sdl(0);
         DrawnGame game("ten-minutes", true);
@@ -126,16 +171,20 @@ void BM_TenMinutesDrawnPeakMemory(benchmark::State& state) {
                    kMinute;
         };
         firstMinute = minuteOf();
+        firstItems = engine::ui::buildDrawList(game.runtime.scene()).size();
         for (int minute = 1; minute < 9; ++minute) {
             minuteOf();
         }
         lastMinute = minuteOf();
+        lastItems = engine::ui::buildDrawList(game.runtime.scene()).size();
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     state.counters["first_minute_ms_per_frame"] = firstMinute;
     state.counters["last_minute_ms_per_frame"] = lastMinute;
+    state.counters["widgets_drawn_first_minute"] = static_cast<double>(firstItems);
+    state.counters["widgets_drawn_last_minute"] = static_cast<double>(lastItems);
 }
 BENCHMARK(BM_TenMinutesDrawnPeakMemory)->Unit(benchmark::kSecond)->Iterations(1);
 

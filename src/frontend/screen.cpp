@@ -4,6 +4,9 @@
 
 #include <stdexcept>
 
+#include "engine/log.h"
+#include "frontend/renderer_choice.h"
+
 namespace frontend {
 
 std::unique_ptr<Screen> Screen::window(const std::string& title, int width, int height) {
@@ -13,14 +16,12 @@ std::unique_ptr<Screen> Screen::window(const std::string& title, int width, int 
     if (screen->window_ == nullptr) {
         throw std::runtime_error(std::string("the window could not be opened: ") + SDL_GetError());
     }
-    // The best renderer SDL has (OpenGL, GLES, else software), vsynced where it can be.
-    screen->renderer_ = SDL_CreateRenderer(screen->window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (screen->renderer_ == nullptr) {
-        screen->renderer_ = SDL_CreateRenderer(screen->window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (screen->renderer_ == nullptr) {
+    ChosenRenderer chosen = createCheapestRenderer(*screen->window_);
+    if (chosen.renderer == nullptr) {
         throw std::runtime_error(std::string("the window has no renderer: ") + SDL_GetError());
     }
+    screen->renderer_ = chosen.renderer;
+    engine::log().info("Drawing with {}", chosen.description);
     return screen;
 }
 

@@ -1,5 +1,9 @@
 #include "frontend/sized_textures.h"
 
+#include <cmath>
+
+#include "frontend/nine_slice.h"
+
 namespace frontend {
 
 namespace {
@@ -28,7 +32,7 @@ struct CopyModes {
 
 }  // namespace
 
-bool SizedTextures::copy(SDL_Texture& source, const SDL_FRect& target) {
+bool SizedTextures::copySliced(SDL_Texture& source, const SDL_FRect& target, int border, float shown) {
     // Whole pixels as the software renderer makes them of a float rectangle: corner and size cut down.
     const SDL_Rect at{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
                       static_cast<int>(target.h)};
@@ -36,12 +40,18 @@ bool SizedTextures::copy(SDL_Texture& source, const SDL_FRect& target) {
         return true;
     }
     const std::size_t bytes = static_cast<std::size_t>(at.w) * static_cast<std::size_t>(at.h) * 4u;
-    SDL_Texture* sized =
-        sized_.find(Key{&source, at.w, at.h}, bytes, [&] { return redraw(source, at.w, at.h); });
+    const int shownPixels = border > 0 ? static_cast<int>(std::lround(shown)) : 0;
+    CopyModes modes = CopyModes::of(source);
+    const Uint32 colour =
+        static_cast<Uint32>(modes.red) << 16 | static_cast<Uint32>(modes.green) << 8 | modes.blue;
+    SDL_Texture* sized = sized_.find(Key{&source, at.w, at.h, border, shownPixels, colour}, bytes, [&] {
+        return redraw(source, at.w, at.h, border, static_cast<float>(shownPixels));
+    });
     if (sized == nullptr) {
         return false;
     }
-    CopyModes::of(source).applyTo(*sized);
+    modes.red = modes.green = modes.blue = 255;
+    modes.applyTo(*sized);
     return SDL_RenderCopy(&renderer_, sized, nullptr, &at) == 0;
 }
 
@@ -53,7 +63,7 @@ void SizedTextures::forget(const SDL_Texture& source) {
                      });
 }
 
-SDL_Texture* SizedTextures::redraw(SDL_Texture& source, int width, int height) {
+SDL_Texture* SizedTextures::redraw(SDL_Texture& source, int width, int height, int border, float shown) {
     SDL_Texture* sized =
         SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (sized == nullptr) {
@@ -64,10 +74,28 @@ SDL_Texture* SizedTextures::redraw(SDL_Texture& source, int width, int height) {
         SDL_DestroyTexture(sized);
         return nullptr;
     }
-    // The source's own pixels, alpha and all, unblended and untinted; its modes are put back after.
+    // The source's own pixels and alpha, unblended, in its colour but not its alpha; its modes are put back
+    // after.
     const CopyModes kept = CopyModes::of(source);
-    CopyModes{SDL_BLENDMODE_NONE}.applyTo(source);
-    const bool drawn = SDL_RenderCopy(&renderer_, &source, nullptr, nullptr) == 0;
+    CopyModes{SDL_BLENDMODE_NONE, kept.red, kept.green, kept.blue, 255}.applyTo(source);
+    bool drawn = true;
+    if (border > 0) {
+        int textureWidth = 0;
+        int textureHeight = 0;
+        SDL_QueryTexture(&source, nullptr, nullptr, &textureWidth, &textureHeight);
+        // Cleared first: the corners' rounding leaves texels of the new texture that no piece covers.
+        SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(&renderer_);
+        const NinePieces nine =
+            ninePieces(textureWidth, textureHeight, border,
+                       SDL_FRect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)}, shown);
+        for (int at = 0; at < nine.count; ++at) {
+            const CopyPiece& piece = nine.pieces[static_cast<std::size_t>(at)];
+            drawn = drawn && SDL_RenderCopyF(&renderer_, &source, &piece.source, &piece.target) == 0;
+        }
+    } else {
+        drawn = SDL_RenderCopy(&renderer_, &source, nullptr, nullptr) == 0;
+    }
     kept.applyTo(source);
     SDL_SetRenderTarget(&renderer_, previous);
     if (!drawn) {

@@ -34,15 +34,23 @@ class SizedTextures {
     SizedTextures& operator=(const SizedTextures&) = delete;
 
     // Copies the whole of `source` over `target` as SDL_RenderCopyF would, with the source's blend mode,
-    // colour and alpha. False, with nothing drawn, when no sized texture could be had.
-    bool copy(SDL_Texture& source, const SDL_FRect& target);
+    // colour and alpha (a copy is kept per colour, so a colour that changes every frame fills the budget).
+    // False, with nothing drawn, when no sized texture could be had.
+    bool copy(SDL_Texture& source, const SDL_FRect& target) { return copySliced(source, target, 0, 0.0f); }
+    // The same for a picture drawn as nine pieces (frontend/nine_slice.h), corners of `border` texels
+    // shown `shown` pixels wide; a border of 0 copies it whole.
+    bool copySliced(SDL_Texture& source, const SDL_FRect& target, int border, float shown);
     // Drops the copies made of `source`, which is about to be destroyed.
     void forget(const SDL_Texture& source);
     std::size_t bytesHeld() const { return sized_.bytesHeld(); }
 
   private:
-    using Key = std::tuple<SDL_Texture*, int, int>;
-    SDL_Texture* redraw(SDL_Texture& source, int width, int height);
+    // The source, the size shown, for nine pieces the corners' texels and shown pixels, and the source's
+    // colour as 0xRRGGBB: the copy is made in that colour, so that drawing it is a plain blend. SDL's
+    // software renderer blends a tinted copy pixel by pixel in generic code, an untinted one in its fast
+    // blitter; a frame with the storage panel open drew its UI in 1.5 ms tinted at copy time.
+    using Key = std::tuple<SDL_Texture*, int, int, int, int, Uint32>;
+    SDL_Texture* redraw(SDL_Texture& source, int width, int height, int border, float shown);
 
     SDL_Renderer& renderer_;
     PictureTextures* pictures_ = nullptr;

@@ -162,10 +162,10 @@ std::vector<std::string> breakableParts(const std::string& text, CjkBreaks break
 
 FittedText fitText(TTF_Font& font, const std::string& text, int size, float boxWidth, float boxHeight) {
     const std::vector<std::string> paragraphs = paragraphsOf(text);
-    const auto atLeastShare = [size](float share) {
-        return std::max(1, static_cast<int>(std::ceil(static_cast<float>(size) * share)));
+    const int largest = std::max(size, kSmallestSize);
+    const auto atLeastShare = [largest](float share) {
+        return std::max(kSmallestSize, static_cast<int>(std::ceil(static_cast<float>(largest) * share)));
     };
-    const int largest = std::max(size, 1);
     for (int tried = largest; tried >= atLeastShare(kWholeWordShare); --tried) {
         FittedText whole = layOut(font, paragraphs, tried, boxWidth, boxHeight, CjkBreaks::KeepKatakanaWords);
         if (whole.fits) {

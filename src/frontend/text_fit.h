@@ -23,6 +23,9 @@ struct FittedText {
 inline constexpr float kLinePitch = 1.27f;
 // A text is never shrunk below this share of its size: smaller would be unreadable on a phone.
 inline constexpr float kSmallestShare = 0.45f;
+// Nor below this size in canvas units, whatever size it asks for (12 pixels in the 540 x 960 window): where a
+// label cannot fit its box even wrapped at this size, the box is the one to grow.
+inline constexpr int kSmallestSize = 16;
 
 // A katakana word is shrunk down to this share of its text's size before it is
 // broken in two: a short label such as a button's reads better a little smaller
@@ -32,7 +35,8 @@ inline constexpr float kWholeWordShare = 0.75f;
 // Lays `text` out in a box of `boxWidth` x `boxHeight` at `size` or below: at
 // each size it wraps (between words, and between any two CJK characters) and
 // takes the first size at which the lines fit. Katakana words are first kept
-// whole, down to kWholeWordShare of the size. A newline always breaks.
+// whole, down to kWholeWordShare of the size. A newline always breaks. No size
+// below kSmallestSize is used: a smaller `size` is raised to it.
 // `font` is resized while measuring; the units are the font's pixels.
 FittedText fitText(TTF_Font& font, const std::string& text, int size, float boxWidth, float boxHeight);
 

@@ -17,23 +17,47 @@ struct SurfaceFree {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
+// A label drawn light over the arena would vanish on its snow and sand: an outline of this share of its
+// size keeps it readable on any ground.
+constexpr float kOutlineShare = 0.13f;
+constexpr SDL_Color kOutlineColour{48, 30, 26, 255};
+
+// One line, white; with an outline `outline` pixels wide, drawn dark beneath it.
+SDL_Surface* renderLine(TTF_Font& font, const std::string& line, int outline) {
+    SDL_Surface* fill = TTF_RenderUTF8_Blended(&font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    if (outline <= 0 || fill == nullptr) {
+        return fill;
+    }
+    TTF_SetFontOutline(&font, outline);
+    SDL_Surface* edge = TTF_RenderUTF8_Blended(&font, line.c_str(), kOutlineColour);
+    TTF_SetFontOutline(&font, 0);
+    if (edge == nullptr) {
+        return fill;
+    }
+    SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
+    SDL_Rect at{outline, outline, fill->w, fill->h};
+    SDL_BlitSurface(fill, nullptr, edge, &at);
+    SDL_FreeSurface(fill);
+    return edge;
+}
+
 }  // namespace
 
 TextTextures::~TextTextures() { evictDownTo(0); }
 
 const TextTexture* TextTextures::textureFor(const std::string& language, const std::string& text, int size,
                                             float boxWidth, float boxHeight, TextAlignment alignment,
-                                            float scale) {
+                                            float scale, bool outlined) {
     if (text.empty()) {
         return nullptr;
     }
-    std::string key = fmt::format("{}|{}|{:.1f}|{:.1f}|{}|{:.4f}|{}", language, size, boxWidth, boxHeight,
-                                  static_cast<int>(alignment), scale, text);
+    std::string key = fmt::format("{}|{}|{:.1f}|{:.1f}|{}|{:.4f}|{}|{}", language, size, boxWidth, boxHeight,
+                                  static_cast<int>(alignment), scale, outlined ? 1 : 0, text);
     if (auto found = byKey_.find(key); found != byKey_.end()) {
         recent_.splice(recent_.begin(), recent_, found->second);
         return found->second->made.texture != nullptr ? &found->second->made : nullptr;
     }
-    Entry entry{key, make(language, text, size, boxWidth, boxHeight, alignment, scale), 0};
+    Entry entry{key, make(language, text, size, boxWidth, boxHeight, alignment, scale, outlined), 0};
     entry.bytes =
         static_cast<std::size_t>(entry.made.width) * static_cast<std::size_t>(entry.made.height) * 4u +
         key.size() + 64u;
@@ -57,7 +81,7 @@ void TextTextures::evictDownTo(std::size_t bytes) {
 }
 
 TextTexture TextTextures::make(const std::string& language, const std::string& text, int size, float boxWidth,
-                               float boxHeight, TextAlignment alignment, float scale) {
+                               float boxHeight, TextAlignment alignment, float scale, bool outlined) {
     TextTexture made;
     TTF_Font* font = fonts_.font(language, size);
     if (font == nullptr) {
@@ -72,16 +96,15 @@ TextTexture TextTextures::make(const std::string& language, const std::string& t
     const int bandTop =
         TTF_FontAscent(font) - static_cast<int>(std::lround(1.05f * static_cast<float>(pixelSize)));
 
+    const int outline = outlined ? std::max(1, static_cast<int>(std::lround(kOutlineShare * pixelSize))) : 0;
     std::vector<Surface> lines;
     int width = 1;
     for (const std::string& line : made.fitted.lines) {
-        Surface drawn(line.empty()
-                          ? nullptr
-                          : TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255}));
+        Surface drawn(line.empty() ? nullptr : renderLine(*font, line, outline));
         width = std::max(width, drawn ? drawn->w : 0);
         lines.push_back(std::move(drawn));
     }
-    const int height = std::max(1, pitch * static_cast<int>(lines.size()));
+    const int height = std::max(1, pitch * static_cast<int>(lines.size()) + 2 * outline);
     Surface block(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!block) {
         return made;
@@ -94,7 +117,8 @@ TextTexture TextTextures::make(const std::string& language, const std::string& t
             continue;
         }
         SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
-        SDL_Rect from{0, std::max(0, bandTop), line->w, std::min(pitch, line->h - std::max(0, bandTop))};
+        SDL_Rect from{0, std::max(0, bandTop), line->w,
+                      std::min(pitch + 2 * outline, line->h - std::max(0, bandTop))};
         SDL_Rect to{(width - line->w) * place / 2, static_cast<int>(row) * pitch, line->w, from.h};
         SDL_BlitSurface(line, &from, block.get(), &to);
     }

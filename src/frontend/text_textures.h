@@ -13,7 +13,8 @@
 
 namespace frontend {
 
-// A text drawn once, white, to be tinted by its colour when copied.
+// A text drawn once, white (with a dark outline where it asked for one), to be tinted by its colour when
+// copied: the outline, dark, stays dark under any tint.
 struct TextTexture {
     SDL_Texture* texture = nullptr;
     int width = 0;
@@ -37,7 +38,7 @@ class TextTextures {
     // font.
     const TextTexture* textureFor(const std::string& language, const std::string& text, int size,
                                   float boxWidth, float boxHeight, engine::ui::TextAlignment alignment,
-                                  float scale);
+                                  float scale, bool outlined = false);
     std::size_t bytesHeld() const { return bytes_; }
 
   private:
@@ -47,7 +48,7 @@ class TextTextures {
         std::size_t bytes = 0;
     };
     TextTexture make(const std::string& language, const std::string& text, int size, float boxWidth,
-                     float boxHeight, engine::ui::TextAlignment alignment, float scale);
+                     float boxHeight, engine::ui::TextAlignment alignment, float scale, bool outlined);
     void evictDownTo(std::size_t bytes);
 
     SDL_Renderer& renderer_;

@@ -10,6 +10,7 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
 #include "frontend/clipped_copy.h"
+#include "frontend/nine_slice.h"
 #include "frontend/software_renderer.h"
 
 namespace frontend {
@@ -38,6 +39,10 @@ Rect keptAspect(const Rect& rect, const engine::Picture& picture) {
     }
     return Rect::fromMinSize(rect.center() - size * 0.5f, size);
 }
+
+// Light texts get a dark outline, so they read over the lightest arena and the lightest panel alike; a
+// dark text sits on a plate of its own.
+bool isLight(glm::vec4 colour) { return 0.299f * colour.r + 0.587f * colour.g + 0.114f * colour.b > 0.5f; }
 
 // A fan from the centre: a full circle, or the clock-face part of a radial fill from the top, clockwise.
 void fan(std::vector<SDL_Vertex>& out, const SDL_FRect& box, float from, float to, SDL_Color colour,
@@ -165,16 +170,41 @@ void UiPainter::paintImage(const engine::ui::Image& image, const engine::ui::Dra
     }
     SDL_SetTextureColorMod(texture, bytes.r, bytes.g, bytes.b);
     SDL_SetTextureAlphaMod(texture, bytes.a);
+    if (fill >= 1.0f && image.nineSlice().active()) {
+        paintNineSlice(*texture, *image.picture(), image.nineSlice(), target, view);
+        return;
+    }
     if (fill >= 1.0f && bakeFills_ && sized_.copy(*texture, target)) {
         return;
     }
     copyInside(renderer_, *texture, &source, target);
 }
 
+void UiPainter::paintNineSlice(SDL_Texture& texture, const engine::Picture& picture,
+                               const engine::ui::NineSlice& slices, const SDL_FRect& target,
+                               const CanvasView& view) {
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(&texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    // The border is given in the picture's pixels; the texture may be rasterised at another size.
+    const int border = static_cast<int>(
+        std::lround(slices.border * static_cast<float>(textureWidth) / static_cast<float>(picture.width())));
+    const float shown = slices.shown * view.scale();
+    if (bakeFills_ && sized_.copySliced(texture, target, border, shown)) {
+        return;
+    }
+    const NinePieces nine = ninePieces(textureWidth, textureHeight, border, target, shown);
+    for (int at = 0; at < nine.count; ++at) {
+        const CopyPiece& piece = nine.pieces[static_cast<std::size_t>(at)];
+        copyInside(renderer_, texture, &piece.source, piece.target);
+    }
+}
+
 void UiPainter::paintText(const engine::ui::Text& text, const engine::ui::DrawItem& item,
                           const CanvasView& view, const std::string& language) {
-    const TextTexture* drawn = texts_.textureFor(language, text.text(), text.fontSize(), item.rect.width(),
-                                                 item.rect.height(), text.alignment(), view.scale());
+    const TextTexture* drawn =
+        texts_.textureFor(language, text.text(), text.fontSize(), item.rect.width(), item.rect.height(),
+                          text.alignment(), view.scale(), isLight(text.colour()));
     if (drawn == nullptr) {
         return;
     }

@@ -12,7 +12,11 @@
 #include "frontend/sized_textures.h"
 #include "frontend/text_textures.h"
 
+namespace engine {
+class Picture;
+}
 namespace engine::ui {
+struct NineSlice;
 class Image;
 class Text;
 }  // namespace engine::ui
@@ -30,6 +34,8 @@ class UiPainter {
 
   private:
     void paintImage(const engine::ui::Image& image, const engine::ui::DrawItem& item, const CanvasView& view);
+    void paintNineSlice(SDL_Texture& texture, const engine::Picture& picture,
+                        const engine::ui::NineSlice& slices, const SDL_FRect& target, const CanvasView& view);
     void paintText(const engine::ui::Text& text, const engine::ui::DrawItem& item, const CanvasView& view,
                    const std::string& language);
 

@@ -20,6 +20,7 @@
 #include "items/InvenSlot.h"
 #include "items/ItemInven.h"
 #include "items/ItemWindow.h"
+#include "scenes/Frames.h"
 #include "scenes/Labels.h"
 #include "scenes/Palette.h"
 #include "scenes/ScreenLayout.h"
@@ -79,7 +80,8 @@ ui::Image& Overlay(engine::Scene& scene, engine::Transform& parent, std::string 
 // The slot's own image takes the pointer; the ball, the gauge and the level let it through.
 void MakeSlot(engine::Scene& scene, engine::Transform& parent, const WidgetDef& def, bool withGauge,
               BallStripWidgets& built) {
-    auto& background = ui::makeImage(scene, parent, def, nullptr, palette::kSlot);
+    auto& background =
+        frames::Dress(ui::makeImage(scene, parent, def, nullptr, palette::kSlot), frames::kSlot);
     auto& slot = background.gameObject().addComponent<InvenSlot>();
     slot.ItemImage = engine::Handle<ui::Image>(
         Overlay(scene, background.transform(), "Ball", glm::vec4(1.0f), {8.0f, 8.0f}));
@@ -114,6 +116,7 @@ void AddStoragePanels(engine::Scene& scene, engine::Transform& canvas, BallStrip
                                    Box("InvenSlotList" + std::to_string(panel),
                                        kPanelCorners[static_cast<std::size_t>(panel)], kPanelSize),
                                    nullptr, palette::kStripPanel);
+        frames::Dress(area, frames::kWindow);
         area.gameObject().addComponent<ui::LayoutGroup>().setSettings(grid);
         for (int cell = 0; cell < kSlotsPerPanel; ++cell, ++slot) {
             MakeSlot(scene, area.transform(), WidgetDef::centred("Slot" + std::to_string(slot), kSlotSize),
@@ -142,6 +145,7 @@ engine::TemplateRef BuyButtonTemplate() {
         ui::placeWidget(root, WidgetDef::centred("BuyBTN", kShopButtonSize));
         auto& background = root.addComponent<ui::Image>();
         background.setColour(palette::kButton);
+        frames::Dress(background, frames::kButton);
         auto& button = root.addComponent<ui::Button>();
         button.setTargetGraphic(&background);
         auto& buy = root.addComponent<BuyBTN>();
@@ -166,6 +170,7 @@ engine::TemplateRef BuyButtonTemplate() {
 void AddShop(engine::Scene& scene, engine::Transform& canvas, ItemInven& inven, BallStripWidgets& built) {
     auto& panel = ui::makeImage(scene, canvas, Box("ItemWindow", kShopCorner, kShopSize), nullptr,
                                 palette::kStripPanel);
+    frames::Dress(panel, frames::kWindow);
     auto& window = panel.gameObject().addComponent<ItemWindow>();
     window.InvenWindow = engine::Handle<ItemInven>(inven);
     window.BuyBtnTemplate = BuyButtonTemplate();

@@ -44,6 +44,7 @@
 #include "scenes/ExitWindow.h"
 #include "scenes/Labels.h"
 #include "scenes/OnlineServices.h"
+#include "scenes/Frames.h"
 #include "scenes/Palette.h"
 #include "scenes/PlaceholderArt.h"
 #include "scenes/ScreenLayout.h"
@@ -161,6 +162,7 @@ StageUIInfo& AddStagePanel(engine::Scene& scene, const Screen& screen, const Bat
 engine::GameObject& AddTutorial(engine::Scene& scene, const Screen& screen, PlayDataManager& data) {
     auto& window = ui::makeImage(scene, screen.canvas->transform(), Box("TutoWindow", {60, 420}, {600, 400}),
                                  nullptr, palette::kTutorial);
+    frames::Dress(window, frames::kWindow);
     MakeIcon(scene, window.transform(), Box("TutoHint", {108, 130}, {384, 256}), art::TutorialHintPicture());
     auto& text = Label(scene, window.transform(), Box("TutoText", {20, 10}, {560, 120}), 30);
     text.setText(PhraseFor(scene.runtime().device(), ScreenPhrase::Tutorial));

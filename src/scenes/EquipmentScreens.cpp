@@ -8,6 +8,7 @@
 
 #include "audio/ObjPlay.h"
 #include "engine/game_object.h"
+#include "engine/runtime.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -22,12 +23,15 @@
 #include "items/EquipSettingWindow.h"
 #include "items/EquipShop.h"
 #include "items/EquipWindow.h"
+#include "scenes/EmptyListHint.h"
+#include "scenes/Frames.h"
 #include "scenes/Labels.h"
 #include "scenes/Palette.h"
 #include "scenes/PlaceholderArt.h"
 #include "scenes/ScreenLayout.h"
 #include "scenes/WidgetPlacing.h"
 #include "screens/ResultWindow.h"
+#include "text/ScreenPhrases.h"
 
 namespace scenes {
 
@@ -88,7 +92,9 @@ ui::Button& CloseButton(engine::Scene& scene, engine::Transform& window, glm::ve
 
 ui::Image& Window(engine::Scene& scene, engine::Transform& canvas, std::string name, glm::vec2 corner,
                   glm::vec2 size) {
-    return ui::makeImage(scene, canvas, Box(std::move(name), corner, size), nullptr, palette::kWindow);
+    return frames::Dress(
+        ui::makeImage(scene, canvas, Box(std::move(name), corner, size), nullptr, palette::kWindow),
+        frames::kWindow);
 }
 
 // Stars along the top, the picture in the middle, the name at the bottom;
@@ -97,6 +103,7 @@ EquipItemSlot& DressPiece(engine::GameObject& root, glm::vec2 size) {
     engine::Scene& scene = root.scene();
     auto& background = root.addComponent<ui::Image>();
     background.setColour(palette::kRow);
+    frames::Dress(background, frames::kRow);
     auto& piece = root.addComponent<EquipItemSlot>();
 
     auto& stars = ui::makeWidget(scene, root.transform(), Part("Stars", {0.05f, 0.83f}, {0.95f, 0.98f}));
@@ -105,11 +112,13 @@ EquipItemSlot& DressPiece(engine::GameObject& root, glm::vec2 size) {
     row.spacing = {2.0f, 0.0f};
     stars.addComponent<ui::LayoutGroup>().setSettings(row);
     const float starWidth = (size.x * 0.9f - 2.0f * (kStarPictures - 1)) / kStarPictures;
+    const engine::PictureRef starPicture = frames::GradeStar(scene.runtime().resources());
     for (int i = 0; i < kStarPictures; ++i) {
-        auto& star = ui::makeImage(scene, stars.transform(),
-                                   WidgetDef::centred("Star" + std::to_string(i), {starWidth, 0.0f}), nullptr,
-                                   palette::kStar);
+        auto& star =
+            ui::makeImage(scene, stars.transform(),
+                          WidgetDef::centred("Star" + std::to_string(i), {starWidth, 0.0f}), starPicture);
         star.setRaycastTarget(false);
+        star.setPreserveAspect(true);
         piece.StarImage.emplace_back(star.gameObject());
     }
 
@@ -160,11 +169,20 @@ void AddLists(engine::Scene& scene, ui::Image& panel, EquipWindow& window, Equip
                   kTypeNameText + type, 24);
         const WidgetDef area = Box("EquipList" + std::to_string(type), {left, 20.0f}, kListSize);
         // Made first, so it is drawn under the cells.
-        ui::makeImage(scene, panel.transform(), area, nullptr, palette::kInset).setRaycastTarget(false);
+        frames::Dress(ui::makeImage(scene, panel.transform(), area, nullptr, palette::kInset), frames::kInset)
+            .setRaycastTarget(false);
         ui::ScrollViewDef def;
         def.widget = area;
         def.layout = grid;
+        auto& hint = Label(scene, panel.transform(),
+                           Box("EmptyHint" + std::to_string(type), {left + 8.0f, 40.0f},
+                               {kListSize.x - 16.0f, kListSize.y - 40.0f}),
+                           22);
+        hint.setText(PhraseFor(scene.runtime().device(), ScreenPhrase::EmptyEquipment));
         auto& view = ui::makeScrollView(scene, panel.transform(), def);
+        auto& empty = view.gameObject().addComponent<EmptyListHint>();
+        empty.Content = engine::Handle<engine::GameObject>(view.content()->gameObject());
+        empty.Hint = engine::Handle<engine::GameObject>(hint.gameObject());
         auto& list = view.gameObject().addComponent<EquipList>();
         list.ContantsList = engine::Handle<engine::GameObject>(view.content()->gameObject());
         list.ItemSlotTemplate = built.listCell;
@@ -268,7 +286,7 @@ void AddDetailWindow(engine::Scene& scene, engine::Transform& canvas, EquipmentW
                                      kEquipText, 28, palette::kButton, art::IconPicture("Equipment"));
     equip.onClick.add(details, [&details] { details.OnEquipClick(); });
     auto& combine = MakeLabelledButton(
-        scene, panel.transform(), Box(layout::kCombineWindowButtonName, {270.0f, 50.0f}, {200.0f, 90.0f}),
+        scene, panel.transform(), Box(layout::kCombineWindowButtonName, {250.0f, 50.0f}, {220.0f, 90.0f}),
         kCombinationText, 28, palette::kButton, art::IconPicture("Combine"));
     combine.onClick.add(details, [&details] { details.OnCombWindowClick(); });
 
@@ -296,7 +314,7 @@ void AddCombiWindow(engine::Scene& scene, engine::Transform& canvas, EquipmentWi
         built.combiPieces.push_back(&piece);
     }
     auto& combine =
-        MakeLabelledButton(scene, panel.transform(), Box("CombBtn", {200.0f, 80.0f}, {200.0f, 100.0f}),
+        MakeLabelledButton(scene, panel.transform(), Box("CombBtn", {180.0f, 80.0f}, {240.0f, 100.0f}),
                            kCombinationText, 30, palette::kButton, art::IconPicture("Combine"));
     combine.onClick.add(combination, [&combination] { combination.OnCombiClick(); });
     combine.gameObject().hide();

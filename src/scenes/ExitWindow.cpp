@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widget_factory.h"
+#include "scenes/Frames.h"
 #include "scenes/Labels.h"
 #include "scenes/Palette.h"
 #include "scenes/ScreenLayout.h"
@@ -29,6 +30,7 @@ ExitWindow BuildExitWindow(engine::Scene& scene, engine::GameObject& canvas) {
     auto& panel =
         engine::ui::makeImage(scene, window.transform(), WidgetDef::centred("ExitPanel", {600.0f, 360.0f}),
                               nullptr, palette::kDialog);
+    frames::Dress(panel, frames::kWindow);
     auto& root = panel.transform();
     MakeLabel(scene, root, WidgetDef::centred("ExitText", {540.0f, 120.0f}, {0.0f, 70.0f}),
               rows::kExitQuestion, 36);

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "scenes/Frames.h"
 #include "scenes/Palette.h"
 #include "scenes/PlaceholderArt.h"
 #include "scenes/ScreenLayout.h"
@@ -49,20 +50,24 @@ struct IconAndCaption {
     engine::ui::WidgetDef caption;
 };
 
+// The frame picture of a button stands on a lip along its foot: what is on the button sits this much
+// higher, on its face.
+constexpr float kLip = 8.0f;
+
 IconAndCaption SplitForIcon(const engine::ui::WidgetDef& button) {
     const glm::vec2 size = button.size;
     constexpr float kInset = 4.0f;
     if (IsWide(size)) {
-        const float side = size.y - 2.0f * kInset;
-        return {Box(button.name + "Icon", {kInset, kInset}, {side, side}),
-                Box(button.name + "Label", {side + 2.0f * kInset, 0.0f},
-                    {size.x - side - 3.0f * kInset, size.y})};
+        const float side = size.y - kLip - 2.0f * kInset;
+        return {Box(button.name + "Icon", {kInset, kLip + kInset}, {side, side}),
+                Box(button.name + "Label", {side + 2.0f * kInset, kLip},
+                    {size.x - side - 3.0f * kInset, size.y - kLip})};
     }
     // The caption keeps the lower band it needs to stay readable; the icon fills the rest.
-    const float captionHeight = std::max(24.0f, size.y * 0.38f);
-    const float side = std::min(size.x - 2.0f * kInset, size.y - captionHeight - kInset);
-    return {Box(button.name + "Icon", {(size.x - side) * 0.5f, captionHeight}, {side, side}),
-            Box(button.name + "Label", {0.0f, 0.0f}, {size.x, captionHeight})};
+    const float captionHeight = std::max(24.0f, size.y * 0.44f);
+    const float side = std::min(size.x - 2.0f * kInset, size.y - captionHeight - kInset - kLip * 0.5f);
+    return {Box(button.name + "Icon", {(size.x - side) * 0.5f, captionHeight + kLip * 0.5f}, {side, side}),
+            Box(button.name + "Label", {0.0f, kLip * 0.5f}, {size.x, captionHeight})};
 }
 
 }  // namespace
@@ -78,8 +83,10 @@ engine::ui::Image& MakeIcon(engine::Scene& scene, engine::Transform& parent, con
 engine::ui::Text& MakeButtonCaption(engine::Scene& scene, engine::ui::Button& button,
                                     const engine::ui::WidgetDef& def, int fontSize, engine::PictureRef icon) {
     if (icon == nullptr) {
-        return Label(scene, button.transform(), engine::ui::WidgetDef::stretched(def.name + "Label"),
-                     fontSize);
+        engine::ui::WidgetDef face = engine::ui::WidgetDef::stretched(def.name + "Label");
+        face.size = {0.0f, -kLip};
+        face.position = {0.0f, kLip * 0.5f};
+        return Label(scene, button.transform(), face, fontSize);
     }
     const IconAndCaption boxes = SplitForIcon(def);
     MakeIcon(scene, button.transform(), boxes.icon, std::move(icon));
@@ -90,6 +97,7 @@ engine::ui::Button& MakeLabelledButton(engine::Scene& scene, engine::Transform& 
                                        const engine::ui::WidgetDef& def, int index, int fontSize,
                                        glm::vec4 colour, engine::PictureRef icon) {
     auto& button = engine::ui::makeButton(scene, parent, def, colour);
+    frames::Dress(*button.gameObject().getComponent<engine::ui::Image>(), frames::kButton);
     SetLabelIndex(MakeButtonCaption(scene, button, def, fontSize, std::move(icon)), index);
     return button;
 }
@@ -105,6 +113,7 @@ engine::ui::Button& MakeCloseButton(engine::Scene& scene, engine::Transform& win
                                     engine::ui::WidgetDef def, glm::vec4 colour) {
     def.name = layout::kCloseButtonName;
     auto& button = engine::ui::makeButton(scene, window, def, colour);
+    frames::Dress(*button.gameObject().getComponent<engine::ui::Image>(), frames::kButton);
     engine::ui::WidgetDef icon = engine::ui::WidgetDef::stretched(def.name + "Icon");
     icon.size = {-8.0f, -8.0f};
     MakeIcon(scene, button.transform(), icon, art::IconPicture("Close"));

@@ -13,7 +13,9 @@
 #include "online/GooglePlayAPI.h"
 #include "online/ServiceScreen.h"
 #include "online/ServiceTexts.h"
+#include "scenes/Frames.h"
 #include "scenes/Labels.h"
+#include "scenes/Palette.h"
 #include "scenes/PlaceholderArt.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Services.h"
@@ -29,14 +31,14 @@ namespace ui = engine::ui;
 constexpr int kRankingText = 9;
 constexpr int kAchievementsText = 10;
 constexpr glm::vec4 kBackdrop{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr glm::vec4 kPanel{0.12f, 0.12f, 0.16f, 1.0f};
 constexpr glm::vec4 kButtonColour{0.35f, 0.55f, 0.8f, 1.0f};
 constexpr glm::vec4 kCloseColour{0.8f, 0.3f, 0.3f, 1.0f};
 constexpr glm::vec2 kPanelSize{640.0f, 960.0f};
-constexpr glm::vec2 kButtonSize{170.0f, 64.0f};
+// Wide enough that "Achievements" beside its icon keeps the smallest readable size.
+constexpr glm::vec2 kButtonSize{180.0f, 64.0f};
 // A row under the settings' sound switch.
 constexpr float kButtonRowY = -270.0f;
-constexpr float kButtonStep = 195.0f;
+constexpr float kButtonStep = 188.0f;
 // Under the settings' panel, on the backdrop, where the row of buttons it speaks of sits above.
 constexpr glm::vec2 kNoticeSize{600.0f, 50.0f};
 constexpr float kNoticeY = -355.0f;
@@ -51,6 +53,7 @@ ui::Button& PlainButton(engine::Scene& scene, engine::Transform& parent, const W
                         const std::string& caption, int fontSize, glm::vec4 colour,
                         engine::PictureRef icon = nullptr) {
     auto& button = ui::makeButton(scene, parent, def, colour);
+    frames::Dress(*button.gameObject().getComponent<ui::Image>(), frames::kButton);
     MakeButtonCaption(scene, button, def, fontSize, std::move(icon)).setText(caption);
     return button;
 }
@@ -63,7 +66,8 @@ ServiceScreen& ServiceWindow(engine::Scene& scene, engine::GameObject& canvas, c
     window.addComponent<ui::Canvas>().setSortOrder(kServiceWindowSortOrder);
     ui::makeImage(scene, window.transform(), WidgetDef::stretched(name + "Backdrop"), nullptr, kBackdrop);
     auto& panel = ui::makeImage(scene, window.transform(), WidgetDef::centred(name + "Panel", kPanelSize),
-                                nullptr, kPanel);
+                                nullptr, palette::kWindow);
+    frames::Dress(panel, frames::kWindow);
     auto& root = panel.transform();
     MakeLabel(scene, root, Box("Title", {20.0f, 890.0f}, {460.0f, 56.0f}), titleRow, 36);
 

@@ -24,14 +24,15 @@ inline constexpr WidgetBox kArena{{0.0f, 400.0f}, {720.0f, 560.0f}};
 // Above the arena: gold, gems, level, the enemy's hit points, the stage and the boss clock.
 inline constexpr WidgetBox kTopBar{{0.0f, 960.0f}, {720.0f, 320.0f}};
 
-// The bottom menu, in the row y 130-200 under the ball strip.
-inline constexpr glm::vec2 kMenuButtonSize{80.0f, 70.0f};
-inline constexpr WidgetBox kOpenInventoryButton{{280.0f, 130.0f}, kMenuButtonSize};
-inline constexpr WidgetBox kItemShopButton{{370.0f, 130.0f}, kMenuButtonSize};
-inline constexpr WidgetBox kEquipmentButton{{460.0f, 130.0f}, kMenuButtonSize};
-inline constexpr WidgetBox kDrawShopButton{{550.0f, 130.0f}, kMenuButtonSize};
-// Narrower: it ends 10 short of the canvas's right edge.
-inline constexpr WidgetBox kUpgradeButton{{640.0f, 130.0f}, {70.0f, 70.0f}};
+// The bottom menu, in the row y 110-206 under the ball strip: tall enough for a caption of two lines
+// at the smallest readable size under its icon ("アップグレード" takes two).
+inline constexpr glm::vec2 kMenuButtonSize{82.0f, 96.0f};
+inline constexpr WidgetBox kOpenInventoryButton{{280.0f, 110.0f}, kMenuButtonSize};
+inline constexpr WidgetBox kItemShopButton{{367.0f, 110.0f}, kMenuButtonSize};
+inline constexpr WidgetBox kEquipmentButton{{454.0f, 110.0f}, kMenuButtonSize};
+inline constexpr WidgetBox kDrawShopButton{{541.0f, 110.0f}, kMenuButtonSize};
+// It ends 10 short of the canvas's right edge.
+inline constexpr WidgetBox kUpgradeButton{{628.0f, 110.0f}, kMenuButtonSize};
 
 // Between the bottom menu and the ball strip: the skin shop's button, and the
 // gem shop with its rewarded-video button.

@@ -10,6 +10,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "scenes/Frames.h"
 #include "scenes/Labels.h"
 #include "scenes/Palette.h"
 #include "scenes/PlaceholderArt.h"
@@ -30,7 +31,10 @@ engine::ui::Slider& VolumeSlider(engine::Scene& scene, engine::Transform& parent
     def.widget = WidgetDef::centred(std::move(name), kSliderSize, {0.0f, y});
     def.value = 1.0f;
     def.handleSize = kSliderHandle;
-    return engine::ui::makeSlider(scene, parent, def);
+    def.backgroundColour = palette::kInset;
+    auto& slider = engine::ui::makeSlider(scene, parent, def);
+    frames::DressSlider(slider);
+    return slider;
 }
 
 // The switch shows the sound-off picture, and the sound-on picture over it while it is on.
@@ -76,6 +80,7 @@ SettingsPanel BuildSettingsPanel(engine::Scene& scene, engine::GameObject& canva
     auto& panel =
         engine::ui::makeImage(scene, window.transform(), WidgetDef::centred("SettingPanel", {600.0f, 640.0f}),
                               nullptr, palette::kDialog);
+    frames::Dress(panel, frames::kWindow);
     auto& root = panel.transform();
     MakeLabel(scene, root, WidgetDef::centred("SettingTitle", {400.0f, 80.0f}, {0.0f, 250.0f}),
               rows::kSetting, 48);

@@ -10,7 +10,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widget_factory.h"
+#include "scenes/Frames.h"
 #include "scenes/Labels.h"
+#include "scenes/Palette.h"
 #include "scenes/PlaceholderArt.h"
 #include "scenes/ScreenLayout.h"
 #include "scenes/WidgetPlacing.h"
@@ -25,7 +27,6 @@ namespace ui = engine::ui;
 
 constexpr glm::vec4 kButtonColour{0.95f, 0.8f, 0.45f, 1.0f};
 constexpr glm::vec4 kAdsColour{0.55f, 0.85f, 0.95f, 1.0f};
-constexpr glm::vec4 kWindowColour{0.1f, 0.1f, 0.15f, 0.92f};
 constexpr glm::vec4 kClearColour{0.0f, 0.0f, 0.0f, 0.0f};
 // In front of the hero at the height of its face, looking back at it.
 constexpr glm::vec3 kSkinCameraPlace{0.0f, 0.9f, 2.2f};
@@ -40,6 +41,7 @@ void AddVideoAd(engine::Scene& scene, engine::Transform& canvas, platform::Adver
     MakeLabel(scene, holder.transform(), Box("GemShopTitle", {0, 0}, {130, 76}), rows::kGemShop, 20);
     auto& button =
         ui::makeButton(scene, holder.transform(), Box("OpenAdsBtn", {135, 4}, {180, 68}), kAdsColour);
+    frames::Dress(*button.gameObject().getComponent<ui::Image>(), frames::kButton);
     MakeLabel(scene, button.transform(), Box("AdsLabel", {0, 34}, {180, 34}), rows::kAds, 20);
     MakeLabel(scene, button.transform(), Box("RewardLabel", {0, 0}, {180, 34}), rows::kTwentyGems, 18);
     auto& ad = holder.gameObject().addComponent<VideoAd>();
@@ -54,7 +56,8 @@ void AddVideoAd(engine::Scene& scene, engine::Transform& canvas, platform::Adver
 void AddSkinShop(engine::Scene& scene, engine::Transform& canvas, Playermovement& hero,
                  engine::GameObject& skinCamera, engine::GameObject& worldView, SkinAndAdsBuilt& built) {
     auto& window =
-        ui::makeImage(scene, canvas, Box("SkinShop", {20, 120}, {680, 270}), nullptr, kWindowColour);
+        ui::makeImage(scene, canvas, Box("SkinShop", {20, 120}, {680, 270}), nullptr, palette::kWindow);
+    frames::Dress(window, frames::kWindow);
     MakeLabel(scene, window.transform(), Box("Title", {20, 200}, {640, 60}), rows::kSkin, 34);
     auto& previous = MakeLabelledButton(scene, window.transform(), Box("PreBtn", {20, 30}, {200, 120}),
                                         rows::kPrevious, 26, kButtonColour);

@@ -45,6 +45,41 @@ void AddPlayButton(engine::Scene& scene, engine::Transform& root) {
     });
 }
 
+// A picture that only decorates: the pointer goes through it.
+void AddScenery(engine::Scene& scene, engine::Transform& root, std::string name, const std::string& picture,
+                int side, glm::vec2 size, glm::vec2 centre) {
+    auto& image = engine::ui::makeImage(scene, root, WidgetDef::centred(std::move(name), size, centre),
+                                        engine::Picture::sized(picture, side, side));
+    image.setRaycastTarget(false);
+    image.setPreserveAspect(true);
+}
+
+// Behind the title the game's own world: the day sky, the first arena's ground with its trees and
+// rocks, and the world cats waiting on it, so the start already looks like the game it starts.
+void AddStartScenery(engine::Scene& scene, engine::Transform& root) {
+    engine::ui::makeImage(scene, root, WidgetDef::stretched("Background"), nullptr,
+                          palette::kStartBackground);
+    auto& sky = engine::ui::makeImage(scene, root, WidgetDef::stretched("Sky"),
+                                      engine::Picture::sized("Sky/Day", 256, 512));
+    sky.setRaycastTarget(false);
+    WidgetDef ground;
+    ground.name = "Ground";
+    ground.anchorMin = {0.0f, 0.0f};
+    ground.anchorMax = {1.0f, 0.0f};
+    ground.pivot = {0.5f, 0.0f};
+    ground.size = {0.0f, 560.0f};
+    auto& field =
+        engine::ui::makeImage(scene, root, ground, engine::Picture::sized("Arena/0/Ground", 512, 512));
+    field.setRaycastTarget(false);
+    AddScenery(scene, root, "TreeLeft", "Arena/0/Tree", 256, {260.0f, 260.0f}, {-250.0f, -150.0f});
+    AddScenery(scene, root, "TreeRight", "Arena/0/Tree", 256, {220.0f, 220.0f}, {270.0f, -190.0f});
+    AddScenery(scene, root, "Rock", "Arena/0/Rock", 256, {130.0f, 130.0f}, {-200.0f, -470.0f});
+    AddScenery(scene, root, "Crate", "Arena/0/Crate", 256, {120.0f, 120.0f}, {230.0f, -480.0f});
+    AddScenery(scene, root, "CatLeft", "WorldCat/1/Idle/0", 256, {170.0f, 170.0f}, {-150.0f, -330.0f});
+    AddScenery(scene, root, "CatRight", "WorldCat/3/Idle/0", 256, {160.0f, 160.0f}, {160.0f, -350.0f});
+    AddScenery(scene, root, "CatMiddle", "WorldCat/0/Idle/0", 256, {150.0f, 150.0f}, {10.0f, -500.0f});
+}
+
 WidgetDef StartSettingsButton() {
     WidgetDef def;
     def.name = "SettingButton";
@@ -112,8 +147,7 @@ void BuildStartScene(engine::Scene& scene, Services& services) {
 
     auto& canvas = engine::ui::makeCanvas(scene, "Canvas");
     auto& root = canvas.transform();
-    engine::ui::makeImage(scene, root, WidgetDef::stretched("Background"), nullptr,
-                          palette::kStartBackground);
+    AddStartScenery(scene, root);
     // The game's name is the same in every language, so it has no row in the text table.
     Label(scene, root, WidgetDef::centred("Title", {600.0f, 160.0f}, {0.0f, 300.0f}), 96).setText("Catball");
     // The hero waves from under the title: the first thing a player sees is the cat.

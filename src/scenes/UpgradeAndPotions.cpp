@@ -16,6 +16,7 @@
 #include "items/PositonBtn.h"
 #include "items/UpGradeItem.h"
 #include "items/UpgradeWindow.h"
+#include "scenes/Frames.h"
 #include "scenes/Labels.h"
 #include "scenes/Palette.h"
 #include "scenes/PlaceholderArt.h"
@@ -50,6 +51,7 @@ void BuildUpgradeRow(engine::GameObject& root) {
     ui::placeWidget(root, size);
     auto& background = root.addComponent<ui::Image>();
     background.setColour(palette::kRow);
+    frames::Dress(background, frames::kRow);
     auto& button = root.addComponent<ui::Button>();
     button.setTargetGraphic(&background);
 
@@ -89,6 +91,7 @@ engine::GameObject& AddTabPanel(engine::Scene& scene, engine::Transform& window,
 void BuildUpgradeWindow(engine::Scene& scene, engine::Transform& canvas, UpgradeAndPotionWidgets& built) {
     auto& background =
         ui::makeImage(scene, canvas, Box("UpgradeWindow", {20, 100}, {680, 1020}), nullptr, palette::kWindow);
+    frames::Dress(background, frames::kWindow);
     engine::GameObject& window = background.gameObject();
     auto& upgrades = window.addComponent<UpgradeWindow>();
     upgrades.UpgradeItemTemplate = engine::makeTemplate("UpGradeItem", BuildUpgradeRow);
@@ -105,6 +108,7 @@ void BuildUpgradeWindow(engine::Scene& scene, engine::Transform& canvas, Upgrade
             MakeLabelledButton(scene, window.transform(),
                                Box(layout::UpgradeTabName(tab), {20.0f + 330.0f * tab, 880}, {310, 60}),
                                tabTexts[tab], 26, palette::kUpgradeButton);
+        frames::Dress(*button.gameObject().getComponent<ui::Image>(), frames::kTab);
         button.onClick.add(upgrades, [&upgrades, tab] { upgrades.OnActiveWindow(tab); });
         built.tabs[static_cast<std::size_t>(tab)] = &button;
     }
@@ -119,7 +123,7 @@ void BuildUpgradeWindow(engine::Scene& scene, engine::Transform& canvas, Upgrade
 void AddOpenButton(engine::Scene& scene, engine::Transform& canvas, UpgradeAndPotionWidgets& built) {
     const layout::WidgetBox& box = layout::kUpgradeButton;
     built.openUpgrade =
-        &MakeLabelledButton(scene, canvas, Box("UpgradeButton", box.corner, box.size), kUpgradeButtonText, 16,
+        &MakeLabelledButton(scene, canvas, Box("UpgradeButton", box.corner, box.size), kUpgradeButtonText, 20,
                             palette::kUpgradeButton, art::IconPicture("Upgrade"));
 }
 
@@ -129,18 +133,21 @@ struct PotionWidgets {
 };
 
 // One potion in a 200 x 100 strip of the panel: its name over the strip, its
-// button with the running image over it and the count beside it, the buy
-// button (the pack and its price) on the right, the refill gauge below.
+// button with the running image over it and the count along its foot, the buy
+// button (the pack and its price) on the right, the refill gauge below. Every
+// label keeps the smallest readable size, and the panel the place it covers
+// over the arena, so no tap that reached the cats behind it is taken.
 PotionWidgets AddPotion(engine::Scene& scene, PositonBtn& potions, int index, float bottom, glm::vec4 colour,
                         UpgradeAndPotionWidgets& built) {
     engine::Transform& panel = potions.transform();
     const std::string name = index == PositonBtn::kCriPotion ? "Cri" : "Double";
     const auto which = static_cast<std::size_t>(index);
-    MakeLabel(scene, panel, Box(name + "Name", {4, bottom + 78}, {192, 20}), kPotionNameText[which], 14);
+    MakeLabel(scene, panel, Box(name + "Name", {4, bottom + 79}, {192, 21}), kPotionNameText[which], 16);
 
     PotionWidgets made;
     made.button = &ui::makeButton(scene, panel, Box(name + "Btn", {4, bottom + 20}, {56, 56}),
                                   colour * glm::vec4(0.4f, 0.4f, 0.4f, 1.0f));
+    frames::Dress(*made.button->gameObject().getComponent<ui::Image>(), frames::kButton);
     WidgetDef icon = WidgetDef::stretched(name + "Icon");
     icon.size = {-4.0f, -4.0f};
     MakeIcon(scene, made.button->transform(), icon, art::IconPicture("Potion/" + std::to_string(index)));
@@ -151,31 +158,35 @@ PotionWidgets AddPotion(engine::Scene& scene, PositonBtn& potions, int index, fl
     made.running->setFillMethod(ui::FillMethod::Radial360);
     made.running->setRaycastTarget(false);
 
-    potions.PotionCountText.push_back(
-        HandleTo(Label(scene, panel, Box(name + "Count", {62, bottom + 34}, {36, 28}), 16,
-                       ui::TextAlignment::MiddleCenter)));
+    potions.PotionCountText.push_back(HandleTo(Label(
+        scene, panel, Box(name + "Count", {2, bottom + 15}, {60, 21}), 16, ui::TextAlignment::MiddleCenter)));
 
-    auto& buy = ui::makeButton(scene, panel, Box(name + "Buy", {100, bottom + 20}, {96, 56}),
+    auto& buy = ui::makeButton(scene, panel, Box(name + "Buy", {64, bottom + 16}, {132, 62}),
                                palette::kUpgradeButton);
-    // The pack's name takes two lines, so it gets the taller part of the button: at the
-    // size two lines of 28 px allowed (11), its "5" read as an "S".
-    MakeLabel(scene, buy.transform(), Box("PackText", {0, 22}, {96, 34}), kPotionPackText[which], 13);
-    MakeLabel(scene, buy.transform(), Box("PriceText", {0, 0}, {96, 22}), kPackPriceText, 13);
+    frames::Dress(*buy.gameObject().getComponent<ui::Image>(), frames::kButton);
+    // The pack's name takes two lines, so it gets the taller part of the button: smaller than the
+    // smallest readable size, its "5" read as an "S".
+    MakeLabel(scene, buy.transform(), Box("PackText", {2, 20}, {128, 41}), kPotionPackText[which], 16);
+    MakeLabel(scene, buy.transform(), Box("PriceText", {2, 1}, {128, 21}), kPackPriceText, 16);
     buy.onClick.add(potions, [&potions, index] { potions.BuyPotion(index); });
     built.buyPotion[which] = &buy;
 
     ui::SliderDef gauge;
-    gauge.widget = Box(name + "Gauge", {4, bottom + 4}, {192, 12});
+    gauge.widget = Box(name + "Gauge", {4, bottom + 3}, {192, 10});
     gauge.interactable = false;
     gauge.maxValue = index == PositonBtn::kCriPotion ? 60.0f : 40.0f;
     gauge.fillColour = colour;
-    potions.GetPotionSlider.push_back(HandleTo(ui::makeSlider(scene, panel, gauge)));
+    gauge.backgroundColour = palette::kInset;
+    auto& slider = ui::makeSlider(scene, panel, gauge);
+    frames::DressSlider(slider);
+    potions.GetPotionSlider.push_back(HandleTo(slider));
     return made;
 }
 
 void BuildPotionPanel(engine::Scene& scene, engine::Transform& canvas, UpgradeAndPotionWidgets& built) {
     auto& panel =
         ui::makeImage(scene, canvas, Box("PositonBtn", {510, 760}, {200, 200}), nullptr, palette::kInset);
+    frames::Dress(panel, frames::kInset);
     auto& potions = panel.gameObject().addComponent<PositonBtn>();
 
     const PotionWidgets cri =

@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widget_factory.h"
 #include "scenes/BattleTemplates.h"
+#include "scenes/Frames.h"
 #include "scenes/PlaceholderArt.h"
 #include "scenes/Rules.h"
 #include "scenes/Tunables.h"
@@ -79,6 +80,7 @@ engine::TemplateRef BubbleTemplate() {
         auto& clicker = root.addComponent<RewardClicker>();
         auto& body =
             ui::makeButton(scene, root.transform(), ui::WidgetDef::stretched("Bubble"), kBubbleColour);
+        frames::Dress(*body.gameObject().getComponent<ui::Image>(), frames::kBubble);
         body.onClick.add(clicker, [&clicker] { clicker.OnClick(); });
         auto& picture = ui::makeImage(scene, body.transform(), ui::WidgetDef::centred("ItemImage", {52, 52}));
         picture.setRaycastTarget(false);
@@ -95,6 +97,7 @@ engine::TemplateRef PriceTemplate() {
         auto& buy = root.addComponent<WorldBuyBtn>();
         auto& body =
             ui::makeButton(scene, root.transform(), ui::WidgetDef::stretched("PriceButton"), kPriceColour);
+        frames::Dress(*body.gameObject().getComponent<ui::Image>(), frames::kPlate);
         body.onClick.add(buy, [&buy] { buy.OnBuy(); });
         auto& coin =
             ui::makeImage(scene, body.transform(), Box("BuyImage", {4, 6}, {28, 28}), art::GoldPicture());

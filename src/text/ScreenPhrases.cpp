@@ -15,7 +15,7 @@ struct PhraseRow {
 };
 
 // clang-format off
-constexpr std::array<PhraseRow, 9> kPhrases{{
+constexpr std::array<PhraseRow, 10> kPhrases{{
     {ScreenPhrase::Tutorial, "Drag a ball onto another of the same level to merge them.",
      "같은 레벨의 공을 다른 공 위로 끌어다 놓으면 합쳐집니다.",
      "同じレベルのボールを別のボールの上にドラッグすると合体します。"},
@@ -31,6 +31,8 @@ constexpr std::array<PhraseRow, 9> kPhrases{{
     {ScreenPhrase::Tip3, "Tip. Here we go, here we go...", "Tip. 갑니다 가요...", "Tip. 行きます、行きますよ..."},
     {ScreenPhrase::Tip4, "Tip. A high ranking feels good", "Tip. 랭킹이 높으면 기분이 좋아요",
      "Tip. ランキングが高いと気分がいいです"},
+    {ScreenPhrase::EmptyEquipment, "No pieces yet. Draw them in the Shop with gems.",
+     "아직 장비가 없어요. 뽑기에서 보석으로 뽑아 보세요.", "まだ装備がありません。ショップで宝石を使って引きましょう。"},
 }};
 // clang-format on
 

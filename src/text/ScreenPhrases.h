@@ -21,6 +21,8 @@ enum class ScreenPhrase {
     Tip2,
     Tip3,
     Tip4,
+    // What an empty equipment list says, so a new player learns where pieces come from.
+    EmptyEquipment,
 };
 
 std::string_view PhraseOf(TextLanguage language, ScreenPhrase phrase);

@@ -85,4 +85,30 @@ TEST(SizedTextures, ForgetTheCopiesOfAPictureItsProviderLetsGo) {
     SDL_DestroyTexture(second);
 }
 
+TEST(SizedTextures, ACopyShowsTheColourItsSourceHasNow) {
+    // Copies are kept in their source's colour: a button tinted as it is pressed must not keep showing
+    // the colour it had when its copy was first made.
+    const SDL_FRect box{0.0f, 0.0f, 14.0f, 10.0f};
+    Target target;
+    SDL_Texture* source = Picture(*target.renderer);
+    SDL_SetTextureAlphaMod(source, 255);
+    frontend::SizedTextures sized(*target.renderer);
+    for (const SDL_Color tint : {SDL_Color{255, 255, 255, 255}, SDL_Color{255, 0, 0, 255},
+                                 SDL_Color{0, 0, 255, 255}, SDL_Color{255, 255, 255, 255}}) {
+        SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
+        Target expected;
+        SDL_Texture* same = Picture(*expected.renderer);
+        SDL_SetTextureAlphaMod(same, 255);
+        SDL_SetTextureColorMod(same, tint.r, tint.g, tint.b);
+        SDL_RenderCopyF(expected.renderer, same, nullptr, &box);
+        ASSERT_TRUE(sized.copy(*source, box));
+        // The first texel is opaque: it shows the tint alone, not what lay beneath.
+        target.pixels();
+        expected.pixels();
+        EXPECT_LE(ChannelGap(target.pixel(1, 1), expected.pixel(1, 1)), 2)
+            << int(tint.r) << "," << int(tint.g) << "," << int(tint.b);
+        SDL_DestroyTexture(same);
+    }
+}
+
 }  // namespace

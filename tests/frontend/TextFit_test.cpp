@@ -51,6 +51,31 @@ TEST_F(FontFixture, TextWrapsBeforeItShrinksAndShrinksWhenWrappingIsNotEnough) {
     EXPECT_EQ(frontend::breakableParts("Buy  now"), (std::vector<std::string>{"Buy  ", "now"}));
 }
 
+TEST_F(FontFixture, NoTextIsLaidOutBelowTheSmallestReadableSize) {
+    struct Case {
+        const char* language;
+        const char* text;
+        int size;
+        float width;
+        float height;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"en", "5ea", 13, 96, 40, true},             // asked smaller: raised to the floor
+        {"en", "Achievements", 22, 40, 24, false},   // too narrow even wrapped: overflows, not tiny
+        {"ja", "アップグレード", 20, 82, 42, true},  // wraps onto a second line at the floor
+        {"ko", "업그레이드", 20, 82, 24, true},      // one line, shrunk no further than needed
+        {"en", "Drag a ball onto another", 30, 120, 30, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.text);
+        TTF_Font& font = *fonts.font(each.language, each.size);
+        const auto fitted = frontend::fitText(font, each.text, each.size, each.width, each.height);
+        EXPECT_GE(fitted.size, frontend::kSmallestSize);
+        EXPECT_EQ(fitted.fits, each.fits);
+    }
+}
+
 float WidthAt(TTF_Font& font, int size, const std::string& text) {
     TTF_SetFontSize(&font, size);
     int width = 0;
@@ -78,7 +103,7 @@ TEST_F(FontFixture, JapaneseLinesKeepKatakanaWordsWholeAndNeverStartWithAMark) {
     EXPECT_EQ(narrow.size, 22) << "far too narrow for the whole word: it wraps at the full size";
     EXPECT_GT(narrow.lines.size(), 1u);
 
-    const auto pack = frontend::fitText(font, "クリティカルポーション5個", 13, 96, 34);
+    const auto pack = frontend::fitText(font, "クリティカルポーション5個", 16, 128, 41);
     ASSERT_TRUE(pack.fits);
     for (const std::string& line : pack.lines) {
         EXPECT_NE(line.rfind("ー", 0), 0u) << line;
@@ -97,13 +122,14 @@ TEST_F(FontFixture, ATextThatFitsItsBoxExactlyStaysAsItIs) {
         std::vector<std::string> lines;
         int fittedSize;
     };
-    // 22 x kWholeWordShare is 16.5: the smallest whole-word size is 17.
+    // 22 x kWholeWordShare is 16.5: the smallest whole-word size is 17 (and 18 of 24), both above
+    // the smallest size any text may take.
     const std::vector<Case> cases = {
         {"en", "Upgrade all", 30, 30, 40, {"Upgrade all"}, 30},
         {"en", "Upgrade all", 30, 30, 400, {"Upgrade all"}, 30},
         {"ko", "장비 뽑기", 24, 24, 32, {"장비 뽑기"}, 24},
         {"ja", "ランキング", 22, 17, 60, {"ランキング"}, 17},
-        {"ja", "ポーション", 20, 15, 60, {"ポーション"}, 15},
+        {"ja", "ポーション", 24, 18, 60, {"ポーション"}, 18},
     };
     for (const Case& c : cases) {
         TTF_Font& font = *fonts.font(c.language, c.size);

@@ -30,8 +30,8 @@ TEST(EquipmentScreens, WindowsStartHiddenWhereTheLayoutPutsThem) {
     const ui::Rect fullWindow{{20.0f, 100.0f}, {700.0f, 1120.0f}};
     EXPECT_EQ(RectOf(*built.equipScreen), fullWindow);
     EXPECT_EQ(RectOf(*built.shopWindow), fullWindow);
-    EXPECT_EQ(RectOf(*built.openEquipButton), (ui::Rect{{460.0f, 130.0f}, {540.0f, 200.0f}}));
-    EXPECT_EQ(RectOf(*built.openShopButton), (ui::Rect{{550.0f, 130.0f}, {630.0f, 200.0f}}));
+    EXPECT_EQ(RectOf(*built.openEquipButton), (ui::Rect{{454.0f, 110.0f}, {536.0f, 206.0f}}));
+    EXPECT_EQ(RectOf(*built.openShopButton), (ui::Rect{{541.0f, 110.0f}, {623.0f, 206.0f}}));
     EXPECT_GE(built.combiPieces.size(), 4u);
 
     // The four lists sit side by side inside the screen, with the equipped row above them.
@@ -136,6 +136,39 @@ TEST(EquipmentScreens, SecondWindowsLogTheirMessagesAndLeaveTheFirst) {
     EXPECT_NE(&shop, world.screens.shop);
     EXPECT_NE(&screen, world.screens.equipWindow);
     EXPECT_NE(&details, world.screens.settingWindow);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EquipmentScreens, AnEmptyListSaysWherePiecesComeFromUntilOneArrives) {
+    EquipmentScene world;
+    world.setCells(0, {3});
+    world.click(*world.screens.openEquipButton);
+    world.step();
+    auto hint = [&world](int type) {
+        engine::GameObject* found = world.scene().findObject("EmptyHint" + std::to_string(type));
+        return found != nullptr && found->activeInHierarchy() ? found->getComponent<engine::ui::Text>()
+                                                              : nullptr;
+    };
+    EXPECT_EQ(hint(0), nullptr) << "the head list holds a piece";
+    for (int type = 1; type < 4; ++type) {
+        SCOPED_TRACE(type);
+        ASSERT_NE(hint(type), nullptr);
+        EXPECT_EQ(hint(type)->text(), "No pieces yet. Draw them in the Shop with gems.");
+    }
+
+    world.store->AddGem(100);
+    world.click(*world.screens.closeEquipButton);
+    world.click(*world.screens.openShopButton);
+    world.click(*world.screens.drawOne[2]);
+    world.click(*world.screens.closeResultButton);
+    world.click(*world.screens.closeShopButton);
+    world.click(*world.screens.openEquipButton);
+    world.step();
+    EXPECT_EQ(hint(2), nullptr) << "a drawn armour fills its list";
+    EXPECT_NE(hint(3), nullptr);
 }
 
 }  // namespace

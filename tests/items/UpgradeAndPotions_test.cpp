@@ -23,7 +23,7 @@ TEST(UpgradeAndPotions, WidgetsSitInTheirPlacesOnTheCanvas) {
     world.build();
     EXPECT_FALSE(world.built.upgradeWindow->activeSelf());
     EXPECT_EQ(RectOf(*world.built.upgradeWindow), (Rect{{20, 100}, {700, 1120}}));
-    EXPECT_EQ(RectOf(world.built.openUpgrade->gameObject()), (Rect{{640, 130}, {710, 200}}));
+    EXPECT_EQ(RectOf(world.built.openUpgrade->gameObject()), (Rect{{628, 110}, {710, 206}}));
 
     const Rect panel = RectOf(world.potions().gameObject());
     EXPECT_EQ(panel, (Rect{{510, 760}, {710, 960}}));

@@ -107,4 +107,29 @@ TEST_F(ScreenPictures, TheTopBarTheTutorialAndThePotionsShowTheirPictures) {
     }
 }
 
+// Windows, panels, buttons, tabs, slots, plates and bubbles are stretched from the frame pictures, corners
+// kept, not drawn as flat boxes; a button that is all picture (the sound switch, a piece) needs none.
+TEST_F(ScreenPictures, WindowsPanelsAndButtonsAreStretchedFromFramePictures) {
+    const Shows framed[] = {
+        {"UpgradeWindow", "Ui/Panel"}, {"EquipWindow", "Ui/Panel"},   {"EquipShop", "Ui/Panel"},
+        {"ItemWindow", "Ui/Panel"},    {"SkinShop", "Ui/Panel"},      {"SettingPanel", "Ui/Panel"},
+        {"ExitPanel", "Ui/Panel"},     {"TutoWindow", "Ui/Panel"},    {"InvenSlotList0", "Ui/Panel"},
+        {"PositonBtn", "Ui/Inset"},    {"AttackSlot0", "Ui/Slot"},    {"Tab0", "Ui/Tab"},
+        {"CriBuy", "Ui/Button"},       {"OpenInvenBtn", "Ui/Button"}, {"CombiWindow", "Ui/Panel"},
+        {"ResultWindow", "Ui/Panel"},  {"Slot8", "Ui/Slot"}};
+    for (const Shows& each : framed) {
+        SCOPED_TRACE(each.widget);
+        auto* image = game.find<engine::ui::Image>(each.widget);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(PictureOf(each.widget), each.picture);
+        EXPECT_TRUE(image->nineSlice().active()) << "its corners keep their shape";
+    }
+    for (auto* button : game.runtime.scene().findComponents<engine::ui::Button>(true)) {
+        SCOPED_TRACE(button->gameObject().name());
+        auto* image = button->getComponent<engine::ui::Image>();
+        ASSERT_NE(image, nullptr);
+        EXPECT_NE(image->picture(), nullptr) << "no button is a flat box";
+    }
+}
+
 }  // namespace

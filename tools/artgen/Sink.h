@@ -23,5 +23,6 @@ void AddEquipment(Sink& sink);  // EquipIcon/type/value and the empty slots
 void AddCats(Sink& sink);       // the hero's skins and the world cats
 void AddEnemies(Sink& sink);    // slime, bat, mushroom, golem
 void AddScenery(Sink& sink);    // arenas, props, skies, effects
+void AddFrames(Sink& sink);     // windows, panels, buttons, tabs, plates, bubbles, grade stars
 
 }  // namespace artgen

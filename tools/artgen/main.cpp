@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     artgen::AddCats(sink);
     artgen::AddEnemies(sink);
     artgen::AddScenery(sink);
+    artgen::AddFrames(sink);
     for (const auto& [path, text] : sink.pictures) {
         const auto file = root / (path + ".svg");
         std::filesystem::create_directories(file.parent_path());
