@@ -163,8 +163,8 @@ engine::TemplateRef BuyButtonTemplate() {
     });
 }
 
-void AddShop(engine::Scene& scene, engine::Transform& canvas, ItemInven& inven, BallStripWidgets& built) {
-    auto& panel = ui::makeImage(scene, canvas, Box("ItemWindow", kShopCorner, kShopSize), nullptr,
+void AddShop(engine::Scene& scene, const ScreenParents& parents, ItemInven& inven, BallStripWidgets& built) {
+    auto& panel = ui::makeImage(scene, parents.windows, Box("ItemWindow", kShopCorner, kShopSize), nullptr,
                                 palette::kStripPanel);
     auto& window = panel.gameObject().addComponent<ItemWindow>();
     window.InvenWindow = engine::Handle<ItemInven>(inven);
@@ -185,7 +185,8 @@ void AddShop(engine::Scene& scene, engine::Transform& canvas, ItemInven& inven, 
     window.ParTrans = engine::Handle<engine::GameObject>(list);
     panel.gameObject().hide();
 
-    auto& open = MakeMenuButton(scene, canvas, "ItemShopBtn", layout::kItemShopButton, kItemText, "Shop");
+    auto& open =
+        MakeMenuButton(scene, parents.controls, "ItemShopBtn", layout::kItemShopButton, kItemText, "Shop");
     open.onClick.add(window, [&window] { window.gameObject().show(); });
     built.shopWindow = &panel.gameObject();
     built.itemWindow = &window;
@@ -195,8 +196,9 @@ void AddShop(engine::Scene& scene, engine::Transform& canvas, ItemInven& inven, 
 
 }  // namespace
 
-BallStripWidgets BuildBallStrip(engine::Scene& scene, engine::Transform& canvas, Playermovement& hero) {
+BallStripWidgets BuildBallStrip(engine::Scene& scene, const ScreenParents& parents, Playermovement& hero) {
     BallStripWidgets built;
+    engine::Transform& canvas = parents.controls;
     // The inventory refreshes as it wakes, so it must wake with its slots and player set.
     scene.beginConstruction();
     auto& inven = scene.createObject("ItemInven", &canvas).addComponent<ItemInven>();
@@ -213,7 +215,7 @@ BallStripWidgets BuildBallStrip(engine::Scene& scene, engine::Transform& canvas,
     }
     AddOpenButton(scene, canvas, inven, built);
     inven.OpenBtnMask = engine::Handle<engine::GameObject>(*built.openBtnMask);
-    AddShop(scene, canvas, inven, built);
+    AddShop(scene, parents, inven, built);
 
     // Last, so the dragged ball is drawn over every panel.
     auto& mouse = ui::makeImage(scene, canvas, WidgetDef::centred("MouseSprite", kSlotSize));

@@ -68,6 +68,33 @@ namespace {
 using engine::ui::WidgetDef;
 namespace ui = engine::ui;
 
+// The battle screen's layer roots, made first and in drawing order: each widget is drawn, and
+// answers taps, by the layer it is put under rather than by when its builder ran.
+struct Layers {
+    // The drag that turns the camera.
+    engine::Transform& arena;
+    // The cats' price plates and bubbles and the floating numbers, over the arena.
+    engine::Transform& world;
+    // The stage transition's overlay and the first run's hint.
+    engine::Transform& transition;
+    // The top bar, the joystick, the ball strip, the potion panel and the bottom menu: still
+    // shown and answering during the transition.
+    engine::Transform& controls;
+    // Every window over every control, in the order they were built.
+    engine::Transform& windows;
+    // What answers an action, over the windows.
+    engine::Transform& overlays;
+};
+
+Layers AddLayers(engine::Scene& scene, engine::GameObject& canvas) {
+    auto layer = [&](const char* name) -> engine::Transform& {
+        return ui::makeWidget(scene, canvas.transform(), WidgetDef::stretched(name)).transform();
+    };
+    // Initialised in declaration order, which is the drawing order.
+    return Layers{layer("ArenaLayer"),    layer("WorldLayer"),   layer("TransitionLayer"),
+                  layer("ControlsLayer"), layer("WindowsLayer"), layer("OverlaysLayer")};
+}
+
 struct Screen {
     engine::GameObject* canvas = nullptr;
     ui::Text* stageText = nullptr;
@@ -104,11 +131,9 @@ Managers AddManagers(engine::Scene& scene, Services& services) {
     return {online, data};
 }
 
-Screen AddScreen(engine::Scene& scene) {
+Screen AddScreen(engine::Scene& scene, engine::GameObject& canvas, engine::Transform& root) {
     Screen screen;
-    auto& canvas = ui::makeCanvas(scene, "Canvas");
     screen.canvas = &canvas;
-    auto& root = canvas.transform();
 
     // First on the canvas, so every text of the top bar is drawn over it; it takes no taps.
     const layout::WidgetBox& bar = layout::kTopBar;
@@ -152,9 +177,9 @@ StageUIInfo& AddStagePanel(engine::Scene& scene, const Screen& screen) {
     return panel;
 }
 
-engine::GameObject& AddTutorial(engine::Scene& scene, const Screen& screen, PlayDataManager& data) {
-    auto& window = ui::makeImage(scene, screen.canvas->transform(), Box("TutoWindow", {60, 420}, {600, 400}),
-                                 nullptr, palette::kTutorial);
+engine::GameObject& AddTutorial(engine::Scene& scene, engine::Transform& layer, PlayDataManager& data) {
+    auto& window =
+        ui::makeImage(scene, layer, Box("TutoWindow", {60, 420}, {600, 400}), nullptr, palette::kTutorial);
     MakeIcon(scene, window.transform(), Box("TutoHint", {108, 130}, {384, 256}), art::TutorialHintPicture());
     auto& text = Label(scene, window.transform(), Box("TutoText", {20, 10}, {560, 120}), 30);
     text.setText(PhraseFor(scene.runtime().device(), ScreenPhrase::Tutorial));
@@ -171,13 +196,13 @@ struct TransitionOverlay {
     ui::Text* gem = nullptr;
 };
 
-// Over the arena only, and under the strip, its panels and every window: a
-// player merges balls and shops while the arena is swapped after a kill.
-TransitionOverlay AddTransitionOverlay(engine::Scene& scene, const Screen& screen) {
+// Over the arena only, and under the controls and every window: a player merges balls, drinks
+// potions and shops while the arena is swapped.
+TransitionOverlay AddTransitionOverlay(engine::Scene& scene, engine::Transform& layer) {
     TransitionOverlay made;
     const layout::WidgetBox& arena = layout::kArena;
-    made.overlay = &ui::makeImage(scene, screen.canvas->transform(),
-                                  Box("OpenAnim", arena.corner, arena.size), nullptr, palette::kTransition);
+    made.overlay = &ui::makeImage(scene, layer, Box("OpenAnim", arena.corner, arena.size), nullptr,
+                                  palette::kTransition);
     auto& root = made.overlay->transform();
     made.headline = &Label(scene, root, Box("LoadingText", {60, 360}, {600, 120}), 64);
     made.gold = &Label(scene, root, Box("RewardGold", {160, 220}, {400, 70}), 40);
@@ -202,7 +227,7 @@ MapLoader& AddMapLoader(engine::Scene& scene, const TransitionOverlay& transitio
     return loader;
 }
 
-Playermovement& AddHero(engine::Scene& scene, const Screen& screen, BattleRecord* record) {
+Playermovement& AddHero(engine::Scene& scene, engine::Transform& controls, BattleRecord* record) {
     auto& hero = scene.createObject("Hero");
     hero.setTag("Player");
     hero.transform().setPosition(tunables::kHeroStart);
@@ -242,9 +267,8 @@ Playermovement& AddHero(engine::Scene& scene, const Screen& screen, BattleRecord
         movement.PotionFx.push_back(HandleTo(effect));
     }
 
-    auto& root = screen.canvas->transform();
     ui::JoystickDef stick{Box("Joystick", {40, 40}, {220, 220})};
-    auto& joystick = ui::makeJoystick(scene, root, stick);
+    auto& joystick = ui::makeJoystick(scene, controls, stick);
     joystick.onValueChanged.add(movement,
                                 [&movement](glm::vec2 direction) { movement.JoyStickMove(direction); });
     joystick.onDragStart.add(movement, [&movement] { movement.MoveBegin(); });
@@ -287,7 +311,7 @@ void ConnectBattle(const BattleParts& parts) {
     parts.loader.TransitionEnded.add(potions, [&potions] { potions.SetStop(false); });
 }
 
-engine::Skybox& AddCamera(engine::Scene& scene, const Screen& screen, engine::GameObject& hero) {
+engine::Skybox& AddCamera(engine::Scene& scene, engine::Transform& arenaLayer, engine::GameObject& hero) {
     auto& object = scene.createObject("Main Camera");
     object.setTag("MainCamera");
     object.transform().setPosition({0.0f, 2.5f, -tunables::kCameraDistance});
@@ -305,8 +329,8 @@ engine::Skybox& AddCamera(engine::Scene& scene, const Screen& screen, engine::Ga
 
     // Dragging anywhere over the arena turns and raises the camera.
     const layout::WidgetBox& arena = layout::kArena;
-    auto& panel = ui::makeImage(scene, screen.canvas->transform(),
-                                Box("CamRotPanel", arena.corner, arena.size), nullptr, palette::kInvisible);
+    auto& panel = ui::makeImage(scene, arenaLayer, Box("CamRotPanel", arena.corner, arena.size), nullptr,
+                                palette::kInvisible);
     panel.gameObject().addComponent<CamRotUI>();
     return sky;
 }
@@ -322,55 +346,32 @@ GameDataManager& AddRules(engine::Scene& scene) {
 void BuildBattleScene(engine::Scene& scene, Services& services) {
     const Managers managers = AddManagers(scene, services);
     GooglePlayAPI& api = managers.online;
-    Screen screen = AddScreen(scene);
+    auto& canvas = ui::makeCanvas(scene, "Canvas");
+    const Layers layers = AddLayers(scene, canvas);
+    const ScreenParents parents{layers.controls, layers.windows};
+    Screen screen = AddScreen(scene, canvas, layers.controls);
     GameDataManager& rules = AddRules(scene);
     StageUIInfo& panel = AddStagePanel(scene, screen);
-    auto& movement = AddHero(scene, screen, services.record);
+    auto& movement = AddHero(scene, layers.controls, services.record);
     engine::GameObject& skinCamera = AddSkinCamera(scene, movement);
-    auto& sky = AddCamera(scene, screen, movement.gameObject());
-    // After the camera's drag panel and before the transition, the strip and the windows, so
-    // the cats' widgets and the floating numbers lie over the arena and under everything that covers it.
-    auto world = BuildWorldCats(scene, screen.canvas->transform());
+    auto& sky = AddCamera(scene, layers.arena, movement.gameObject());
+    auto world = BuildWorldCats(scene, layers.world);
     rules.CanvasTrans = engine::Handle<engine::GameObject>(*world.worldView);
-    const TransitionOverlay transition = AddTransitionOverlay(scene, screen);
-    // Over the transition, which would otherwise dim the first run's hint, and under the strip.
-    engine::GameObject& tutorial = AddTutorial(scene, screen, managers.data);
-    // After the camera's drag panel and the transition, so the strip and its panels lie above the arena.
-    auto strip = BuildBallStrip(scene, screen.canvas->transform(), movement);
+    const TransitionOverlay transition = AddTransitionOverlay(scene, layers.transition);
+    // Over the transition, which would otherwise dim the first run's hint.
+    engine::GameObject& tutorial = AddTutorial(scene, layers.transition, managers.data);
+    auto strip = BuildBallStrip(scene, parents, movement);
     movement.TimeImage = strip.attackGauges;
     auto& loader = AddMapLoader(scene, transition, sky);
     ObjectSpawner& spawner = AddSpawner(scene, loader, services.record);
-    // The windows last, so an open window lies over the strip and the arena and takes their taps.
-    auto upgrades = BuildUpgradeAndPotions(scene, screen.canvas->transform());
-    auto equipment = BuildEquipmentScreens(scene, screen.canvas->transform());
-    auto skinAndAds = BuildSkinAndAds(scene, screen.canvas->transform(), movement, skinCamera,
-                                      *world.worldView, services.ads);
-    // Each builder adds its menu buttons after its window; the windows go over all the buttons.
-    for (engine::GameObject* window : {strip.shopWindow, upgrades.upgradeWindow}) BringToFront(*window);
-    for (engine::GameObject* window : equipment.windows) BringToFront(*window);
-    BringToFront(*skinAndAds.skinWindow);
+    auto upgrades = BuildUpgradeAndPotions(scene, parents);
+    auto equipment = BuildEquipmentScreens(scene, parents);
+    auto skinAndAds = BuildSkinAndAds(scene, parents, movement, skinCamera, *world.worldView, services.ads);
     ConnectBattle({spawner, panel, *movement.gameObject().getComponent<HealthObject>(), *strip.inven, loader,
                    *upgrades.potions});
 
     auto settings = BuildSettingsPanel(scene, *screen.canvas, services);
     auto online = BuildOnlineScreens(scene, *screen.canvas, api, *settings.panel);
-    // Each group builds its buttons with its windows, so a later group's buttons (the equipment's,
-    // the skin shop's, the gem shop) would lie over an earlier group's open window and take its taps.
-    // Every window goes over every button, in the order they were built.
-    std::vector<engine::GameObject*> windows{strip.shopWindow, upgrades.upgradeWindow};
-    windows.insert(windows.end(), equipment.windows.begin(), equipment.windows.end());
-    windows.push_back(skinAndAds.skinWindow);
-    for (engine::GameObject* window : windows) {
-        if (window != nullptr && window->transform().parent() == &screen.canvas->transform()) {
-            window->transform().setAsLastSibling();
-        }
-    }
-    // The potion panel stands in the arena, so the stage transition covers it as it covers the arena.
-    engine::Transform& potionPanel = upgrades.potions->transform();
-    const engine::Transform& overlay = transition.overlay->transform();
-    if (potionPanel.parent() == overlay.parent()) {
-        potionPanel.setSiblingIndex(overlay.siblingIndex());
-    }
     auto exitWindow = BuildExitWindow(scene, *screen.canvas);
     auto loading = BuildLoadingScreen(scene, *screen.canvas);
     loading.loader->CloseWindow = {engine::Handle<engine::GameObject>(strip.shopWindow),

@@ -354,19 +354,19 @@ void AddMenuButtons(engine::Scene& scene, engine::Transform& canvas, EquipmentWi
 
 }  // namespace
 
-EquipmentWidgets BuildEquipmentScreens(engine::Scene& scene, engine::Transform& canvas) {
+EquipmentWidgets BuildEquipmentScreens(engine::Scene& scene, const ScreenParents& parents) {
     EquipmentWidgets built;
     built.listCell = PieceTemplate("EquipItemSlot", kListCellSize, true);
     built.resultCell = PieceTemplate("ResultItem", kResultCellSize, false);
     // Fields are set before anything wakes, as scene data would have them.
     scene.beginConstruction();
-    // The menu goes first: an open window covers it, as it covers the arena.
-    auto& menu = ui::makeWidget(scene, canvas, WidgetDef::stretched("EquipMenu"));
-    AddEquipScreen(scene, canvas, built);
-    AddShop(scene, canvas, built);
-    AddDetailWindow(scene, canvas, built);
-    AddCombiWindow(scene, canvas, built);
-    AddResultPanel(scene, canvas, built);
+    auto& menu = ui::makeWidget(scene, parents.controls, WidgetDef::stretched("EquipMenu"));
+    engine::Transform& windows = parents.windows;
+    AddEquipScreen(scene, windows, built);
+    AddShop(scene, windows, built);
+    AddDetailWindow(scene, windows, built);
+    AddCombiWindow(scene, windows, built);
+    AddResultPanel(scene, windows, built);
     AddMenuButtons(scene, menu.transform(), built);
     scene.endConstruction();
     built.windows = {built.equipScreen, built.shopWindow, built.detailWindow, built.combiPanel,

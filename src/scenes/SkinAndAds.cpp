@@ -51,10 +51,10 @@ void AddVideoAd(engine::Scene& scene, engine::Transform& canvas, platform::Adver
     built.adsButton = &button;
 }
 
-void AddSkinShop(engine::Scene& scene, engine::Transform& canvas, Playermovement& hero,
+void AddSkinShop(engine::Scene& scene, const ScreenParents& parents, Playermovement& hero,
                  engine::GameObject& skinCamera, engine::GameObject& worldView, SkinAndAdsBuilt& built) {
     auto& window =
-        ui::makeImage(scene, canvas, Box("SkinShop", {20, 120}, {680, 270}), nullptr, kWindowColour);
+        ui::makeImage(scene, parents.windows, Box("SkinShop", {20, 120}, {680, 270}), nullptr, kWindowColour);
     MakeLabel(scene, window.transform(), Box("Title", {20, 200}, {640, 60}), rows::kSkin, 34);
     auto& previous = MakeLabelledButton(scene, window.transform(), Box("PreBtn", {20, 30}, {200, 120}),
                                         rows::kPrevious, 26, kButtonColour);
@@ -72,7 +72,7 @@ void AddSkinShop(engine::Scene& scene, engine::Transform& canvas, Playermovement
     // Hidden as a closed shop: the battle view shows, the close-up does not.
     window.gameObject().hide();
 
-    auto& open = MakeLabelledButton(scene, canvas,
+    auto& open = MakeLabelledButton(scene, parents.controls,
                                     Box("SkinButton", layout::kSkinButton.corner, layout::kSkinButton.size),
                                     rows::kSkin, 20, kButtonColour, art::IconPicture("Skin"));
     open.onClick.add(window, [&window] { window.gameObject().show(); });
@@ -93,12 +93,12 @@ engine::GameObject& AddSkinCamera(engine::Scene& scene, Playermovement& hero) {
     return camera;
 }
 
-SkinAndAdsBuilt BuildSkinAndAds(engine::Scene& scene, engine::Transform& canvas, Playermovement& hero,
+SkinAndAdsBuilt BuildSkinAndAds(engine::Scene& scene, const ScreenParents& parents, Playermovement& hero,
                                 engine::GameObject& skinCamera, engine::GameObject& worldView,
                                 platform::Advertising* ads) {
     SkinAndAdsBuilt built;
-    AddVideoAd(scene, canvas, ads, built);
-    AddSkinShop(scene, canvas, hero, skinCamera, worldView, built);
+    AddVideoAd(scene, parents.controls, ads, built);
+    AddSkinShop(scene, parents, hero, skinCamera, worldView, built);
     return built;
 }
 

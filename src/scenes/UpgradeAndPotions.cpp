@@ -195,14 +195,13 @@ void BuildPotionPanel(engine::Scene& scene, engine::Transform& canvas, UpgradeAn
 
 }  // namespace
 
-UpgradeAndPotionWidgets BuildUpgradeAndPotions(engine::Scene& scene, engine::Transform& canvas) {
+UpgradeAndPotionWidgets BuildUpgradeAndPotions(engine::Scene& scene, const ScreenParents& parents) {
     UpgradeAndPotionWidgets built;
     // Fields first, wake-up after, as scene data would have it.
     scene.beginConstruction();
-    // In draw order: the open window lies over the potion panel and the bottom menu.
-    BuildPotionPanel(scene, canvas, built);
-    AddOpenButton(scene, canvas, built);
-    BuildUpgradeWindow(scene, canvas, built);
+    BuildPotionPanel(scene, parents.controls, built);
+    AddOpenButton(scene, parents.controls, built);
+    BuildUpgradeWindow(scene, parents.windows, built);
     engine::GameObject& window = *built.upgradeWindow;
     built.openUpgrade->onClick.add(window, [&window] { window.show(); });
     window.hide();

@@ -128,9 +128,9 @@ UnitAI& AddCat(engine::Scene& scene, int index, const tunables::WorldCatPlace& p
 
 }  // namespace
 
-WorldCatsBuilt BuildWorldCats(engine::Scene& scene, engine::Transform& canvas) {
+WorldCatsBuilt BuildWorldCats(engine::Scene& scene, engine::Transform& layer) {
     WorldCatsBuilt built;
-    built.worldView = &ui::makeWidget(scene, canvas, ui::WidgetDef::stretched("WorldView"));
+    built.worldView = &ui::makeWidget(scene, layer, ui::WidgetDef::stretched("WorldView"));
 
     auto& manager = scene.createObject("CanvasManager").addComponent<CanvasManager>();
     manager.CanvasTransForm = engine::Handle<engine::GameObject>(*built.worldView);

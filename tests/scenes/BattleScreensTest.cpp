@@ -29,6 +29,7 @@
 #include "text/LanguaageSettext.h"
 #include "text/ScreenPhrases.h"
 #include "text/TextTable.h"
+#include "world/WorldBuyBtn.h"
 
 namespace {
 
@@ -333,36 +334,63 @@ TEST_F(BattleWindows, TheShopsResultButtonBringsBackTheLastDraw) {
     EXPECT_EQ(pieces->transform().children().size(), 10u) << "the ten pieces of the last draw";
 }
 
-// After every kill the transition covers the arena for 2.5 s; the strip and
-// the bottom menu stay the player's: balls merge and windows open meanwhile.
-TEST_F(BattleWindows, TheStageTransitionCoversOnlyTheArena) {
-    game.runFor(6.5);  // the tutorial has gone by itself
-    WaitUncovered();
+namespace {
+
+// The first unowned cat whose price plate a finger can reach at its centre.
+WorldBuyBtn* ReachablePrice(Game& game) {
+    for (engine::Component* listed : game.runtime.scene().enrolled<WorldBuyBtn>()) {
+        auto* price = static_cast<WorldBuyBtn*>(listed);
+        const engine::GameObject* body = price->Body.get();
+        if (body == nullptr || !body->activeInHierarchy() ||
+            PlayDataManager::current->GetCatData(price->m_index) == 1) {
+            continue;
+        }
+        const glm::vec2 centre = body->getComponent<engine::ui::RectTransform>()->rect().center();
+        const engine::GameObject* hit = engine::ui::hitTest(game.runtime.scene(), centre);
+        if (hit != nullptr && Inside(*hit, *body)) {
+            return price;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// The transition dims the arena as a battle starts and for 2.5 s after every kill; it takes no
+// tap: the potion panel, the cats' prices, the strip and the bottom menu answer all the while.
+TEST_F(BattleWindows, TheStageTransitionTakesNoTapMeantForAControlStillShown) {
+    auto* transition = game.find<MapLoader>("MapLoader");
+    engine::GameObject* overlay = game.widget("OpenAnim");
+    ASSERT_NE(transition, nullptr);
+    ASSERT_NE(overlay, nullptr);
+    // The first is the blank one of the battle's start, the second the victory after a kill.
+    for (const bool afterAKill : {false, true}) {
+        SCOPED_TRACE(afterAKill ? "after a kill" : "as the battle starts");
+        if (afterAKill) {
+            WaitUncovered();
+            transition->SetLoadingText("Victory!");
+            transition->OnRefresh();
+        }
+        game.widget("TutoWindow")->hide();
+        game.frame();
+        ASSERT_TRUE(overlay->activeInHierarchy());
+        PlayDataManager& data = *PlayDataManager::current.get();
+        data.AddGem(1000);
+        data.AddGold(1000);
+
+        for (const auto& [buy, potion] : {std::pair{"CriBuy", 0}, std::pair{"DoubleBuy", 1}}) {
+            const int before = data.GetPosionCount(potion);
+            tapButton(buy);
+            EXPECT_GT(data.GetPosionCount(potion), before) << buy << " bought a pack";
+        }
+
+        EXPECT_TRUE(overlay->activeInHierarchy()) << "all while the transition is still up";
+    }
+
     PlayDataManager::current->SetItemBallInven(6, 5);
     PlayDataManager::current->SetItemBallInven(7, 5);
     ItemInven::current->OnRefresh();
-    auto* transition = game.find<MapLoader>("MapLoader");
-    ASSERT_NE(transition, nullptr);
     transition->OnRefresh();
-    engine::GameObject* overlay = game.widget("OpenAnim");
-    ASSERT_NE(overlay, nullptr);
-    ASSERT_TRUE(overlay->activeInHierarchy());
-
-    const engine::GameObject* overArena =
-        engine::ui::hitTest(game.runtime.scene(), scenes::layout::kArena.Centre());
-    ASSERT_NE(overArena, nullptr);
-    EXPECT_TRUE(overArena == overlay || overArena->transform().parent() == &overlay->transform())
-        << "the arena is covered, by " << overArena->name();
-
-    // The potion panel stands in the arena, so it is covered too.
-    for (const char* buy : {"CriBuy", "DoubleBuy"}) {
-        auto* button = game.find<engine::ui::Button>(buy);
-        ASSERT_NE(button, nullptr) << buy;
-        const glm::vec2 centre = button->getComponent<engine::ui::RectTransform>()->rect().center();
-        const engine::GameObject* hit = engine::ui::hitTest(game.runtime.scene(), centre);
-        EXPECT_TRUE(hit != nullptr && Inside(*hit, *overlay)) << buy << " shows over the transition";
-    }
-
     auto* from = game.find<engine::ui::RectTransform>("AttackSlot6");
     auto* to = game.find<engine::ui::RectTransform>("AttackSlot7");
     ASSERT_NE(from, nullptr);
