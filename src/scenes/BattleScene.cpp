@@ -75,7 +75,7 @@ struct Layers {
     engine::Transform& arena;
     // The cats' price plates and bubbles and the floating numbers, over the arena.
     engine::Transform& world;
-    // The stage transition's overlay and the first run's hint.
+    // The stage transition's overlay (it takes no taps) and the first run's hint.
     engine::Transform& transition;
     // The top bar, the joystick, the ball strip, the potion panel and the bottom menu: still
     // shown and answering during the transition.
@@ -197,12 +197,14 @@ struct TransitionOverlay {
 };
 
 // Over the arena only, and under the controls and every window: a player merges balls, drinks
-// potions and shops while the arena is swapped.
+// potions and shops while the arena is swapped. It takes no taps, so the cats' plates it dims
+// still answer.
 TransitionOverlay AddTransitionOverlay(engine::Scene& scene, engine::Transform& layer) {
     TransitionOverlay made;
     const layout::WidgetBox& arena = layout::kArena;
     made.overlay = &ui::makeImage(scene, layer, Box("OpenAnim", arena.corner, arena.size), nullptr,
                                   palette::kTransition);
+    made.overlay->setRaycastTarget(false);
     auto& root = made.overlay->transform();
     made.headline = &Label(scene, root, Box("LoadingText", {60, 360}, {600, 120}), 64);
     made.gold = &Label(scene, root, Box("RewardGold", {160, 220}, {400, 70}), 40);

@@ -38,9 +38,9 @@ TEST(GoldenRun, SeedOneTenMinutesWithTheAutomaticPlayer) {
 
     EXPECT_EQ(
         LastLine(lines),
-        "end     10:00  stage 36  gold 138  gems 728  felled 45  bosses lost 1  hero falls 12  merges 101  "
-        "upgrades 60  draws 0  potions 2  cats 6  bubbles 14");
-    EXPECT_EQ(Fnv1a(lines), 2377959232772268194ull) << lines;
+        "end     10:00  stage 30  gold 50  gems 566  felled 39  bosses lost 1  hero falls 12  merges 112  "
+        "upgrades 43  draws 0  potions 2  cats 3  bubbles 12");
+    EXPECT_EQ(Fnv1a(lines), 18375384793506592421ull) << lines;
 }
 
 }  // namespace

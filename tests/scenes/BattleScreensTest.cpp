@@ -384,6 +384,11 @@ TEST_F(BattleWindows, TheStageTransitionTakesNoTapMeantForAControlStillShown) {
             EXPECT_GT(data.GetPosionCount(potion), before) << buy << " bought a pack";
         }
 
+        WorldBuyBtn* price = ReachablePrice(game);
+        ASSERT_NE(price, nullptr) << "a cat's price shows over the arena";
+        const int cat = price->m_index;
+        game.tapOn(*price->Body->getComponent<engine::ui::RectTransform>());
+        EXPECT_EQ(data.GetCatData(cat), 1) << "cat " << cat << " bought";
         EXPECT_TRUE(overlay->activeInHierarchy()) << "all while the transition is still up";
     }
 
