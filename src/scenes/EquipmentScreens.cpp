@@ -28,6 +28,7 @@
 #include "scenes/ScreenLayout.h"
 #include "scenes/WidgetPlacing.h"
 #include "screens/ResultWindow.h"
+#include "screens/WindowCover.h"
 
 namespace scenes {
 
@@ -89,6 +90,18 @@ ui::Button& CloseButton(engine::Scene& scene, engine::Transform& window, glm::ve
 ui::Image& Window(engine::Scene& scene, engine::Transform& canvas, std::string name, glm::vec2 corner,
                   glm::vec2 size) {
     return ui::makeImage(scene, canvas, Box(std::move(name), corner, size), nullptr, palette::kWindow);
+}
+
+// A window opened over the equipment screen or the draw shop, smaller than they are: a sheet the
+// size of theirs goes under it while it is open.
+ui::Image& ChildWindow(engine::Scene& scene, engine::Transform& canvas, const std::string& name,
+                       glm::vec2 corner, glm::vec2 size) {
+    auto& sheet = Window(scene, canvas, name + "Cover", kWindowCorner, kWindowSize);
+    sheet.gameObject().hide();
+    auto& window = Window(scene, canvas, name, corner, size);
+    window.gameObject().addComponent<WindowCover>().Cover =
+        engine::Handle<engine::GameObject>(sheet.gameObject());
+    return window;
 }
 
 // Stars along the top, the picture in the middle, the name at the bottom;
@@ -254,7 +267,7 @@ void AddShop(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& 
 }
 
 void AddDetailWindow(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& built) {
-    auto& panel = Window(scene, canvas, "EquipSettingWindow", kDetailCorner, kDetailSize);
+    auto& panel = ChildWindow(scene, canvas, "EquipSettingWindow", kDetailCorner, kDetailSize);
     auto& details = panel.gameObject().addComponent<EquipSettingWindow>();
     details.EquipObjectWindow = engine::Handle<engine::GameObject>(panel.gameObject());
     details.EquipObjectSlot = HandleTo(
@@ -281,7 +294,7 @@ void AddDetailWindow(engine::Scene& scene, engine::Transform& canvas, EquipmentW
 }
 
 void AddCombiWindow(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& built) {
-    auto& panel = Window(scene, canvas, "CombiWindow", kCombiCorner, kCombiSize);
+    auto& panel = ChildWindow(scene, canvas, "CombiWindow", kCombiCorner, kCombiSize);
     auto& combination = panel.gameObject().addComponent<CombiWindow>();
     MakeLabel(scene, panel.transform(), Box("Title", {20.0f, 630.0f}, {500.0f, 60.0f}), kCombinationText, 36);
     MakeLabel(scene, panel.transform(), Box("Hint", {20.0f, 530.0f}, {560.0f, 80.0f}), kCombineHintText, 24);
@@ -313,7 +326,7 @@ void AddCombiWindow(engine::Scene& scene, engine::Transform& canvas, EquipmentWi
 }
 
 void AddResultPanel(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& built) {
-    auto& panel = Window(scene, canvas, "ResultWindow", kResultCorner, kResultSize);
+    auto& panel = ChildWindow(scene, canvas, "ResultWindow", kResultCorner, kResultSize);
     panel.gameObject().addComponent<ObjPlay>().soundtype = SOUNDNAME::POP;
     MakeLabel(scene, panel.transform(), Box("Title", {20.0f, 730.0f}, {500.0f, 60.0f}), kResultText, 36);
     auto& close = CloseButton(scene, panel.transform(), kResultSize);
