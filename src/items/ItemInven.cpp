@@ -130,13 +130,7 @@ void ItemInven::SelectSlotEnter(int slot) { m_SelectSlot = slot; }
 
 void ItemInven::OnOpenInvenClick() {
     if (openStep > 1) {
-        Play(SOUNDNAME::BUTTON3);
-        for (int panel = 0; panel < kStoragePanels && panel < static_cast<int>(InvenSlotList.size());
-             ++panel) {
-            SetShown(InvenSlotList[static_cast<std::size_t>(panel)], false);
-        }
-        openStep = 0;
-        SetShown(OpenBtnMask, false);
+        OnCloseInvenClick();
         return;
     }
     Play(SOUNDNAME::BUTTON1);
@@ -145,6 +139,15 @@ void ItemInven::OnOpenInvenClick() {
     }
     ++openStep;
     SetShown(OpenBtnMask, true);
+}
+
+void ItemInven::OnCloseInvenClick() {
+    Play(SOUNDNAME::BUTTON3);
+    for (int panel = 0; panel < kStoragePanels && panel < static_cast<int>(InvenSlotList.size()); ++panel) {
+        SetShown(InvenSlotList[static_cast<std::size_t>(panel)], false);
+    }
+    openStep = 0;
+    SetShown(OpenBtnMask, false);
 }
 
 // The back key hides the open panels without the open button: its next press

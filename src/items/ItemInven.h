@@ -40,6 +40,8 @@ class ItemInven : public engine::Component {
     void SelectSlot(int slot);
     void SelectSlotEnter(int slot);
     void OnOpenInvenClick();
+    // The storage's close button: both panels go, as on the open button's third press.
+    void OnCloseInvenClick();
 
   private:
     void ForgetPanelsClosedElsewhere();

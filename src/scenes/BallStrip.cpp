@@ -131,6 +131,14 @@ void AddOpenButton(engine::Scene& scene, engine::Transform& canvas, ItemInven& i
     button.onClick.add(inven, [&inven] { inven.OnOpenInvenClick(); });
     auto& mask = Overlay(scene, button.transform(), "OpenBtnMask", palette::kDisabledMask);
     mask.gameObject().hide();
+    // Above the first panel, which is open whenever the storage is: its title and its close button.
+    engine::Transform& first = built.storagePanels.front()->transform();
+    MakeLabel(scene, first, Box("StorageTitle", {0.0f, kPanelSize.y + 4.0f}, {270.0f, 56.0f}), kListText, 30);
+    auto& close = MakeCloseButton(
+        scene, first, Box("CloseBtn", {kPanelSize.x - 60.0f, kPanelSize.y + 4.0f}, {56.0f, 56.0f}),
+        palette::kButton);
+    close.onClick.add(inven, [&inven] { inven.OnCloseInvenClick(); });
+    built.closeInvenButton = &close;
     built.openInvenButton = &button;
     built.openBtnMask = &mask.gameObject();
 }

@@ -35,6 +35,7 @@ struct BallStripWidgets {
     engine::GameObject* openBtnMask = nullptr;
     engine::ui::Image* mouseSprite = nullptr;
     engine::ui::Button* openInvenButton = nullptr;
+    engine::ui::Button* closeInvenButton = nullptr;
     engine::ui::Button* openShopButton = nullptr;
     engine::ui::Button* closeShopButton = nullptr;
 };

@@ -55,7 +55,10 @@ void AddSkinShop(engine::Scene& scene, const ScreenParents& parents, Playermovem
                  engine::GameObject& skinCamera, engine::GameObject& worldView, SkinAndAdsBuilt& built) {
     auto& window =
         ui::makeImage(scene, parents.windows, Box("SkinShop", {20, 120}, {680, 270}), nullptr, kWindowColour);
-    MakeLabel(scene, window.transform(), Box("Title", {20, 200}, {640, 60}), rows::kSkin, 34);
+    MakeLabel(scene, window.transform(), Box("Title", {20, 200}, {560, 60}), rows::kSkin, 34);
+    auto& close =
+        MakeCloseButton(scene, window.transform(), Box("CloseBtn", {610, 200}, {60, 60}), kButtonColour);
+    close.onClick.add(window, [&window] { window.gameObject().hide(); });
     auto& previous = MakeLabelledButton(scene, window.transform(), Box("PreBtn", {20, 30}, {200, 120}),
                                         rows::kPrevious, 26, kButtonColour);
     auto& next = MakeLabelledButton(scene, window.transform(), Box("NextBtn", {240, 30}, {200, 120}),

@@ -274,6 +274,81 @@ TEST_F(BattleWindows, TheBackKeyClosesEachWindowTheMenuOpensThenOffersToLeave) {
     EXPECT_FALSE(game.runtime.device().quitRequested());
 }
 
+TEST_F(BattleWindows, EveryWindowTheMenuOpensClosesWithItsOwnCloseButton) {
+    game.runFor(6.5);  // the tutorial has gone by itself
+    const std::pair<const char*, const char*> opened[] = {
+        {"ItemShopBtn", "ItemWindow"},      {"UpgradeButton", "UpgradeWindow"},
+        {"EquipWindowBtn", "EquipWindow"},  {"EquipShopBtn", "EquipShop"},
+        {"SkinButton", "SkinShop"},         {"OpenInvenBtn", "InvenSlotList0"},
+        {"SettingButton", "SettingWindow"},
+    };
+    for (const auto& [button, name] : opened) {
+        SCOPED_TRACE(name);
+        engine::GameObject* window = game.widget(name);
+        ASSERT_NE(window, nullptr);
+        WaitUncovered();
+        tapButton(button);
+        ASSERT_TRUE(window->activeSelf()) << "its button opens it";
+        const engine::GameObject* close = nullptr;
+        for (const engine::ui::Button* candidate :
+             game.runtime.scene().findComponents<engine::ui::Button>()) {
+            if (candidate->gameObject().name() == scenes::layout::kCloseButtonName &&
+                Inside(candidate->gameObject(), *window)) {
+                close = &candidate->gameObject();
+            }
+        }
+        ASSERT_NE(close, nullptr) << "it has a close button";
+        game.tapOn(*close->getComponent<engine::ui::RectTransform>());
+        EXPECT_FALSE(window->activeSelf()) << "its close button closes it";
+        EXPECT_FALSE(exitWindow->activeSelf());
+    }
+    EXPECT_FALSE(game.widget("InvenSlotList1")->activeSelf());
+    EXPECT_FALSE(game.widget("OpenBtnMask")->activeSelf()) << "the storage's open button is shown as closed";
+}
+
+// A window opened over another covers it whole: no fragment of the one beneath takes a tap, and
+// the top window's close button is the only one a finger reaches.
+TEST_F(BattleWindows, AWindowOpenedOverAnotherCoversItWhole) {
+    game.runFor(6.5);  // the tutorial has gone by itself
+    const std::pair<const char*, const char*> stacked[] = {
+        {"EquipShop", "ResultWindow"}, {"EquipWindow", "EquipSettingWindow"}, {"EquipWindow", "CombiWindow"}};
+    for (const auto& [parentName, childName] : stacked) {
+        SCOPED_TRACE(childName);
+        engine::GameObject* parent = game.widget(parentName);
+        engine::GameObject* child = game.widget(childName);
+        ASSERT_NE(parent, nullptr);
+        ASSERT_NE(child, nullptr);
+        parent->show();
+        child->show();
+        game.frame();
+        const engine::ui::Rect under = parent->getComponent<engine::ui::RectTransform>()->rect();
+        std::set<const engine::GameObject*> reachableCloses;
+        for (float x = under.min.x + 5.0f; x < under.max.x; x += 10.0f) {
+            for (float y = under.min.y + 5.0f; y < under.max.y; y += 10.0f) {
+                const engine::GameObject* hit = engine::ui::hitTest(game.runtime.scene(), {x, y});
+                ASSERT_NE(hit, nullptr);
+                ASSERT_FALSE(Inside(*hit, *parent)) << "the window beneath shows at " << x << ", " << y;
+                if (hit->name() == scenes::layout::kCloseButtonName ||
+                    hit->transform().parent()->gameObject().name() == scenes::layout::kCloseButtonName) {
+                    reachableCloses.insert(hit->name() == scenes::layout::kCloseButtonName
+                                               ? hit
+                                               : &hit->transform().parent()->gameObject());
+                }
+            }
+        }
+        for (const engine::GameObject* close : reachableCloses) {
+            EXPECT_TRUE(Inside(*close, *child))
+                << "a close button of " << close->transform().parent()->gameObject().name();
+        }
+        child->hide();
+        game.frame();
+        const glm::vec2 corner = under.max - glm::vec2(5.0f);
+        const engine::GameObject* hit = engine::ui::hitTest(game.runtime.scene(), corner);
+        EXPECT_TRUE(hit != nullptr && Inside(*hit, *parent)) << "closed, it uncovers the window beneath";
+        parent->hide();
+    }
+}
+
 TEST_F(BattleWindows, TheBackKeyClosesTheStoragePanelsInsteadOfOfferingToLeave) {
     game.runFor(6.5);  // the tutorial has gone by itself
     engine::GameObject* first = game.widget("InvenSlotList0");
