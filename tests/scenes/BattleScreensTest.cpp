@@ -160,6 +160,14 @@ TEST(BattleScreens, ThePotionPanelNamesEachPotionAndItsPack) {
               (std::vector<std::string>{"Critical Potion 5ea / 20 Gem", "Double Potion 5ea / 20 Gem"}));
 }
 
+// The menu's buttons and the windows they open; the storage opens with its first panel.
+constexpr std::pair<const char*, const char*> kMenuWindows[] = {
+    {"ItemShopBtn", "ItemWindow"},      {"UpgradeButton", "UpgradeWindow"},
+    {"SettingButton", "SettingWindow"}, {"EquipWindowBtn", "EquipWindow"},
+    {"EquipShopBtn", "EquipShop"},      {"SkinButton", "SkinShop"},
+    {"OpenInvenBtn", "InvenSlotList0"},
+};
+
 struct BattleWindows : ::testing::Test {
     Stores stores;
     Game game{stores};
@@ -178,6 +186,16 @@ struct BattleWindows : ::testing::Test {
             game.frame();
         }
         ASSERT_FALSE(overlay->activeInHierarchy());
+    }
+    // The window of that name, opened with the menu's button once the transition is over; null when
+    // either is missing or the button did not open it.
+    engine::GameObject* openFromMenu(const char* button, const char* name) {
+        engine::GameObject* window = game.widget(name);
+        EXPECT_NE(window, nullptr) << name;
+        WaitUncovered();
+        tapButton(button);
+        EXPECT_TRUE(window != nullptr && window->activeSelf()) << button << " opens " << name;
+        return window != nullptr && window->activeSelf() ? window : nullptr;
     }
     engine::GameObject& tapButton(const char* name) {
         auto* button = game.find<engine::ui::Button>(name);
@@ -249,18 +267,10 @@ TEST_F(BattleWindows, AnOpenWindowLiesOverEveryMenuButtonUnderIt) {
 
 TEST_F(BattleWindows, TheBackKeyClosesEachWindowTheMenuOpensThenOffersToLeave) {
     game.runFor(6.5);  // the tutorial has gone by itself
-    const std::pair<const char*, const char*> opened[] = {
-        {"ItemShopBtn", "ItemWindow"},      {"UpgradeButton", "UpgradeWindow"},
-        {"SettingButton", "SettingWindow"}, {"EquipWindowBtn", "EquipWindow"},
-        {"EquipShopBtn", "EquipShop"},
-    };
-    for (const auto& [button, name] : opened) {
+    for (const auto& [button, name] : kMenuWindows) {
         SCOPED_TRACE(name);
-        engine::GameObject* window = game.widget(name);
+        engine::GameObject* window = openFromMenu(button, name);
         ASSERT_NE(window, nullptr);
-        WaitUncovered();
-        tapButton(button);
-        ASSERT_TRUE(window->activeSelf()) << "its button opens it";
         game.backKey();
         EXPECT_FALSE(window->activeSelf());
         EXPECT_FALSE(exitWindow->activeSelf());
@@ -276,19 +286,10 @@ TEST_F(BattleWindows, TheBackKeyClosesEachWindowTheMenuOpensThenOffersToLeave) {
 
 TEST_F(BattleWindows, EveryWindowTheMenuOpensClosesWithItsOwnCloseButton) {
     game.runFor(6.5);  // the tutorial has gone by itself
-    const std::pair<const char*, const char*> opened[] = {
-        {"ItemShopBtn", "ItemWindow"},      {"UpgradeButton", "UpgradeWindow"},
-        {"EquipWindowBtn", "EquipWindow"},  {"EquipShopBtn", "EquipShop"},
-        {"SkinButton", "SkinShop"},         {"OpenInvenBtn", "InvenSlotList0"},
-        {"SettingButton", "SettingWindow"},
-    };
-    for (const auto& [button, name] : opened) {
+    for (const auto& [button, name] : kMenuWindows) {
         SCOPED_TRACE(name);
-        engine::GameObject* window = game.widget(name);
+        engine::GameObject* window = openFromMenu(button, name);
         ASSERT_NE(window, nullptr);
-        WaitUncovered();
-        tapButton(button);
-        ASSERT_TRUE(window->activeSelf()) << "its button opens it";
         const engine::GameObject* close = nullptr;
         for (const engine::ui::Button* candidate :
              game.runtime.scene().findComponents<engine::ui::Button>()) {
