@@ -131,7 +131,8 @@ Managers AddManagers(engine::Scene& scene, Services& services) {
     return {online, data};
 }
 
-Screen AddScreen(engine::Scene& scene, engine::GameObject& canvas, engine::Transform& root) {
+Screen AddScreen(engine::Scene& scene, engine::GameObject& canvas, engine::Transform& root,
+                 bool showFrameRate) {
     Screen screen;
     screen.canvas = &canvas;
 
@@ -162,8 +163,10 @@ Screen AddScreen(engine::Scene& scene, engine::GameObject& canvas, engine::Trans
     screen.bossTimeText = &Label(scene, root, Box("BossTime", {520, 1060}, {180, 60}), 40);
 
     auto& stats = scene.createObject("FPSDisplay", &root).addComponent<FPSDisplay>();
-    stats.fpsText =
-        HandleTo(Label(scene, root, Box("Fps", {560, 1010}, {150, 36}), 20, ui::TextAlignment::MiddleRight));
+    if (showFrameRate) {
+        stats.fpsText = HandleTo(
+            Label(scene, root, Box("Fps", {560, 1010}, {150, 36}), 20, ui::TextAlignment::MiddleRight));
+    }
     stats.DpsText =
         HandleTo(Label(scene, root, Box("Dps", {560, 970}, {150, 36}), 20, ui::TextAlignment::MiddleRight));
     return screen;
@@ -351,7 +354,7 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     auto& canvas = ui::makeCanvas(scene, "Canvas");
     const Layers layers = AddLayers(scene, canvas);
     const ScreenParents parents{layers.controls, layers.windows};
-    Screen screen = AddScreen(scene, canvas, layers.controls);
+    Screen screen = AddScreen(scene, canvas, layers.controls, services.showFrameRate);
     GameDataManager& rules = AddRules(scene);
     StageUIInfo& panel = AddStagePanel(scene, screen);
     auto& movement = AddHero(scene, layers.controls, services.record);

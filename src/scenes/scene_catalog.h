@@ -37,6 +37,8 @@ struct Services {
     OnlineSession* online = nullptr;
     // The rewarded-video network; without one the gem shop's video never shows.
     platform::Advertising* ads = nullptr;
+    // The battle's frame-rate readout, a developer's tool, is made only when asked for.
+    bool showFrameRate = false;
 };
 
 // Makes every scene of the game known to the runtime by name.

@@ -133,6 +133,23 @@ TEST(BattleScreens, TheLabelsOfBothScenesCarryEveryRowThatCodeLeavesToThem) {
     EXPECT_EQ(missing, std::vector<int>{}) << "rows that no label of the two scenes shows";
 }
 
+TEST(BattleScreens, TheFrameRateReadoutShowsOnlyWhenAskedFor) {
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked ? "asked for" : "by default");
+        Stores stores;
+        Game game(stores);
+        game.services.showFrameRate = asked;
+        ASSERT_TRUE(game.enterBattle());
+        game.runFor(0.5);
+        auto* readout = game.find<engine::ui::Text>("Fps");
+        EXPECT_EQ(readout != nullptr, asked);
+        if (readout != nullptr) {
+            EXPECT_TRUE(readout->text().ends_with(" fps")) << readout->text();
+        }
+        EXPECT_NE(game.find<engine::ui::Text>("Dps"), nullptr) << "the damage meter shows either way";
+    }
+}
+
 TEST(BattleScreens, ThePotionPanelNamesEachPotionAndItsPack) {
     Stores stores;
     Game game(stores);
