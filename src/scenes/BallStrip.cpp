@@ -24,6 +24,7 @@
 #include "scenes/Palette.h"
 #include "scenes/ScreenLayout.h"
 #include "scenes/WidgetPlacing.h"
+#include "screens/Pop.h"
 
 namespace scenes {
 
@@ -168,6 +169,9 @@ engine::TemplateRef BuyButtonTemplate() {
         gold.setRaycastTarget(false);
         buy.PriceText = engine::Handle<ui::Text>(
             Label(scene, root.transform(), Box("PriceText", {165.0f, 20.0f}, {110.0f, 50.0f}), 26));
+        auto& count = Label(scene, root.transform(), Box("CountText", {15.0f, 4.0f}, {100.0f, 30.0f}), 22);
+        count.gameObject().addComponent<Pop>();
+        buy.CountText = engine::Handle<ui::Text>(count);
     });
 }
 

@@ -27,6 +27,7 @@
 #include "engine/runtime.h"
 #include "engine/shape.h"
 #include "engine/skybox.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
@@ -56,7 +57,9 @@
 #include "scenes/scene_catalog.h"
 #include "screens/LoadingImage.h"
 #include "screens/MapLoader.h"
+#include "screens/Pop.h"
 #include "screens/SceneLoader.h"
+#include "screens/Toast.h"
 #include "screens/TopUI.h"
 #include "text/LanguageMgr.h"
 #include "text/ScreenPhrases.h"
@@ -147,9 +150,11 @@ Screen AddScreen(engine::Scene& scene, engine::GameObject& canvas, engine::Trans
     MakeIcon(scene, root, Box("GoldIcon", {180, 1205}, {50, 50}), art::GoldPicture());
     top.GoldText =
         HandleTo(Label(scene, root, Box("Gold", {236, 1200}, {184, 60}), 30, ui::TextAlignment::MiddleLeft));
+    top.GoldText->gameObject().addComponent<Pop>();
     MakeIcon(scene, root, Box("GemIcon", {440, 1205}, {50, 50}), art::GemPicture());
     top.GemText =
         HandleTo(Label(scene, root, Box("Gem", {496, 1200}, {204, 60}), 30, ui::TextAlignment::MiddleLeft));
+    top.GemText->gameObject().addComponent<Pop>();
     ui::SliderDef hpBar{Box("EnemyHp", {110, 1150}, {500, 30})};
     hpBar.interactable = false;
     hpBar.fillColour = palette::kEnemyHp;
@@ -340,6 +345,20 @@ engine::Skybox& AddCamera(engine::Scene& scene, engine::Transform& arenaLayer, e
     return sky;
 }
 
+// Its own canvas, so it lies over the full-screen dialogs and the loading screen as well; nothing
+// in it takes a tap.
+void AddToast(engine::Scene& scene, engine::Transform& layer) {
+    auto& holder = ui::makeWidget(scene, layer, WidgetDef::stretched("Toast"));
+    holder.addComponent<ui::Canvas>().setSortOrder(layout::kToastSortOrder);
+    auto& backing = ui::makeImage(scene, holder.transform(), Box("ToastBox", {100, 600}, {520, 72}), nullptr,
+                                  palette::kToast);
+    backing.setRaycastTarget(false);
+    auto& text = Label(scene, backing.transform(), WidgetDef::stretched("ToastText"), 28);
+    auto& toast = holder.addComponent<Toast>();
+    toast.Backing = HandleTo(backing);
+    toast.MessageText = HandleTo(text);
+}
+
 GameDataManager& AddRules(engine::Scene& scene) {
     auto& rules = scene.createObject("GameDataManager").addComponent<GameDataManager>();
     rules.DamageMsg = templates::DamageNumber();
@@ -377,6 +396,7 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
 
     auto settings = BuildSettingsPanel(scene, *screen.canvas, services);
     auto online = BuildOnlineScreens(scene, *screen.canvas, api, *settings.panel);
+    AddToast(scene, layers.overlays);
     auto exitWindow = BuildExitWindow(scene, *screen.canvas);
     auto loading = BuildLoadingScreen(scene, *screen.canvas);
     loading.loader->CloseWindow = {engine::Handle<engine::GameObject>(strip.shopWindow),

@@ -21,6 +21,7 @@
 #include "scenes/PlaceholderArt.h"
 #include "scenes/ScreenLayout.h"
 #include "scenes/WidgetPlacing.h"
+#include "screens/Pop.h"
 
 namespace scenes {
 
@@ -64,6 +65,7 @@ void BuildUpgradeRow(engine::GameObject& root) {
                                        ui::TextAlignment::MiddleLeft));
     item.LevelText = HandleTo(Label(scene, root.transform(), Box("LevelText", {490, 58}, {130, 42}), 24,
                                     ui::TextAlignment::MiddleRight));
+    item.LevelText->gameObject().addComponent<Pop>();
     item.PriceText = HandleTo(Label(scene, root.transform(), Box("PriceText", {490, 12}, {130, 42}), 22,
                                     ui::TextAlignment::MiddleRight));
     button.onClick.add(item, [&item] { item.OnClick(); });
@@ -151,9 +153,11 @@ PotionWidgets AddPotion(engine::Scene& scene, PositonBtn& potions, int index, fl
     made.running->setFillMethod(ui::FillMethod::Radial360);
     made.running->setRaycastTarget(false);
 
-    potions.PotionCountText.push_back(
-        HandleTo(Label(scene, panel, Box(name + "Count", {62, bottom + 34}, {36, 28}), 16,
-                       ui::TextAlignment::MiddleCenter)));
+    auto& count = Label(scene, panel, Box(name + "Count", {62, bottom + 34}, {36, 28}), 16,
+                        ui::TextAlignment::MiddleCenter);
+    count.gameObject().addComponent<Pop>();
+    potions.PotionCountText.push_back(HandleTo(count));
+    made.button->gameObject().addComponent<Pop>();
 
     auto& buy = ui::makeButton(scene, panel, Box(name + "Buy", {100, bottom + 20}, {96, 56}),
                                palette::kUpgradeButton);

@@ -15,7 +15,7 @@ struct PhraseRow {
 };
 
 // clang-format off
-constexpr std::array<PhraseRow, 9> kPhrases{{
+constexpr std::array<PhraseRow, 15> kPhrases{{
     {ScreenPhrase::Tutorial, "Drag a ball onto another of the same level to merge them.",
      "같은 레벨의 공을 다른 공 위로 끌어다 놓으면 합쳐집니다.",
      "同じレベルのボールを別のボールの上にドラッグすると合体します。"},
@@ -31,6 +31,13 @@ constexpr std::array<PhraseRow, 9> kPhrases{{
     {ScreenPhrase::Tip3, "Tip. Here we go, here we go...", "Tip. 갑니다 가요...", "Tip. 行きます、行きますよ..."},
     {ScreenPhrase::Tip4, "Tip. A high ranking feels good", "Tip. 랭킹이 높으면 기분이 좋아요",
      "Tip. ランキングが高いと気分がいいです"},
+    {ScreenPhrase::NotEnoughGold, "Not enough gold", "골드가 부족합니다", "ゴールドが足りません"},
+    {ScreenPhrase::NotEnoughGems, "Not enough gems", "보석이 부족합니다", "ジェムが足りません"},
+    {ScreenPhrase::EquipmentFull, "No room for more equipment", "장비를 더 넣을 자리가 없습니다",
+     "これ以上装備を入れる場所がありません"},
+    {ScreenPhrase::NoPotionLeft, "No potions left", "남은 물약이 없습니다", "ポーションが残っていません"},
+    {ScreenPhrase::HighestLevel, "Already at the highest level", "이미 최고 레벨입니다", "すでに最高レベルです"},
+    {ScreenPhrase::NoSuchItem, "You have none of this item", "이 아이템이 없습니다", "このアイテムを持っていません"},
 }};
 // clang-format on
 

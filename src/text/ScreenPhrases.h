@@ -21,6 +21,13 @@ enum class ScreenPhrase {
     Tip2,
     Tip3,
     Tip4,
+    // Why a tap did nothing, shown near it.
+    NotEnoughGold,
+    NotEnoughGems,
+    EquipmentFull,
+    NoPotionLeft,
+    HighestLevel,
+    NoSuchItem,
 };
 
 std::string_view PhraseOf(TextLanguage language, ScreenPhrase phrase);

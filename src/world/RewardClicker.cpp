@@ -8,6 +8,7 @@
 #include "game_data/ImageManager.h"
 #include "game_data/PlayDataManager.h"
 #include "items/ItemInven.h"
+#include "screens/Refusal.h"
 #include "screens/TopUI.h"
 #include "world/ScreenFollow.h"
 
@@ -56,6 +57,7 @@ void RewardClicker::OnClick() {
     }
     // A request the stock cannot meet waits for its lifetime to end.
     if (data->GetItemCount(index) <= 0) {
+        RefuseWith(*this, ScreenPhrase::NoSuchItem);
         return;
     }
     data->AddItemCount(index, -1);

@@ -1,0 +1,178 @@
+// The battle screen answers every tap: a refused one with its reason near the finger and a soft
+// sound, a successful one with the counter that changed swelling for a moment.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "audio/ObjSoundPlayer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game_data/PlayDataManager.h"
+#include "items/BuyBTN.h"
+#include "items/UpGradeItem.h"
+#include "scenes/StartSceneFixture.h"
+#include "screens/Pop.h"
+#include "screens/Toast.h"
+#include "text/ScreenPhrases.h"
+#include "world/WorldBuyBtn.h"
+
+namespace {
+
+using start_test::Game;
+using start_test::Stores;
+
+struct Battle {
+    Stores stores;
+    Game game;
+    explicit Battle(const char* language = "en") : game(stores, language) {}
+
+    // In the battle with the first run's hint gone and the player's purse emptied.
+    bool enter() {
+        if (!game.enterBattle()) {
+            return false;
+        }
+        game.runFor(6.5);
+        PlayDataManager& data = *PlayDataManager::current.get();
+        data.AddGold(-data.GetGold());
+        data.AddGem(-data.GetGem());
+        return true;
+    }
+    Toast& toast() { return *Toast::current.get(); }
+    glm::vec2 centreOf(const char* name) {
+        return game.find<engine::ui::RectTransform>(name)->rect().center();
+    }
+    void tapNamed(const char* name) { game.tap(centreOf(name)); }
+    void open(const char* window) {
+        game.widget(window)->show();
+        game.frame();
+    }
+};
+
+// The first unowned cat's price plate, or null.
+WorldBuyBtn* FirstPrice(Game& game) {
+    for (engine::Component* listed : game.runtime.scene().enrolled<WorldBuyBtn>()) {
+        auto* price = static_cast<WorldBuyBtn*>(listed);
+        if (price->Body.exists() && price->Body->activeInHierarchy() && price->GetOpenPrice() > 0) {
+            return price;
+        }
+    }
+    return nullptr;
+}
+
+struct Refused {
+    const char* what;
+    ScreenPhrase why;
+    // Taps the control and returns where the finger was.
+    std::function<glm::vec2(Battle&)> tap;
+};
+
+TEST(BattleFeedback, ARefusedTapSaysWhyNearTheFingerAndSoundsSoftly) {
+    const Refused cases[] = {
+        {"a potion pack without gems", ScreenPhrase::NotEnoughGems,
+         [](Battle& b) {
+             b.tapNamed("CriBuy");
+             return b.centreOf("CriBuy");
+         }},
+        {"a potion with none left", ScreenPhrase::NoPotionLeft,
+         [](Battle& b) {
+             PlayDataManager& data = *PlayDataManager::current.get();
+             while (data.GetPosionCount(1) > 0) data.SpendPosionCount(1);
+             b.tapNamed("DoubleBtn");
+             return b.centreOf("DoubleBtn");
+         }},
+        {"an equipment draw without gems", ScreenPhrase::NotEnoughGems,
+         [](Battle& b) {
+             b.open("EquipShop");
+             b.tapNamed("DrawOne0");
+             return b.centreOf("DrawOne0");
+         }},
+        {"an item without gold", ScreenPhrase::NotEnoughGold,
+         [](Battle& b) {
+             b.open("ItemWindow");
+             for (BuyBTN* button : b.game.runtime.scene().findComponents<BuyBTN>()) {
+                 if (button->m_slotindex == 5) {
+                     b.game.tapOn(*button);
+                     return button->getComponent<engine::ui::RectTransform>()->rect().center();
+                 }
+             }
+             ADD_FAILURE() << "no button sells kind 5";
+             return glm::vec2(0.0f);
+         }},
+        {"an upgrade without gold", ScreenPhrase::NotEnoughGold,
+         [](Battle& b) {
+             b.open("UpgradeWindow");
+             UpGradeItem* row = b.game.runtime.scene().findComponents<UpGradeItem>().front();
+             b.game.tapOn(*row);
+             return row->getComponent<engine::ui::RectTransform>()->rect().center();
+         }},
+        {"a cat without gold", ScreenPhrase::NotEnoughGold,
+         [](Battle& b) {
+             WorldBuyBtn* price = FirstPrice(b.game);
+             EXPECT_NE(price, nullptr);
+             if (price == nullptr) return glm::vec2(0.0f);
+             const glm::vec2 at = price->Body->getComponent<engine::ui::RectTransform>()->rect().center();
+             b.game.tap(at);
+             return at;
+         }},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.what);
+        Battle battle;
+        ASSERT_TRUE(battle.enter());
+        const std::int64_t gold = PlayDataManager::current->GetGold();
+        const glm::vec2 finger = c.tap(battle);
+
+        EXPECT_EQ(battle.toast().Shown(), PhraseOf(TextLanguage::English, c.why));
+        const glm::vec2 shownAt =
+            battle.toast().Backing->getComponent<engine::ui::RectTransform>()->rect().center();
+        EXPECT_NEAR(shownAt.x, finger.x, 260.0f);
+        EXPECT_NEAR(shownAt.y, finger.y + Toast::kLift, 40.0f) << "just above the finger";
+        EXPECT_EQ(PlayDataManager::current->GetGold(), gold) << "nothing was spent";
+        bool refusalSounds = false;
+        for (const auto& source : ObjSoundPlayer::current->GamePlaySound) {
+            refusalSounds = refusalSounds || (source->isPlaying() && source->clip()->name() == "BUTTON3");
+        }
+        EXPECT_TRUE(refusalSounds);
+
+        battle.game.runFor(Toast::kShownSeconds + Toast::kFadeSeconds + 0.1);
+        EXPECT_EQ(battle.toast().Shown(), "") << "it fades by itself";
+    }
+}
+
+TEST(BattleFeedback, TheReasonIsInThePlayersLanguage) {
+    for (const auto& [language, column] :
+         {std::pair{"ko", TextLanguage::Korean}, std::pair{"ja", TextLanguage::Japanese}}) {
+        SCOPED_TRACE(language);
+        Battle battle(language);
+        ASSERT_TRUE(battle.enter());
+        battle.tapNamed("CriBuy");
+        EXPECT_EQ(battle.toast().Shown(), PhraseOf(column, ScreenPhrase::NotEnoughGems));
+    }
+}
+
+// Every spend that goes through shows: the counter swells again on each of several quick taps.
+TEST(BattleFeedback, EachOfRapidPurchasesSwellsTheCounterAndTheCountBought) {
+    Battle battle;
+    ASSERT_TRUE(battle.enter());
+    PlayDataManager::current->AddGem(100000);
+    battle.game.frame();
+    Pop* gems = battle.game.find<Pop>("Gem");
+    Pop* count = battle.game.find<Pop>("CriCount");
+    ASSERT_NE(gems, nullptr);
+    ASSERT_NE(count, nullptr);
+    for (int tap = 0; tap < 3; ++tap) {
+        SCOPED_TRACE(tap);
+        const int before = PlayDataManager::current->GetGem();
+        battle.tapNamed("CriBuy");
+        EXPECT_LT(PlayDataManager::current->GetGem(), before);
+        EXPECT_GT(gems->Swell(), 0.0f) << "the gem counter answers";
+        EXPECT_GT(count->Swell(), 0.0f) << "the potion count answers";
+    }
+    battle.game.runFor(Pop::kSeconds + 0.1);
+    EXPECT_EQ(gems->Swell(), 0.0f);
+    EXPECT_EQ(battle.game.find<engine::ui::Text>("Gem")->fontSize(), 30) << "back at rest";
+}
+
+}  // namespace
