@@ -74,6 +74,7 @@ void ShowEnemyHp(float hp, float maxHp) {
 void HealthObject::start() {
     Hp = MaxHp;
     if (IsHero()) {
+        ShowHeroHp();
         return;
     }
     ShowEnemyHp(Hp, MaxHp);
@@ -118,7 +119,9 @@ bool HealthObject::OnDamage(float Damage) {
     if (auto* meter = FPSDisplay::current.get()) {
         meter->AddDamage(dmg);
     }
-    if (!hero) {
+    if (hero) {
+        ShowHeroHp();
+    } else {
         ShowEnemyHp(Hp, MaxHp);
         if (auto* animator = anim.get()) {
             animator->setTrigger("Hit");
@@ -148,6 +151,13 @@ bool HealthObject::OnDamage(float Damage) {
 }
 
 bool HealthObject::IsHero() const { return gameObject().compareTag("Player"); }
+
+void HealthObject::ShowHeroHp() {
+    if (auto* bar = HpBar.get()) {
+        bar->setMaxValue(MaxHp);
+        bar->setValueWithoutNotify(Hp > 0.0f ? Hp : 0.0f);
+    }
+}
 
 bool HealthObject::RollCritical(const PlayerBonuses& bonuses) {
     if (CriticalPotionActive()) {

@@ -5,6 +5,7 @@
 #include "engine/component.h"
 #include "engine/event.h"
 #include "engine/handle.h"
+#include "engine/ui/slider.h"
 #include "game_data/BattleRules.h"
 
 // Hit points of one fighter: the hero (tag "Player") or an enemy (any other
@@ -23,6 +24,8 @@ class HealthObject : public engine::Component {
     engine::Event<int, int, int> Rewarded;
     // The hero's falls are told to it, when the scene has one.
     BattleRecord* Record = nullptr;
+    // The hero's bar over its head.
+    engine::Handle<engine::ui::Slider> HpBar;
 
     void start() override;
 
@@ -34,6 +37,7 @@ class HealthObject : public engine::Component {
 
   private:
     bool IsHero() const;
+    void ShowHeroHp();
     bool RollCritical(const PlayerBonuses& bonuses);
     void PayRewards();
 };

@@ -63,6 +63,7 @@
 #include "screens/TopUI.h"
 #include "text/LanguageMgr.h"
 #include "text/ScreenPhrases.h"
+#include "world/WorldFollower.h"
 
 namespace scenes {
 
@@ -286,6 +287,25 @@ Playermovement& AddHero(engine::Scene& scene, engine::Transform& controls, Battl
     return movement;
 }
 
+// Over the hero's head in the world, a small bar of its hit points.
+void AddHeroHpBar(engine::Scene& scene, engine::Transform& worldLayer, HealthObject& hero) {
+    auto& holder = ui::makeWidget(scene, worldLayer, WidgetDef::centred("HeroHp", tunables::kHeroHpBarSize));
+    ui::SliderDef bar{WidgetDef::stretched("HeroHpBar")};
+    bar.interactable = false;
+    bar.fillColour = palette::kHeroHp;
+    bar.maxValue = hero.MaxHp;
+    bar.value = hero.Hp;
+    auto& slider = ui::makeSlider(scene, holder.transform(), bar);
+    for (ui::Graphic* part : holder.getComponentsInChildren<ui::Graphic>(true)) {
+        part->setRaycastTarget(false);
+    }
+    auto& follower = holder.addComponent<WorldFollower>();
+    follower.Anchor = engine::Handle<engine::GameObject>(hero.gameObject());
+    follower.Body = engine::Handle<engine::GameObject>(slider.gameObject());
+    follower.Lift = tunables::kHeroHpBarLift;
+    hero.HpBar = HandleTo(slider);
+}
+
 ObjectSpawner& AddSpawner(engine::Scene& scene, MapLoader& loader, BattleRecord* record) {
     auto& object = scene.createObject("ObjectSpawner");
     object.transform().setPosition(tunables::kSpawnerPosition);
@@ -380,6 +400,8 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     engine::GameObject& skinCamera = AddSkinCamera(scene, movement);
     auto& sky = AddCamera(scene, layers.arena, movement.gameObject());
     auto world = BuildWorldCats(scene, layers.world);
+    HealthObject& heroHealth = *movement.gameObject().getComponent<HealthObject>();
+    AddHeroHpBar(scene, layers.world, heroHealth);
     rules.CanvasTrans = engine::Handle<engine::GameObject>(*world.worldView);
     const TransitionOverlay transition = AddTransitionOverlay(scene, layers.transition);
     // Over the transition, which would otherwise dim the first run's hint.

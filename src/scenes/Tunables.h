@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 // Every number the battle scene chooses for itself, in one place.
@@ -20,6 +21,10 @@ inline constexpr float kHeroTurnSpeed = 360.0f;
 inline constexpr float kHeroAttackClipLength = 1.0f;
 inline constexpr float kHeroThrowMoment = 0.45f;
 inline constexpr int kSkinCount = 18;
+// The hero's hit-point bar floats just over the billboard of a 1-unit cat, narrow enough to
+// leave the enemy in front of it in view.
+inline constexpr glm::vec2 kHeroHpBarSize{90.0f, 12.0f};
+inline constexpr float kHeroHpBarLift = 1.25f;
 
 inline constexpr float kEnemySpeed = 2.0f;
 inline constexpr float kEnemyTurnSpeed = 240.0f;

@@ -6,8 +6,12 @@
 #include <string>
 
 #include "audio/ObjSoundPlayer.h"
+#include "battle/HealthObject.h"
+#include "engine/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/draw_list.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game_data/PlayDataManager.h"
 #include "items/BuyBTN.h"
@@ -173,6 +177,36 @@ TEST(BattleFeedback, EachOfRapidPurchasesSwellsTheCounterAndTheCountBought) {
     battle.game.runFor(Pop::kSeconds + 0.1);
     EXPECT_EQ(gems->Swell(), 0.0f);
     EXPECT_EQ(battle.game.find<engine::ui::Text>("Gem")->fontSize(), 30) << "back at rest";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BattleFeedback, TheHerosHitPointsShowInABarOverItsHead) {
+    Battle battle;
+    ASSERT_TRUE(battle.enter());
+    engine::GameObject* hero = battle.game.runtime.scene().findFirstWithTag("Player");
+    ASSERT_NE(hero, nullptr);
+    auto* health = hero->getComponent<HealthObject>();
+    auto* bar = battle.game.find<engine::ui::Slider>("HeroHpBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->value(), health->Hp);
+    EXPECT_EQ(bar->maxValue(), health->MaxHp);
+    health->OnDamage(3.0f);
+    EXPECT_EQ(bar->value(), health->Hp) << "each hit shows at once";
+
+    battle.game.frame();
+    const engine::Camera* camera = engine::Camera::main(battle.game.runtime.scene());
+    const glm::vec3 feet = camera->worldToScreenPoint(hero->transform().position());
+    const glm::vec2 shown = bar->getComponent<engine::ui::RectTransform>()->rect().center();
+    EXPECT_NEAR(shown.x, feet.x, 5.0f);
+    EXPECT_GT(shown.y, feet.y + 100.0f) << "over the hero's head, not at its feet";
+    const engine::GameObject* hit = engine::ui::hitTest(battle.game.runtime.scene(), shown);
+    engine::GameObject* holder = battle.game.widget("HeroHp");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_TRUE(hit == nullptr || (hit != holder && !hit->transform().isChildOf(holder->transform())))
+        << "it takes no taps";
 }
 
 }  // namespace
