@@ -25,6 +25,7 @@
 #include "scenes/ScreenLayout.h"
 #include "scenes/WidgetPlacing.h"
 #include "screens/Pop.h"
+#include "screens/ShownTogether.h"
 
 namespace scenes {
 
@@ -132,13 +133,18 @@ void AddOpenButton(engine::Scene& scene, engine::Transform& canvas, ItemInven& i
     button.onClick.add(inven, [&inven] { inven.OnOpenInvenClick(); });
     auto& mask = Overlay(scene, button.transform(), "OpenBtnMask", palette::kDisabledMask);
     mask.gameObject().hide();
-    // Above the first panel, which is open whenever the storage is: its title and its close button.
-    engine::Transform& first = built.storagePanels.front()->transform();
-    MakeLabel(scene, first, Box("StorageTitle", {0.0f, kPanelSize.y + 4.0f}, {270.0f, 56.0f}), kListText, 30);
-    auto& close = MakeCloseButton(
-        scene, first, Box("CloseBtn", {kPanelSize.x - 60.0f, kPanelSize.y + 4.0f}, {56.0f, 56.0f}),
-        palette::kButton);
+    // Above the first panel, shown with it, as the storage is open whenever that one is: the
+    // storage's title and close button. Not in the panel, whose grid would make them cells.
+    engine::GameObject& first = *built.storagePanels.front();
+    const glm::vec2 corner = kPanelCorners.front() + glm::vec2(0.0f, kPanelSize.y + 4.0f);
+    auto& header = ui::makeWidget(scene, canvas, Box("StorageHeader", corner, {kPanelSize.x, 56.0f}));
+    MakeLabel(scene, header.transform(), Box("StorageTitle", {0.0f, 0.0f}, {270.0f, 56.0f}), kListText, 30);
+    auto& close =
+        MakeCloseButton(scene, header.transform(),
+                        Box("CloseBtn", {kPanelSize.x - 56.0f, 0.0f}, {56.0f, 56.0f}), palette::kButton);
     close.onClick.add(inven, [&inven] { inven.OnCloseInvenClick(); });
+    header.hide();
+    first.addComponent<ShownTogether>().Companion = engine::Handle<engine::GameObject>(header);
     built.closeInvenButton = &close;
     built.openInvenButton = &button;
     built.openBtnMask = &mask.gameObject();

@@ -28,7 +28,7 @@
 #include "scenes/ScreenLayout.h"
 #include "scenes/WidgetPlacing.h"
 #include "screens/ResultWindow.h"
-#include "screens/WindowCover.h"
+#include "screens/ShownTogether.h"
 
 namespace scenes {
 
@@ -99,7 +99,7 @@ ui::Image& ChildWindow(engine::Scene& scene, engine::Transform& canvas, const st
     auto& sheet = Window(scene, canvas, name + "Cover", kWindowCorner, kWindowSize);
     sheet.gameObject().hide();
     auto& window = Window(scene, canvas, name, corner, size);
-    window.gameObject().addComponent<WindowCover>().Cover =
+    window.gameObject().addComponent<ShownTogether>().Companion =
         engine::Handle<engine::GameObject>(sheet.gameObject());
     return window;
 }

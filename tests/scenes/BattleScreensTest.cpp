@@ -26,6 +26,7 @@
 #include "screens/DamageText.h"
 #include "screens/LoadingImage.h"
 #include "screens/MapLoader.h"
+#include "screens/ShownTogether.h"
 #include "text/LanguaageSettext.h"
 #include "text/ScreenPhrases.h"
 #include "text/TextTable.h"
@@ -310,8 +311,11 @@ TEST_F(BattleWindows, EveryWindowTheMenuOpensClosesWithItsOwnCloseButton) {
         const engine::GameObject* close = nullptr;
         for (const engine::ui::Button* candidate :
              game.runtime.scene().findComponents<engine::ui::Button>()) {
+            const auto* together = window->getComponent<ShownTogether>();
+            const engine::GameObject* companion = together != nullptr ? together->Companion.get() : nullptr;
             if (candidate->gameObject().name() == scenes::layout::kCloseButtonName &&
-                Inside(candidate->gameObject(), *window)) {
+                (Inside(candidate->gameObject(), *window) ||
+                 (companion != nullptr && Inside(candidate->gameObject(), *companion)))) {
                 close = &candidate->gameObject();
             }
         }
@@ -364,6 +368,26 @@ TEST_F(BattleWindows, AWindowOpenedOverAnotherCoversItWhole) {
         const engine::GameObject* hit = engine::ui::hitTest(game.runtime.scene(), corner);
         EXPECT_TRUE(hit != nullptr && Inside(*hit, *parent)) << "closed, it uncovers the window beneath";
         parent->hide();
+    }
+}
+
+// The storage's title and close button stand over its first panel, not over a slot of the strip.
+TEST_F(BattleWindows, WithTheStorageOpenEverySlotTakesItsOwnTaps) {
+    game.runFor(6.5);  // the tutorial has gone by itself
+    WaitUncovered();
+    tapButton("OpenInvenBtn");
+    tapButton("OpenInvenBtn");
+    ASSERT_TRUE(game.widget("StorageHeader")->activeInHierarchy());
+    for (int slot = 0; slot < 40; ++slot) {
+        const std::string name =
+            slot < 8 ? "AttackSlot" + std::to_string(slot) : "Slot" + std::to_string(slot);
+        SCOPED_TRACE(name);
+        engine::GameObject* widget = game.widget(name);
+        ASSERT_NE(widget, nullptr);
+        const engine::GameObject* hit = engine::ui::hitTest(
+            game.runtime.scene(), widget->getComponent<engine::ui::RectTransform>()->rect().center());
+        ASSERT_NE(hit, nullptr);
+        EXPECT_TRUE(Inside(*hit, *widget)) << "a tap on it reaches " << hit->name();
     }
 }
 
