@@ -139,9 +139,10 @@ bool HealthObject::OnDamage(float Damage) {
         if (Record != nullptr) {
             ++Record->HeroFalls;
         }
-        if (auto* loader = SceneLoader::current.get()) {
-            loader->OnPlayInGame(0);
+        if (auto* beat = DefeatedBeat.get()) {
+            beat->show();
         }
+        startRoutine(ReloadAfterBeat());
         return true;
     }
     PayRewards();
@@ -156,6 +157,13 @@ void HealthObject::ShowHeroHp() {
     if (auto* bar = HpBar.get()) {
         bar->setMaxValue(MaxHp);
         bar->setValueWithoutNotify(Hp > 0.0f ? Hp : 0.0f);
+    }
+}
+
+engine::Routine HealthObject::ReloadAfterBeat() {
+    co_await engine::WaitSeconds{kDefeatedBeatSeconds};
+    if (auto* loader = SceneLoader::current.get()) {
+        loader->OnPlayInGame(0);
     }
 }
 

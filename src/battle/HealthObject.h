@@ -5,6 +5,7 @@
 #include "engine/component.h"
 #include "engine/event.h"
 #include "engine/handle.h"
+#include "engine/routine.h"
 #include "engine/ui/slider.h"
 #include "game_data/BattleRules.h"
 
@@ -13,6 +14,8 @@
 class HealthObject : public engine::Component {
   public:
     static constexpr float kDamageTextRise = 5.0f;
+    // A fallen hero's beat before the reload, so the fall is seen rather than cut to the loading screen.
+    static constexpr float kDefeatedBeatSeconds = 1.5f;
 
     float Hp = 10.0f;
     float MaxHp = 10.0f;
@@ -24,8 +27,9 @@ class HealthObject : public engine::Component {
     engine::Event<int, int, int> Rewarded;
     // The hero's falls are told to it, when the scene has one.
     BattleRecord* Record = nullptr;
-    // The hero's bar over its head.
+    // The hero's: the bar over it, and what shows during the beat after its fall.
     engine::Handle<engine::ui::Slider> HpBar;
+    engine::Handle<engine::GameObject> DefeatedBeat;
 
     void start() override;
 
@@ -38,6 +42,7 @@ class HealthObject : public engine::Component {
   private:
     bool IsHero() const;
     void ShowHeroHp();
+    engine::Routine ReloadAfterBeat();
     bool RollCritical(const PlayerBonuses& bonuses);
     void PayRewards();
 };

@@ -306,6 +306,18 @@ void AddHeroHpBar(engine::Scene& scene, engine::Transform& worldLayer, HealthObj
     hero.HpBar = HandleTo(slider);
 }
 
+// The beat after the hero's fall, over the arena and every window until the loading screen comes.
+void AddDefeatedBeat(engine::Scene& scene, engine::Transform& overlays, HealthObject& hero) {
+    const layout::WidgetBox& arena = layout::kArena;
+    auto& shade = ui::makeImage(scene, overlays, Box("DefeatedBeat", arena.corner, arena.size), nullptr,
+                                palette::kTransition);
+    shade.setRaycastTarget(false);
+    auto& text = Label(scene, shade.transform(), WidgetDef::stretched("DefeatedText"), 64);
+    text.setText(PhraseFor(scene.runtime().device(), ScreenPhrase::Defeated));
+    shade.gameObject().hide();
+    hero.DefeatedBeat = engine::Handle<engine::GameObject>(shade.gameObject());
+}
+
 ObjectSpawner& AddSpawner(engine::Scene& scene, MapLoader& loader, BattleRecord* record) {
     auto& object = scene.createObject("ObjectSpawner");
     object.transform().setPosition(tunables::kSpawnerPosition);
@@ -418,6 +430,7 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
 
     auto settings = BuildSettingsPanel(scene, *screen.canvas, services);
     auto online = BuildOnlineScreens(scene, *screen.canvas, api, *settings.panel);
+    AddDefeatedBeat(scene, layers.overlays, heroHealth);
     AddToast(scene, layers.overlays);
     auto exitWindow = BuildExitWindow(scene, *screen.canvas);
     auto loading = BuildLoadingScreen(scene, *screen.canvas);

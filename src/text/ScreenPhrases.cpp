@@ -15,7 +15,7 @@ struct PhraseRow {
 };
 
 // clang-format off
-constexpr std::array<PhraseRow, 15> kPhrases{{
+constexpr std::array<PhraseRow, 16> kPhrases{{
     {ScreenPhrase::Tutorial, "Drag a ball onto another of the same level to merge them.",
      "같은 레벨의 공을 다른 공 위로 끌어다 놓으면 합쳐집니다.",
      "同じレベルのボールを別のボールの上にドラッグすると合体します。"},
@@ -38,6 +38,7 @@ constexpr std::array<PhraseRow, 15> kPhrases{{
     {ScreenPhrase::NoPotionLeft, "No potions left", "남은 물약이 없습니다", "ポーションが残っていません"},
     {ScreenPhrase::HighestLevel, "Already at the highest level", "이미 최고 레벨입니다", "すでに最高レベルです"},
     {ScreenPhrase::NoSuchItem, "You have none of this item", "이 아이템이 없습니다", "このアイテムを持っていません"},
+    {ScreenPhrase::Defeated, "Defeated...", "쓰러졌다...", "やられた…"},
 }};
 // clang-format on
 

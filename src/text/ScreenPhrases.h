@@ -28,6 +28,8 @@ enum class ScreenPhrase {
     NoPotionLeft,
     HighestLevel,
     NoSuchItem,
+    // The beat after the hero's fall, before the battle starts again.
+    Defeated,
 };
 
 std::string_view PhraseOf(TextLanguage language, ScreenPhrase phrase);

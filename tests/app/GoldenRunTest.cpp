@@ -38,9 +38,9 @@ TEST(GoldenRun, SeedOneTenMinutesWithTheAutomaticPlayer) {
 
     EXPECT_EQ(
         LastLine(lines),
-        "end     10:00  stage 30  gold 50  gems 566  felled 39  bosses lost 1  hero falls 12  merges 112  "
-        "upgrades 43  draws 0  potions 2  cats 3  bubbles 12");
-    EXPECT_EQ(Fnv1a(lines), 18375384793506592421ull) << lines;
+        "end     10:00  stage 30  gold 193  gems 526  felled 39  bosses lost 1  hero falls 12  merges 104  "
+        "upgrades 42  draws 0  potions 4  cats 5  bubbles 11");
+    EXPECT_EQ(Fnv1a(lines), 11780127603865028568ull) << lines;
 }
 
 }  // namespace

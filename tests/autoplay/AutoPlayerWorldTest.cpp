@@ -43,7 +43,7 @@ TEST(AutoPlayerWorld, BuysTheCatsItsGoldPaysForAndCollectsTheirCoins) {
     secure.setLong(ProgressKeys::Gold, 400);
     scenes::registerScenes(runtime, services);
     runtime.loadScene(scenes::kBattleScene);
-    runtime.run(4.0 * 60.0);
+    runtime.run(5.0 * 60.0);
 
     int owned = 0;
     for (int cat = 0; cat < 9; ++cat) {

@@ -627,7 +627,13 @@ TEST(BattleReload, AHeroThatFallsReloadsTheBattleBehindTheLoadingScreenAtItsStag
     }
     game.frame();
     auto* loading = game.find<LoadingImage>("LoadingScreen");
+    engine::GameObject* beat = game.widget("DefeatedBeat");
     ASSERT_NE(loading, nullptr);
+    ASSERT_NE(beat, nullptr);
+    EXPECT_TRUE(beat->activeInHierarchy()) << "first a beat that shows the fall";
+    EXPECT_EQ(game.find<engine::ui::Text>("DefeatedText")->text(), "Defeated...");
+    EXPECT_FALSE(loading->gameObject().activeInHierarchy());
+    game.runFor(HealthObject::kDefeatedBeatSeconds);
     EXPECT_TRUE(loading->gameObject().activeInHierarchy()) << "the reload happens behind the loading screen";
 
     for (int frame = 0; frame < 4 * start_test::kFps && fallen.exists(); ++frame) {
