@@ -10,6 +10,7 @@
 #include "game_data/BattleRules.h"
 #include "game_data/GameDataManager.h"
 #include "game_data/PlayDataManager.h"
+#include "screens/CoinFlight.h"
 #include "screens/SceneLoader.h"
 #include "screens/TopUI.h"
 
@@ -187,6 +188,8 @@ void HealthObject::PayRewards() {
         data->AddGem(gems);
     }
     Rewarded.invoke(gems, gold, bonus);
+    CoinFlight::FlyOnCurrent(transform().position() + glm::vec3(0.0f, kDamageTextRise * 0.2f, 0.0f),
+                             gold + bonus, gems);
     if (auto* top = TopUI::current.get()) {
         top->OnRefresh();
     }

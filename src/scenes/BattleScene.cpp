@@ -55,6 +55,7 @@
 #include "scenes/WidgetPlacing.h"
 #include "scenes/WorldCats.h"
 #include "scenes/scene_catalog.h"
+#include "screens/CoinFlight.h"
 #include "screens/LoadingImage.h"
 #include "screens/MapLoader.h"
 #include "screens/Pop.h"
@@ -99,8 +100,13 @@ Layers AddLayers(engine::Scene& scene, engine::GameObject& canvas) {
                   layer("ControlsLayer"), layer("WindowsLayer"), layer("OverlaysLayer")};
 }
 
+// The top bar's currency icons, where the rewards of a kill fly to.
+constexpr layout::WidgetBox kGoldIcon{{180, 1205}, {50, 50}};
+constexpr layout::WidgetBox kGemIcon{{440, 1205}, {50, 50}};
+
 struct Screen {
     engine::GameObject* canvas = nullptr;
+    TopUI* top = nullptr;
     ui::Text* stageText = nullptr;
     ui::Text* bossProgressText = nullptr;
     ui::Text* bossTimeText = nullptr;
@@ -146,13 +152,14 @@ Screen AddScreen(engine::Scene& scene, engine::GameObject& canvas, engine::Trans
         .setRaycastTarget(false);
 
     auto& top = scene.createObject("TopUI", &root).addComponent<TopUI>();
+    screen.top = &top;
     top.LevelText =
         HandleTo(Label(scene, root, Box("Level", {20, 1200}, {140, 60}), 30, ui::TextAlignment::MiddleLeft));
-    MakeIcon(scene, root, Box("GoldIcon", {180, 1205}, {50, 50}), art::GoldPicture());
+    MakeIcon(scene, root, Box("GoldIcon", kGoldIcon.corner, kGoldIcon.size), art::GoldPicture());
     top.GoldText =
         HandleTo(Label(scene, root, Box("Gold", {236, 1200}, {184, 60}), 30, ui::TextAlignment::MiddleLeft));
     top.GoldText->gameObject().addComponent<Pop>();
-    MakeIcon(scene, root, Box("GemIcon", {440, 1205}, {50, 50}), art::GemPicture());
+    MakeIcon(scene, root, Box("GemIcon", kGemIcon.corner, kGemIcon.size), art::GemPicture());
     top.GemText =
         HandleTo(Label(scene, root, Box("Gem", {496, 1200}, {204, 60}), 30, ui::TextAlignment::MiddleLeft));
     top.GemText->gameObject().addComponent<Pop>();
@@ -377,6 +384,28 @@ engine::Skybox& AddCamera(engine::Scene& scene, engine::Transform& arenaLayer, e
     return sky;
 }
 
+// The pieces of a kill's reward fly from the enemy to the top bar's counters, over every window.
+void AddCoinFlight(engine::Scene& scene, engine::Transform& overlays, TopUI& top) {
+    auto& holder = ui::makeWidget(scene, overlays, WidgetDef::stretched("CoinFlight"));
+    auto& flight = holder.addComponent<CoinFlight>();
+    auto addPieces = [&](const char* name, engine::PictureRef picture,
+                         std::vector<engine::Handle<ui::Image>>& pieces) {
+        for (int i = 0; i < CoinFlight::kMostPieces; ++i) {
+            auto& piece = ui::makeImage(scene, holder.transform(),
+                                        WidgetDef::centred(name + std::to_string(i), {36, 36}), picture);
+            piece.setRaycastTarget(false);
+            piece.gameObject().hide();
+            pieces.push_back(HandleTo(piece));
+        }
+    };
+    addPieces("FlyingGold", art::GoldPicture(), flight.GoldPieces);
+    addPieces("FlyingGem", art::GemPicture(), flight.GemPieces);
+    flight.GoldCounter = kGoldIcon.Centre();
+    flight.GemCounter = kGemIcon.Centre();
+    flight.GoldPop = engine::Handle<Pop>(top.GoldText->getComponent<Pop>());
+    flight.GemPop = engine::Handle<Pop>(top.GemText->getComponent<Pop>());
+}
+
 // Its own canvas, so it lies over the full-screen dialogs and the loading screen as well; nothing
 // in it takes a tap.
 void AddToast(engine::Scene& scene, engine::Transform& layer) {
@@ -431,6 +460,7 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     auto settings = BuildSettingsPanel(scene, *screen.canvas, services);
     auto online = BuildOnlineScreens(scene, *screen.canvas, api, *settings.panel);
     AddDefeatedBeat(scene, layers.overlays, heroHealth);
+    AddCoinFlight(scene, layers.overlays, *screen.top);
     AddToast(scene, layers.overlays);
     auto exitWindow = BuildExitWindow(scene, *screen.canvas);
     auto loading = BuildLoadingScreen(scene, *screen.canvas);

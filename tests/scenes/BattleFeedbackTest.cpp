@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <glm/geometric.hpp>
 #include <string>
 
 #include "audio/ObjSoundPlayer.h"
@@ -17,6 +18,7 @@
 #include "items/BuyBTN.h"
 #include "items/UpGradeItem.h"
 #include "scenes/StartSceneFixture.h"
+#include "screens/CoinFlight.h"
 #include "screens/Pop.h"
 #include "screens/Toast.h"
 #include "text/ScreenPhrases.h"
@@ -174,9 +176,13 @@ TEST(BattleFeedback, EachOfRapidPurchasesSwellsTheCounterAndTheCountBought) {
         EXPECT_GT(gems->Swell(), 0.0f) << "the gem counter answers";
         EXPECT_GT(count->Swell(), 0.0f) << "the potion count answers";
     }
-    battle.game.runFor(Pop::kSeconds + 0.1);
+    // Back at rest once nothing more arrives (a kill's gems may land meanwhile and pop it again).
+    auto* label = battle.game.find<engine::ui::Text>("Gem");
+    for (int frame = 0; frame < 3 * start_test::kFps && gems->Swell() > 0.0f; ++frame) {
+        battle.game.frame();
+    }
     EXPECT_EQ(gems->Swell(), 0.0f);
-    EXPECT_EQ(battle.game.find<engine::ui::Text>("Gem")->fontSize(), 30) << "back at rest";
+    EXPECT_EQ(label->fontSize(), 30) << "back at its own size";
 }
 
 }  // namespace
@@ -207,6 +213,51 @@ TEST(BattleFeedback, TheHerosHitPointsShowInABarOverItsHead) {
     ASSERT_NE(holder, nullptr);
     EXPECT_TRUE(hit == nullptr || (hit != holder && !hit->transform().isChildOf(holder->transform())))
         << "it takes no taps";
+}
+
+}  // namespace
+
+namespace {
+
+float DistanceTo(const engine::GameObject& piece, glm::vec2 target) {
+    return glm::length(piece.getComponent<engine::ui::RectTransform>()->rect().center() - target);
+}
+
+// A kill's gold flies from the enemy to the gold counter, which pops as it lands.
+TEST(BattleFeedback, AKillsGoldFliesFromTheEnemyToItsCounter) {
+    Battle battle;
+    battle.stores.secure.setInt("StageLelvel", 23);  // an enemy worth some gold
+    ASSERT_TRUE(battle.enter());
+    engine::GameObject* enemy = nullptr;
+    for (int frame = 0; frame < 10 * start_test::kFps && enemy == nullptr; ++frame) {
+        enemy = battle.game.runtime.scene().findFirstWithTag("Enemy");
+        battle.game.frame();
+    }
+    ASSERT_NE(enemy, nullptr);
+    const engine::Camera* camera = engine::Camera::main(battle.game.runtime.scene());
+    const glm::vec3 seen = camera->worldToScreenPoint(enemy->transform().position());
+    auto* health = enemy->getComponent<HealthObject>();
+    while (!health->OnDamage(1000.0f)) {
+    }
+    engine::GameObject* piece = battle.game.widget("FlyingGold0");
+    ASSERT_NE(piece, nullptr);
+    ASSERT_TRUE(piece->activeInHierarchy()) << "the gold sets off";
+    const glm::vec2 counter = battle.centreOf("GoldIcon");
+    const float start = DistanceTo(*piece, counter);
+    EXPECT_LT(
+        glm::length(piece->getComponent<engine::ui::RectTransform>()->rect().center() - glm::vec2(seen)),
+        120.0f)
+        << "from where the enemy fell";
+    battle.game.runFor(CoinFlight::kSeconds / 2);
+    EXPECT_LT(DistanceTo(*piece, counter), start * 0.6f) << "well on its way";
+    Pop* gold = battle.game.find<Pop>("Gold");
+    bool popped = false;
+    for (int frame = 0; frame < start_test::kFps && piece->activeInHierarchy(); ++frame) {
+        battle.game.frame();
+        popped = popped || gold->Swell() > 0.0f;
+    }
+    EXPECT_FALSE(piece->activeInHierarchy()) << "landed and put away";
+    EXPECT_TRUE(popped || gold->Swell() > 0.0f) << "the counter answers the landing";
 }
 
 }  // namespace
