@@ -25,6 +25,7 @@
 #include "scenes/Labels.h"
 #include "scenes/Palette.h"
 #include "scenes/PlaceholderArt.h"
+#include "scenes/PriceTag.h"
 #include "scenes/ScreenLayout.h"
 #include "scenes/WidgetPlacing.h"
 #include "screens/ResultWindow.h"
@@ -231,16 +232,16 @@ void AddShop(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& 
             scene, panel.transform(),
             Box(layout::DrawOneButtonName(type), {210.0f, bottom + 40.0f}, {210.0f, 120.0f}),
             kDrawOneText + type, 24, palette::kButton, art::IconPicture("DrawOne"));
-        Label(scene, panel.transform(),
-              Box("OnePrice" + std::to_string(type), {210.0f, bottom}, {210.0f, 36.0f}), 22)
+        MakePriceTag(scene, panel.transform(), "OnePrice" + std::to_string(type), {270.0f, bottom},
+                     {120.0f, 36.0f}, art::GemPicture(), 22)
             .setText(std::to_string(EquipShop::kOnePrice));
         one.onClick.add(shop, [&shop, type] { shop.OnClickOne(type); });
         auto& ten = MakeLabelledButton(
             scene, panel.transform(),
             Box(layout::DrawTenButtonName(type), {450.0f, bottom + 40.0f}, {210.0f, 120.0f}),
             kDrawTenText + type, 24, palette::kButton, art::IconPicture("DrawTen"));
-        Label(scene, panel.transform(),
-              Box("TenPrice" + std::to_string(type), {450.0f, bottom}, {210.0f, 36.0f}), 22)
+        MakePriceTag(scene, panel.transform(), "TenPrice" + std::to_string(type), {510.0f, bottom},
+                     {120.0f, 36.0f}, art::GemPicture(), 22)
             .setText(std::to_string(EquipShop::kTenPrice));
         ten.onClick.add(shop, [&shop, type] { shop.OnClickTen(type); });
         built.drawOne[slot] = &one;

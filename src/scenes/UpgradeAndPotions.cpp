@@ -19,6 +19,7 @@
 #include "scenes/Labels.h"
 #include "scenes/Palette.h"
 #include "scenes/PlaceholderArt.h"
+#include "scenes/PriceTag.h"
 #include "scenes/ScreenLayout.h"
 #include "scenes/WidgetPlacing.h"
 #include "screens/Pop.h"
@@ -66,8 +67,8 @@ void BuildUpgradeRow(engine::GameObject& root) {
     item.LevelText = HandleTo(Label(scene, root.transform(), Box("LevelText", {490, 58}, {130, 42}), 24,
                                     ui::TextAlignment::MiddleRight));
     item.LevelText->gameObject().addComponent<Pop>();
-    item.PriceText = HandleTo(Label(scene, root.transform(), Box("PriceText", {490, 12}, {130, 42}), 22,
-                                    ui::TextAlignment::MiddleRight));
+    item.PriceText = HandleTo(
+        MakePriceTag(scene, root.transform(), "PriceText", {500, 16}, {130, 34}, art::GoldPicture(), 22));
     button.onClick.add(item, [&item] { item.OnClick(); });
 }
 
@@ -164,7 +165,8 @@ PotionWidgets AddPotion(engine::Scene& scene, PositonBtn& potions, int index, fl
     // The pack's name takes two lines, so it gets the taller part of the button: at the
     // size two lines of 28 px allowed (11), its "5" read as an "S".
     MakeLabel(scene, buy.transform(), Box("PackText", {0, 22}, {96, 34}), kPotionPackText[which], 13);
-    MakeLabel(scene, buy.transform(), Box("PriceText", {0, 0}, {96, 22}), kPackPriceText, 13);
+    MakeIcon(scene, buy.transform(), Box("PriceIcon", {4, 1}, {20, 20}), art::GemPicture());
+    MakeLabel(scene, buy.transform(), Box("PriceText", {24, 0}, {72, 22}), kPackPriceText, 13);
     buy.onClick.add(potions, [&potions, index] { potions.BuyPotion(index); });
     built.buyPotion[which] = &buy;
 

@@ -151,6 +151,44 @@ TEST(BattleScreens, TheFrameRateReadoutShowsOnlyWhenAskedFor) {
     }
 }
 
+// Every price shows its currency's picture just before the amount.
+TEST(BattleScreens, EveryPriceShowsItsCurrency) {
+    Stores stores;
+    Game game(stores);
+    ASSERT_TRUE(game.enterBattle());
+    for (const char* window : {"EquipShop", "UpgradeWindow", "ItemWindow"}) {
+        game.widget(window)->show();
+    }
+    game.frame();
+    struct Price {
+        const char* icon;
+        const char* amount;
+        const char* currency;
+    };
+    const Price prices[] = {{"OnePrice0Icon", "OnePrice0", "Gem"},
+                            {"TenPrice3Icon", "TenPrice3", "Gem"},
+                            {"PriceIcon", "PriceText", "Gem"},
+                            {"PriceTextIcon", "PriceText", "Gold"},
+                            {"Gold", "PriceText", "Gold"}};
+    for (const Price& price : prices) {
+        SCOPED_TRACE(price.icon);
+        auto* icon = game.find<engine::ui::Image>(price.icon);
+        ASSERT_NE(icon, nullptr);
+        ASSERT_NE(icon->picture(), nullptr);
+        EXPECT_EQ(icon->picture()->name(), price.currency);
+        // The amount of the same row: the nearest label of that name to the icon's right.
+        const engine::ui::Rect at = icon->rectTransform()->rect();
+        bool beside = false;
+        for (const engine::ui::Text* text : game.runtime.scene().findComponents<engine::ui::Text>(true)) {
+            const engine::ui::Rect rect = text->rectTransform()->rect();
+            beside =
+                beside || (text->gameObject().name() == price.amount && rect.min.x >= at.max.x - 1.0f &&
+                           rect.min.x - at.max.x < 20.0f && std::abs(rect.center().y - at.center().y) < 6.0f);
+        }
+        EXPECT_TRUE(beside) << "its amount follows it on its row";
+    }
+}
+
 TEST(BattleScreens, ThePotionPanelNamesEachPotionAndItsPack) {
     Stores stores;
     Game game(stores);
