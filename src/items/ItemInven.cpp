@@ -9,6 +9,7 @@
 #include "game_data/ImageManager.h"
 #include "game_data/PlayDataManager.h"
 #include "items/InvenSlot.h"
+#include "screens/Pop.h"
 
 namespace {
 
@@ -188,6 +189,7 @@ void ItemInven::Drop(int source, int target) {
         Play(SOUNDNAME::BUTTON2);
         store->AddItemBallInven(target);
         store->SetItemBallInven(source, 0);
+        PopLevel(target);
         return;
     }
     Play(SOUNDNAME::BUTTON3);
@@ -195,6 +197,15 @@ void ItemInven::Drop(int source, int target) {
     store->SetItemBallInven(target, store->GetItemBallInven(source));
     store->SetItemBallInven(source, targetLevel);
     BallsSwapped.invoke(source, target);
+}
+
+// A merge shows on the slot that holds the new ball.
+void ItemInven::PopLevel(int slot) {
+    auto* view = slotlist[static_cast<std::size_t>(slot)].get();
+    auto* level = view != nullptr ? view->LevelTxt.get() : nullptr;
+    if (auto* pop = level != nullptr ? level->getComponent<Pop>() : nullptr) {
+        pop->Play();
+    }
 }
 
 void ItemInven::EndDrag() {

@@ -48,5 +48,6 @@ class ItemInven : public engine::Component {
     bool HasSlot(int slot) const;
     void Drop(int source, int target);
     void EndDrag();
+    void PopLevel(int slot);
     void SetMouseSpriteVisible(bool visible);
 };

@@ -92,6 +92,7 @@ void MakeSlot(engine::Scene& scene, engine::Transform& parent, const WidgetDef& 
     }
     slot.LevelTxt =
         engine::Handle<ui::Text>(Label(scene, background.transform(), BottomBand("Level", 24.0f), 18));
+    slot.LevelTxt->gameObject().addComponent<Pop>();
     built.slots.push_back(&slot);
 }
 

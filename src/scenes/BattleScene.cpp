@@ -173,6 +173,8 @@ Screen AddScreen(engine::Scene& scene, engine::GameObject& canvas, engine::Trans
         &Label(scene, root, Box("Stage", {20, 1080}, {300, 50}), 34, ui::TextAlignment::MiddleLeft);
     screen.bossProgressText =
         &Label(scene, root, Box("Progress", {20, 1030}, {300, 50}), 28, ui::TextAlignment::MiddleLeft);
+    screen.stageText->gameObject().addComponent<Pop>();
+    screen.bossProgressText->gameObject().addComponent<Pop>();
     screen.bossTimeText = &Label(scene, root, Box("BossTime", {520, 1060}, {180, 60}), 40);
 
     auto& stats = scene.createObject("FPSDisplay", &root).addComponent<FPSDisplay>();

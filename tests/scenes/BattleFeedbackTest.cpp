@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "game_data/PlayDataManager.h"
 #include "items/BuyBTN.h"
+#include "items/ItemInven.h"
 #include "items/UpGradeItem.h"
 #include "scenes/StartSceneFixture.h"
 #include "screens/CoinFlight.h"
@@ -258,6 +259,59 @@ TEST(BattleFeedback, AKillsGoldFliesFromTheEnemyToItsCounter) {
     }
     EXPECT_FALSE(piece->activeInHierarchy()) << "landed and put away";
     EXPECT_TRUE(popped || gold->Swell() > 0.0f) << "the counter answers the landing";
+}
+
+}  // namespace
+
+namespace {
+
+Pop* PopUnder(engine::GameObject& parent, const char* name) {
+    for (Pop* pop : parent.getComponentsInChildren<Pop>(true)) {
+        if (pop->gameObject().name() == name) return pop;
+    }
+    return nullptr;
+}
+
+TEST(BattleFeedback, AMergeAndAClearedStageEachPop) {
+    Battle battle;
+    ASSERT_TRUE(battle.enter());
+    Game& game = battle.game;
+    PlayDataManager::current->SetItemBallInven(6, 5);
+    PlayDataManager::current->SetItemBallInven(7, 5);
+    ItemInven::current->OnRefresh();
+    Pop* merged = PopUnder(*game.widget("AttackSlot7"), "Level");
+    ASSERT_NE(merged, nullptr);
+    const glm::vec2 from = battle.centreOf("AttackSlot6");
+    const glm::vec2 to = battle.centreOf("AttackSlot7");
+    game.runtime.input().pressPointer(from);
+    game.frame();
+    game.runtime.input().movePointer(to);
+    game.frame();
+    game.runtime.input().releasePointer(to);
+    game.frame();
+    ASSERT_EQ(PlayDataManager::current->GetItemBallInven(7), 6);
+    EXPECT_GT(merged->Swell(), 0.0f) << "the merged ball's slot answers";
+
+    Pop* progress = game.find<Pop>("Progress");
+    ASSERT_NE(progress, nullptr);
+    engine::GameObject* enemy = nullptr;
+    for (int frame = 0; frame < 10 * start_test::kFps && enemy == nullptr; ++frame) {
+        enemy = game.runtime.scene().findFirstWithTag("Enemy");
+        game.frame();
+    }
+    ASSERT_NE(enemy, nullptr);
+    const int stage = PlayDataManager::current->GetStageLevel();
+    auto* health = enemy->getComponent<HealthObject>();
+    while (!health->OnDamage(1000.0f)) {
+    }
+    bool popped = false;
+    for (int frame = 0; frame < 2 * start_test::kFps && PlayDataManager::current->GetStageLevel() == stage;
+         ++frame) {
+        game.frame();
+    }
+    popped = progress->Swell() > 0.0f;
+    EXPECT_GT(PlayDataManager::current->GetStageLevel(), stage);
+    EXPECT_TRUE(popped) << "the stage panel answers the cleared stage";
 }
 
 }  // namespace
