@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "audio/ObjPlay.h"
 #include "battle/Playermovement.h"
 #include "engine/object_template.h"
 #include "engine/scene.h"
@@ -20,6 +21,7 @@
 #include "items/InvenSlot.h"
 #include "items/ItemInven.h"
 #include "items/ItemWindow.h"
+#include "scenes/ButtonSound.h"
 #include "scenes/Labels.h"
 #include "scenes/Palette.h"
 #include "scenes/ScreenLayout.h"
@@ -193,6 +195,8 @@ void AddShop(engine::Scene& scene, const ScreenParents& parents, ItemInven& inve
     auto& close = MakeCloseButton(scene, panel.transform(), Box("CloseBtn", {560.0f, 900.0f}, {60.0f, 60.0f}),
                                   palette::kButton);
     close.onClick.add(window, [&window] { window.gameObject().hide(); });
+    SoundOnClick(close);
+    panel.gameObject().addComponent<ObjPlay>().soundtype = SOUNDNAME::BUTTON1;
 
     auto& list = ui::makeWidget(scene, panel.transform(), Box("ParTrans", {20.0f, 40.0f}, {600.0f, 840.0f}));
     ui::LayoutSettings grid;

@@ -22,6 +22,7 @@
 #include "items/EquipSettingWindow.h"
 #include "items/EquipShop.h"
 #include "items/EquipWindow.h"
+#include "scenes/ButtonSound.h"
 #include "scenes/Labels.h"
 #include "scenes/Palette.h"
 #include "scenes/PlaceholderArt.h"
@@ -85,7 +86,9 @@ WidgetDef Part(std::string name, glm::vec2 from, glm::vec2 to) {
 // In the window's upper right corner.
 ui::Button& CloseButton(engine::Scene& scene, engine::Transform& window, glm::vec2 windowSize) {
     const glm::vec2 corner = windowSize - kCloseSize - glm::vec2(10.0f);
-    return MakeCloseButton(scene, window, Box("CloseBtn", corner, kCloseSize), palette::kButton);
+    auto& close = MakeCloseButton(scene, window, Box("CloseBtn", corner, kCloseSize), palette::kButton);
+    SoundOnClick(close);
+    return close;
 }
 
 ui::Image& Window(engine::Scene& scene, engine::Transform& canvas, std::string name, glm::vec2 corner,
@@ -190,6 +193,7 @@ void AddLists(engine::Scene& scene, ui::Image& panel, EquipWindow& window, Equip
 
 void AddEquipScreen(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& built) {
     auto& panel = Window(scene, canvas, "EquipWindow", kWindowCorner, kWindowSize);
+    panel.gameObject().addComponent<ObjPlay>().soundtype = SOUNDNAME::BUTTON1;
     auto& window = panel.gameObject().addComponent<EquipWindow>();
     MakeLabel(scene, panel.transform(), Box("Title", {20.0f, 950.0f}, {560.0f, 60.0f}), kEquipText, 36);
     auto& close = CloseButton(scene, panel.transform(), kWindowSize);
@@ -216,6 +220,7 @@ void AddEquipScreen(engine::Scene& scene, engine::Transform& canvas, EquipmentWi
 
 void AddShop(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& built) {
     auto& panel = Window(scene, canvas, "EquipShop", kWindowCorner, kWindowSize);
+    panel.gameObject().addComponent<ObjPlay>().soundtype = SOUNDNAME::BUTTON1;
     auto& shop = panel.gameObject().addComponent<EquipShop>();
     shop.ResultItemTemplate = built.resultCell;
     MakeLabel(scene, panel.transform(), Box("Title", {20.0f, 950.0f}, {560.0f, 60.0f}), kShopText, 36);
@@ -296,6 +301,7 @@ void AddDetailWindow(engine::Scene& scene, engine::Transform& canvas, EquipmentW
 
 void AddCombiWindow(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& built) {
     auto& panel = ChildWindow(scene, canvas, "CombiWindow", kCombiCorner, kCombiSize);
+    panel.gameObject().addComponent<ObjPlay>().soundtype = SOUNDNAME::BUTTON1;
     auto& combination = panel.gameObject().addComponent<CombiWindow>();
     MakeLabel(scene, panel.transform(), Box("Title", {20.0f, 630.0f}, {500.0f, 60.0f}), kCombinationText, 36);
     MakeLabel(scene, panel.transform(), Box("Hint", {20.0f, 530.0f}, {560.0f, 80.0f}), kCombineHintText, 24);

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "audio/ObjPlay.h"
 #include "battle/Playermovement.h"
 #include "engine/camera.h"
 #include "engine/math.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widget_factory.h"
+#include "scenes/ButtonSound.h"
 #include "scenes/Labels.h"
 #include "scenes/PlaceholderArt.h"
 #include "scenes/ScreenLayout.h"
@@ -59,6 +61,8 @@ void AddSkinShop(engine::Scene& scene, const ScreenParents& parents, Playermovem
     auto& close =
         MakeCloseButton(scene, window.transform(), Box("CloseBtn", {610, 200}, {60, 60}), kButtonColour);
     close.onClick.add(window, [&window] { window.gameObject().hide(); });
+    SoundOnClick(close);
+    window.gameObject().addComponent<ObjPlay>().soundtype = SOUNDNAME::BUTTON1;
     auto& previous = MakeLabelledButton(scene, window.transform(), Box("PreBtn", {20, 30}, {200, 120}),
                                         rows::kPrevious, 26, kButtonColour);
     auto& next = MakeLabelledButton(scene, window.transform(), Box("NextBtn", {240, 30}, {200, 120}),

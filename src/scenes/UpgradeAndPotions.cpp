@@ -16,6 +16,7 @@
 #include "items/PositonBtn.h"
 #include "items/UpGradeItem.h"
 #include "items/UpgradeWindow.h"
+#include "scenes/ButtonSound.h"
 #include "scenes/Labels.h"
 #include "scenes/Palette.h"
 #include "scenes/PlaceholderArt.h"
@@ -101,6 +102,7 @@ void BuildUpgradeWindow(engine::Scene& scene, engine::Transform& canvas, Upgrade
     auto& close = MakeCloseButton(scene, window.transform(), Box("CloseButton", {600, 950}, {60, 60}),
                                   palette::kUpgradeButton);
     close.onClick.add(window, [&window] { window.hide(); });
+    SoundOnClick(close);
 
     const int tabTexts[] = {kBallTabText, kBuffTabText};
     for (int tab = 0; tab < 2; ++tab) {

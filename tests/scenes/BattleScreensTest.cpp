@@ -366,6 +366,35 @@ TEST_F(BattleWindows, EveryWindowTheMenuOpensClosesWithItsOwnCloseButton) {
     EXPECT_FALSE(game.widget("OpenBtnMask")->activeSelf()) << "the storage's open button is shown as closed";
 }
 
+// Opening a window and closing it each sound, as the slots and the upgrade window always did.
+TEST_F(BattleWindows, OpeningAndClosingAWindowSound) {
+    game.runFor(6.5);  // the tutorial has gone by itself
+    const std::pair<const char*, const char*> sounding[] = {{"ItemShopBtn", "ItemWindow"},
+                                                            {"UpgradeButton", "UpgradeWindow"},
+                                                            {"EquipWindowBtn", "EquipWindow"},
+                                                            {"EquipShopBtn", "EquipShop"},
+                                                            {"SkinButton", "SkinShop"}};
+    for (const auto& [button, name] : sounding) {
+        SCOPED_TRACE(name);
+        game.runFor(1.0);  // the last sound has ended
+        ASSERT_FALSE(Sounding("BUTTON1"));
+        engine::GameObject* window = openFromMenu(button, name);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(Sounding("BUTTON1")) << "it opens with a sound";
+        game.runFor(1.0);
+        ASSERT_FALSE(Sounding("BUTTON1"));
+        for (const engine::ui::Button* close : game.runtime.scene().findComponents<engine::ui::Button>()) {
+            if (close->gameObject().name() == scenes::layout::kCloseButtonName &&
+                Inside(close->gameObject(), *window)) {
+                game.tapOn(*close);
+                break;
+            }
+        }
+        EXPECT_FALSE(window->activeSelf());
+        EXPECT_TRUE(Sounding("BUTTON1")) << "and closes with one";
+    }
+}
+
 // A window opened over another covers it whole: no fragment of the one beneath takes a tap, and
 // the top window's close button is the only one a finger reaches.
 TEST_F(BattleWindows, AWindowOpenedOverAnotherCoversItWhole) {
