@@ -1,5 +1,6 @@
 #include "battle/HealthObject.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "audio/ObjSoundPlayer.h"
@@ -188,8 +189,10 @@ void HealthObject::PayRewards() {
         data->AddGem(gems);
     }
     Rewarded.invoke(gems, gold, bonus);
+    // Only how many pieces fly depends on the amount, so the sum is taken where it cannot overflow.
+    const std::int64_t paid = std::int64_t{gold} + bonus;
     CoinFlight::FlyOnCurrent(transform().position() + glm::vec3(0.0f, kDamageTextRise * 0.2f, 0.0f),
-                             gold + bonus, gems);
+                             static_cast<int>(std::min<std::int64_t>(paid, CoinFlight::kMostPieces)), gems);
     if (auto* top = TopUI::current.get()) {
         top->OnRefresh();
     }
