@@ -83,6 +83,8 @@ engine::TemplateRef BubbleTemplate() {
         picture.setRaycastTarget(false);
         picture.setPreserveAspect(true);
         clicker.ItemImage = HandleTo(picture);
+        clicker.StockText = HandleTo(Label(scene, body.transform(), Box("Stock", {30, 0}, {42, 22}), 16,
+                                           ui::TextAlignment::MiddleRight));
         clicker.Body = engine::Handle<engine::GameObject>(body.gameObject());
     });
 }

@@ -38,12 +38,22 @@ void RewardClicker::Create(engine::GameObject& createpos) {
     if (engine::ui::Image* image = ItemImage.get()) {
         image->setPicture(picture);
     }
+    ShowStock();
     const int lifetime = dice.rangeInclusive(kMinLifetime, kMaxLifetime);
     invoke([this] { MyDest(); }, static_cast<float>(lifetime));
     lateUpdate();
 }
 
 void RewardClicker::MyDest() { gameObject().destroy(); }
+
+void RewardClicker::ShowStock() {
+    engine::ui::Text* stock = StockText.get();
+    if (stock == nullptr) {
+        return;
+    }
+    PlayDataManager* data = PlayDataManager::current.get();
+    stock->setText(index >= 0 && data != nullptr ? "x" + std::to_string(data->GetItemCount(index)) : "");
+}
 
 void RewardClicker::OnClick() {
     PlayDataManager* data = PlayDataManager::current.get();

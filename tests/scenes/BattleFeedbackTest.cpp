@@ -5,6 +5,7 @@
 #include <functional>
 #include <glm/geometric.hpp>
 #include <string>
+#include <vector>
 
 #include "audio/ObjSoundPlayer.h"
 #include "battle/HealthObject.h"
@@ -23,6 +24,7 @@
 #include "screens/Pop.h"
 #include "screens/Toast.h"
 #include "text/ScreenPhrases.h"
+#include "world/RewardClicker.h"
 #include "world/WorldBuyBtn.h"
 
 namespace {
@@ -312,6 +314,37 @@ TEST(BattleFeedback, AMergeAndAClearedStageEachPop) {
     popped = progress->Swell() > 0.0f;
     EXPECT_GT(PlayDataManager::current->GetStageLevel(), stage);
     EXPECT_TRUE(popped) << "the stage panel answers the cleared stage";
+}
+
+}  // namespace
+
+namespace {
+
+// A bubble that asks for an item shows how many of it the player holds.
+TEST(BattleFeedback, ABubbleAskingForAnItemShowsTheStock) {
+    Battle battle;
+    ASSERT_TRUE(battle.enter());
+    for (int kind = 0; kind < 10; ++kind) {
+        PlayDataManager::current->AddItemCount(kind, kind + 1);
+    }
+    // The free cats, bought: owned cats bring the bubbles.
+    std::vector<WorldBuyBtn*> free;
+    for (engine::Component* listed : battle.game.runtime.scene().enrolled<WorldBuyBtn>()) {
+        auto* price = static_cast<WorldBuyBtn*>(listed);
+        if (price->GetOpenPrice() == 0) free.push_back(price);
+    }
+    ASSERT_FALSE(free.empty());
+    for (WorldBuyBtn* price : free) price->OnBuy();
+    RewardClicker* asking = nullptr;
+    for (int frame = 0; frame < 120 * start_test::kFps && asking == nullptr; ++frame) {
+        battle.game.frame();
+        for (engine::Component* listed : battle.game.runtime.scene().enrolled<RewardClicker>()) {
+            auto* bubble = static_cast<RewardClicker*>(listed);
+            if (bubble->index >= 0) asking = bubble;
+        }
+    }
+    ASSERT_NE(asking, nullptr) << "an owned cat asks for an item within two minutes";
+    EXPECT_EQ(asking->StockText->text(), "x" + std::to_string(asking->index + 1));
 }
 
 }  // namespace
