@@ -28,13 +28,17 @@
 #include "scenes/scene_catalog.h"
 #include "screens/Toast.h"
 #include "support/memory_stores.h"
+#include "text/LanguageMgr.h"
 #include "text/ScreenPhrases.h"
+#include "text/TextTable.h"
 #include "world/RewardClicker.h"
 #include "world/WorldBuyBtn.h"
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+// The text table's row of "Victory!".
+constexpr int kVictoryRow = 12;
 
 // What a command printed, without its last line break.
 std::string Output(const std::string& command) {
@@ -56,12 +60,14 @@ struct GameWindow {
     scenes::Services services{secure, plain};
     std::unique_ptr<frontend::Screen> screen = frontend::Screen::window("Catball", 540, 960);
     std::unique_ptr<frontend::WindowSession> session;
+    // $CATBALL_LANG (ko, ja or en, the default) to look at the other languages' pictures.
+    std::string language = std::getenv("CATBALL_LANG") != nullptr ? std::getenv("CATBALL_LANG") : "en";
     std::string id;
     std::filesystem::path shots;
     int shot = 0;
 
     GameWindow() {
-        runtime.device().setLanguage("en");
+        runtime.device().setLanguage(language);
         scenes::registerScenes(runtime, services);
         session = std::make_unique<frontend::WindowSession>(
             runtime, *screen,
@@ -72,6 +78,7 @@ struct GameWindow {
         id = Output("xdotool search --sync --limit 1 --name '^Catball$'");
         const char* folder = std::getenv("CATBALL_SHOTS");
         shots = folder != nullptr ? folder : std::filesystem::temp_directory_path() / "catball-first-minutes";
+        shots /= language;
         std::filesystem::create_directories(shots);
         runtime.loadScene(scenes::kStartScene);
         play(0.5);
@@ -187,8 +194,9 @@ TEST(FirstMinutesInAWindow, ANewPlayersFirstStepsAllAnswer) {
     w.data().AddGem(200);
     engine::GameObject* overlay = w.widget("OpenAnim");
     auto* headline = w.widget("LoadingText")->getComponent<engine::ui::Text>();
-    ASSERT_TRUE(
-        w.playUntil(60.0, [&] { return overlay->activeInHierarchy() && headline->text() == "Victory!"; }));
+    ASSERT_TRUE(w.playUntil(60.0, [&] {
+        return overlay->activeInHierarchy() && headline->text() == LanguageMgr::MsgOf(kVictoryRow);
+    }));
     const int packs = w.data().GetPosionCount(0);
     w.clickOn("CriBuy");
     EXPECT_GT(w.data().GetPosionCount(0), packs) << "bought during the victory";
@@ -240,7 +248,7 @@ TEST(FirstMinutesInAWindow, ANewPlayersFirstStepsAllAnswer) {
     // Without gems the pack is refused, and the player is told why, near the button.
     w.data().AddGem(-w.data().GetGem());
     w.clickOn("CriBuy");
-    EXPECT_EQ(Toast::current->Shown(), PhraseOf(TextLanguage::English, ScreenPhrase::NotEnoughGems));
+    EXPECT_EQ(Toast::current->Shown(), PhraseOf(TextLanguageOf(w.language), ScreenPhrase::NotEnoughGems));
     w.picture("refused-not-enough-gems");
 
     // A cat bought by its price plate.
