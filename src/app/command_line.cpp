@@ -91,6 +91,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
     cli.add_flag("--signed-out", options.signedOut,
                  "Decline the automatic sign-in to the game services; a screen button can still sign in");
     cli.add_flag("--no-ads", options.noAds, "Never offer the rewarded video");
+    cli.add_flag("--show-fps", options.showFps, "Show the battle's frame rate (a developer's readout)");
     auto* screenshot =
         cli.add_option("--screenshot", options.screenshot,
                        "Play as the window does, offscreen, and write the last frame to this PNG "

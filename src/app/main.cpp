@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
     platform::LocalAdvertising ads(runtime, adSettings);
     scenes::Services services{stores->secure(), stores->engine(), &record};
     services.online = &online;
+    services.showFrameRate = options.showFps;
     if (options.autoplay) {
         services.joinBattle = autoplay::JoinEveryBattle(tally);
     }

@@ -35,6 +35,8 @@ struct Options {
     std::string profileFile;
     // The rewarded video is never ready.
     bool noAds = false;
+    // The battle shows its frame rate, a developer's readout.
+    bool showFps = false;
     BalanceOptions balance;
     // Draws this many frames of 1/60 s offscreen and writes the last as a PNG.
     std::optional<std::string> screenshot;

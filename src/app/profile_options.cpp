@@ -11,7 +11,8 @@ namespace {
 // Options that play the game; a profile command never starts it, so they are mistakes.
 constexpr const char* kGameOptions[] = {"--headless",   "--autoplay", "--seconds",    "--seed",
                                         "--fps",        "--lang",     "--signed-out", "--no-ads",
-                                        "--screenshot", "--frames",   "--log-commits", "--rules"};
+                                        "--screenshot", "--frames",   "--log-commits", "--rules",
+                                        "--show-fps"};
 
 void AddFileCommand(CLI::App& profile, Options& options, const char* name, const char* what,
                     Command command) {

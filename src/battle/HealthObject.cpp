@@ -1,5 +1,6 @@
 #include "battle/HealthObject.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "audio/ObjSoundPlayer.h"
@@ -10,6 +11,7 @@
 #include "game_data/BattleRules.h"
 #include "game_data/GameDataManager.h"
 #include "game_data/PlayDataManager.h"
+#include "screens/CoinFlight.h"
 #include "screens/SceneLoader.h"
 #include "screens/TopUI.h"
 
@@ -58,6 +60,7 @@ HealthObject::HealthObject(const BattleContext& context) : context_(context) {
 void HealthObject::start() {
     Hp = MaxHp;
     if (IsHero()) {
+        ShowHeroHp();
         return;
     }
     ShowEnemyHp(*context_.TopBar, Hp, MaxHp);
@@ -100,7 +103,9 @@ bool HealthObject::OnDamage(float Damage) {
     PlayHitSound(critical);
     Hp = Hp - dmg;
     context_.DamageMeter->AddDamage(dmg);
-    if (!hero) {
+    if (hero) {
+        ShowHeroHp();
+    } else {
         ShowEnemyHp(*context_.TopBar, Hp, MaxHp);
         if (auto* animator = anim.get()) {
             animator->setTrigger("Hit");
@@ -116,9 +121,10 @@ bool HealthObject::OnDamage(float Damage) {
         if (Record != nullptr) {
             ++Record->HeroFalls;
         }
-        if (auto* loader = SceneLoader::current.get()) {
-            loader->OnPlayInGame(0);
+        if (auto* beat = DefeatedBeat.get()) {
+            beat->show();
         }
+        startRoutine(ReloadAfterBeat());
         return true;
     }
     PayRewards();
@@ -128,6 +134,20 @@ bool HealthObject::OnDamage(float Damage) {
 }
 
 bool HealthObject::IsHero() const { return gameObject().compareTag("Player"); }
+
+void HealthObject::ShowHeroHp() {
+    if (auto* bar = HpBar.get()) {
+        bar->setMaxValue(MaxHp);
+        bar->setValueWithoutNotify(Hp > 0.0f ? Hp : 0.0f);
+    }
+}
+
+engine::Routine HealthObject::ReloadAfterBeat() {
+    co_await engine::WaitSeconds{kDefeatedBeatSeconds};
+    if (auto* loader = SceneLoader::current.get()) {
+        loader->OnPlayInGame(0);
+    }
+}
 
 bool HealthObject::RollCritical(const PlayerBonuses& bonuses) {
     if (CriticalPotionActive(*context_.Store)) {
@@ -147,4 +167,8 @@ void HealthObject::PayRewards() {
     context_.Store->AddGold(static_cast<std::int64_t>(gold) + bonus);
     context_.Store->AddGem(gems);
     Rewarded.invoke(gems, gold, bonus);
+    // Only how many pieces fly depends on the amount, so the sum is taken where it cannot overflow.
+    const std::int64_t paid = std::int64_t{gold} + bonus;
+    CoinFlight::FlyOnCurrent(transform().position() + glm::vec3(0.0f, kDamageTextRise * 0.2f, 0.0f),
+                             static_cast<int>(std::min<std::int64_t>(paid, CoinFlight::kMostPieces)), gems);
 }

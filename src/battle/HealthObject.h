@@ -6,6 +6,8 @@
 #include "engine/component.h"
 #include "engine/event.h"
 #include "engine/handle.h"
+#include "engine/routine.h"
+#include "engine/ui/slider.h"
 #include "game_data/BattleRules.h"
 
 // Hit points of one fighter: the hero (tag "Player") or an enemy (any other
@@ -13,6 +15,8 @@
 class HealthObject : public engine::Component {
   public:
     static constexpr float kDamageTextRise = 5.0f;
+    // A fallen hero's beat before the reload, so the fall is seen rather than cut to the loading screen.
+    static constexpr float kDefeatedBeatSeconds = 1.5f;
 
     float Hp = 10.0f;
     float MaxHp = 10.0f;
@@ -24,6 +28,9 @@ class HealthObject : public engine::Component {
     engine::Event<int, int, int> Rewarded;
     // The hero's falls are told to it, when the scene has one.
     BattleRecord* Record = nullptr;
+    // The hero's: the bar over it, and what shows during the beat after its fall.
+    engine::Handle<engine::ui::Slider> HpBar;
+    engine::Handle<engine::GameObject> DefeatedBeat;
 
     // Needs the progress store, the rules, the top bar and the damage meter; throws without one.
     explicit HealthObject(const BattleContext& context);
@@ -38,6 +45,8 @@ class HealthObject : public engine::Component {
 
   private:
     bool IsHero() const;
+    void ShowHeroHp();
+    engine::Routine ReloadAfterBeat();
     bool RollCritical(const PlayerBonuses& bonuses);
     void PayRewards();
 

@@ -5,15 +5,23 @@
 #include "engine/game_clock.h"
 #include "engine/math.h"
 #include "game_data/PlayDataManager.h"
+#include "screens/Pop.h"
 #include "text/LanguageMgr.h"
 
 namespace {
 
 constexpr int kStageWordText = 11;
 
+// A line that changed pops: a stage cleared shows on the panel.
 void SetText(const engine::Handle<engine::ui::Text>& widget, const std::string& text) {
-    if (auto* shown = widget.get()) {
-        shown->setText(text);
+    auto* shown = widget.get();
+    if (shown == nullptr || shown->text() == text) {
+        return;
+    }
+    const bool first = shown->text().empty();
+    shown->setText(text);
+    if (auto* pop = shown->getComponent<Pop>(); pop != nullptr && !first) {
+        pop->Play();
     }
 }
 

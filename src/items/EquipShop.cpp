@@ -8,6 +8,7 @@
 #include "engine/scene.h"
 #include "game_data/PlayDataManager.h"
 #include "items/EquipItemSlot.h"
+#include "screens/Refusal.h"
 
 namespace {
 
@@ -37,10 +38,15 @@ void EquipShop::awake() { current.claim(*this, "Not Single EquipShop"); }
 // A full list is found out before anything is charged.
 void EquipShop::OnClickOne(int type) {
     auto* store = PlayDataManager::current.get();
-    if (store == nullptr || store->GetGem() < kOnePrice) {
+    if (store == nullptr) {
+        return;
+    }
+    if (store->GetGem() < kOnePrice) {
+        RefuseWith(*this, ScreenPhrase::NotEnoughGems);
         return;
     }
     if (!OpenItemGet(type, GetItemStar())) {
+        RefuseWith(*this, ScreenPhrase::EquipmentFull);
         return;
     }
     SpendGems(kOnePrice);
@@ -48,7 +54,15 @@ void EquipShop::OnClickOne(int type) {
 
 void EquipShop::OnClickTen(int type) {
     auto* store = PlayDataManager::current.get();
-    if (store == nullptr || store->GetGem() < kTenPrice || store->GetEmptyItemSlotCheck(type) < kTenCount) {
+    if (store == nullptr) {
+        return;
+    }
+    if (store->GetGem() < kTenPrice) {
+        RefuseWith(*this, ScreenPhrase::NotEnoughGems);
+        return;
+    }
+    if (store->GetEmptyItemSlotCheck(type) < kTenCount) {
+        RefuseWith(*this, ScreenPhrase::EquipmentFull);
         return;
     }
     std::vector<std::int32_t> drawn;

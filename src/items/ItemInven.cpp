@@ -9,6 +9,7 @@
 #include "game_data/ImageManager.h"
 #include "game_data/PlayDataManager.h"
 #include "items/InvenSlot.h"
+#include "screens/Pop.h"
 
 namespace {
 
@@ -126,13 +127,7 @@ void ItemInven::SelectSlotEnter(int slot) { m_SelectSlot = slot; }
 
 void ItemInven::OnOpenInvenClick() {
     if (openStep > 1) {
-        Play(SOUNDNAME::BUTTON3);
-        for (int panel = 0; panel < kStoragePanels && panel < static_cast<int>(InvenSlotList.size());
-             ++panel) {
-            SetShown(InvenSlotList[static_cast<std::size_t>(panel)], false);
-        }
-        openStep = 0;
-        SetShown(OpenBtnMask, false);
+        OnCloseInvenClick();
         return;
     }
     Play(SOUNDNAME::BUTTON1);
@@ -141,6 +136,15 @@ void ItemInven::OnOpenInvenClick() {
     }
     ++openStep;
     SetShown(OpenBtnMask, true);
+}
+
+void ItemInven::OnCloseInvenClick() {
+    Play(SOUNDNAME::BUTTON3);
+    for (int panel = 0; panel < kStoragePanels && panel < static_cast<int>(InvenSlotList.size()); ++panel) {
+        SetShown(InvenSlotList[static_cast<std::size_t>(panel)], false);
+    }
+    openStep = 0;
+    SetShown(OpenBtnMask, false);
 }
 
 // The back key hides the open panels without the open button: its next press
@@ -181,6 +185,7 @@ void ItemInven::Drop(int source, int target) {
         Play(SOUNDNAME::BUTTON2);
         store->AddItemBallInven(target);
         store->SetItemBallInven(source, 0);
+        PopLevel(target);
         return;
     }
     Play(SOUNDNAME::BUTTON3);
@@ -210,6 +215,15 @@ void ItemInven::ForgetHiddenSlot(int slot) {
     Firstselect = kNoSlot;
     m_SelectSlot = kNoSlot;
     SetMouseSpriteVisible(false);
+}
+
+// A merge shows on the slot that holds the new ball.
+void ItemInven::PopLevel(int slot) {
+    auto* view = slotlist[static_cast<std::size_t>(slot)].get();
+    auto* level = view != nullptr ? view->LevelTxt.get() : nullptr;
+    if (auto* pop = level != nullptr ? level->getComponent<Pop>() : nullptr) {
+        pop->Play();
+    }
 }
 
 void ItemInven::EndDrag() {

@@ -44,11 +44,14 @@ class ItemInven : public engine::Component {
     // A slot went out of sight; when the drag began on it, the drag ends without a drop.
     void ForgetHiddenSlot(int slot);
     void OnOpenInvenClick();
+    // The storage's close button: both panels go, as on the open button's third press.
+    void OnCloseInvenClick();
 
   private:
     void ForgetPanelsClosedElsewhere();
     bool HasSlot(int slot) const;
     void Drop(int source, int target);
     void EndDrag();
+    void PopLevel(int slot);
     void SetMouseSpriteVisible(bool visible);
 };

@@ -6,12 +6,14 @@
 #include <string_view>
 #include <variant>
 
+#include "audio/ObjSoundPlayer.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "game_data/ImageManager.h"
 #include "game_data/PlayDataManager.h"
 #include "items/BuyBTN.h"
 #include "items/ItemInven.h"
+#include "screens/Refusal.h"
 #include "text/ScreenPhrases.h"
 
 namespace {
@@ -30,6 +32,33 @@ void ItemWindow::awake() {
     });
 }
 
+void ItemWindow::onEnable() { ShowCounts(); }
+
+void ItemWindow::ShowCounts() {
+    auto* store = PlayDataManager::current.get();
+    engine::GameObject* parent = ParTrans.get();
+    if (store == nullptr || parent == nullptr) {
+        return;
+    }
+    for (BuyBTN* button : parent->getComponentsInChildren<BuyBTN>()) {
+        button->ShowCount(store->GetItemCount(button->m_slotindex));
+    }
+}
+
+void ItemWindow::ShowBought(int index) {
+    ShowCounts();
+    ObjSoundPlayer::PlayOnCurrent(SOUNDNAME::POP, 1.0f);
+    engine::GameObject* parent = ParTrans.get();
+    if (parent == nullptr) {
+        return;
+    }
+    for (BuyBTN* button : parent->getComponentsInChildren<BuyBTN>()) {
+        if (button->m_slotindex == index) {
+            button->PopCount();
+        }
+    }
+}
+
 void ItemWindow::start() {
     engine::GameObject* parent = ParTrans.get();
     if (!BuyBtnTemplate || parent == nullptr) {
@@ -46,6 +75,7 @@ void ItemWindow::start() {
                         ItemNameFor(runtime().device(), kind), kind);
         button->SetCreater(gameObject());
     }
+    ShowCounts();
 }
 
 std::string ItemWindow::GetItemName(int index) {
@@ -61,10 +91,15 @@ void ItemWindow::BuyClick(int index) {
     if (index < 0 || index >= kItemKinds) {
         return;
     }
-    if (store == nullptr || store->GetGold() < static_cast<std::int64_t>(index)) {
+    if (store == nullptr) {
+        return;
+    }
+    if (store->GetGold() < static_cast<std::int64_t>(index)) {
+        RefuseWith(*this, ScreenPhrase::NotEnoughGold);
         return;
     }
     store->AddItemCount(index, 1);
+    ShowBought(index);
     if (auto* inven = InvenWindow.get()) {
         inven->OnRefresh();
     }

@@ -20,8 +20,14 @@ class ItemWindow : public engine::Component {
     engine::Handle<ItemInven> InvenWindow;
 
     void awake() override;
+    void onEnable() override;
     void start() override;
 
     std::string GetItemName(int index);
     void BuyClick(int index);
+
+  private:
+    // Each button shows how many of its kind the player holds; the cats spend them meanwhile.
+    void ShowCounts();
+    void ShowBought(int index);
 };

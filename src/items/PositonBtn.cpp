@@ -7,6 +7,8 @@
 #include "audio/SOUNDNAME.h"
 #include "engine/game_clock.h"
 #include "game_data/PlayDataManager.h"
+#include "screens/Pop.h"
+#include "screens/Refusal.h"
 
 namespace {
 
@@ -76,11 +78,14 @@ void PositonBtn::BuyPotion(int index) {
         return;
     }
     if (store->GetGem() < kPackPrice) {
+        RefuseWith(*this, ScreenPhrase::NotEnoughGems);
         return;
     }
     store->AddGem(-kPackPrice);
     store->AddPosionBuy(index);
     OnRefresh();
+    PopCount(index);
+    ObjSoundPlayer::PlayOnCurrent(SOUNDNAME::POP, 1.0f);
 }
 
 void PositonBtn::SetStop(bool _isStop) { IsStop = _isStop; }
@@ -94,12 +99,14 @@ void PositonBtn::UsePotion(const Potion& potion) {
         return;
     }
     if (store->GetPosionCount(potion.index) < 1) {
+        RefuseWith(*this, ScreenPhrase::NoPotionLeft);
         return;
     }
     ObjSoundPlayer::PlayOnCurrent(SOUNDNAME::POTION, 1.0f);
     store->SpendPosionCount(potion.index);
     button->setInteractable(false);
     SetPotionFlag(*store, potion.index, true);
+    PopButton(potion);
     potion.timer = 0.0f;
     if (auto* image = potion.image.get()) {
         image->setFillAmount(0.0f);
@@ -111,6 +118,7 @@ void PositonBtn::EndPotion(const Potion& potion) {
     if (auto* button = potion.button.get()) {
         button->setInteractable(true);
     }
+    PopButton(potion);
     if (auto* store = PlayDataManager::current.get()) {
         SetPotionFlag(*store, potion.index, false);
     }
@@ -153,6 +161,27 @@ void PositonBtn::FillGauges(float elapsed) {
         }
         gauge->setValue(0.0f);
         OnRefresh();
+    }
+}
+
+void PositonBtn::PopCount(int index) {
+    const auto slot = static_cast<std::size_t>(index);
+    if (slot >= PotionCountText.size()) {
+        return;
+    }
+    if (auto* text = PotionCountText[slot].get()) {
+        if (auto* pop = text->getComponent<Pop>()) {
+            pop->Play();
+        }
+    }
+}
+
+// A potion's start and end show on its button.
+void PositonBtn::PopButton(const Potion& potion) {
+    if (auto* button = potion.button.get()) {
+        if (auto* pop = button->getComponent<Pop>()) {
+            pop->Play();
+        }
     }
 }
 

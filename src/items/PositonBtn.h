@@ -66,4 +66,6 @@ class PositonBtn : public engine::Component {
     void AdvanceRunning(const Potion& potion, float elapsed);
     void FillGauges(float elapsed);
     void ShowCount(int index);
+    void PopCount(int index);
+    void PopButton(const Potion& potion);
 };

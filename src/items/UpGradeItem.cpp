@@ -8,6 +8,8 @@
 #include "game_data/GameDataManager.h"
 #include "game_data/PlayDataManager.h"
 #include "items/PositonBtn.h"
+#include "screens/Pop.h"
+#include "screens/Refusal.h"
 
 namespace {
 
@@ -56,11 +58,16 @@ void UpGradeItem::Show(const UpgradeRow& row) {
 void UpGradeItem::OnClick() {
     auto* rules = GameDataManager::current.get();
     auto* store = PlayDataManager::current.get();
-    if (MaxLevel || rules == nullptr || store == nullptr) {
+    if (rules == nullptr || store == nullptr) {
+        return;
+    }
+    if (MaxLevel) {
+        RefuseWith(*this, ScreenPhrase::HighestLevel);
         return;
     }
     const int price = rules->GetUpgradePrice(m_type, m_index);
     if (store->GetGold() < price) {
+        RefuseWith(*this, ScreenPhrase::NotEnoughGold);
         return;
     }
     store->AddGold(-std::int64_t{price});
@@ -78,6 +85,11 @@ void UpGradeItem::Succeed(PlayDataManager& store, GameDataManager& rules) {
     PlaySound(SOUNDNAME::BUTTON2);
     store.AddUpgradeLevel(m_type, m_index);
     Show(rules.GetUpgradeItem(m_type, m_index));
+    if (auto* level = LevelText.get()) {
+        if (auto* pop = level->getComponent<Pop>()) {
+            pop->Play();
+        }
+    }
     if (auto* potions = PositonBtn::current.get()) {
         potions->OnRefresh();
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "audio/ObjPlay.h"
 #include "battle/Playermovement.h"
 #include "engine/object_template.h"
 #include "engine/scene.h"
@@ -21,10 +22,13 @@
 #include "items/ItemInven.h"
 #include "items/ItemWindow.h"
 #include "scenes/Frames.h"
+#include "scenes/ButtonSound.h"
 #include "scenes/Labels.h"
 #include "scenes/Palette.h"
 #include "scenes/ScreenLayout.h"
 #include "scenes/WidgetPlacing.h"
+#include "screens/Pop.h"
+#include "screens/ShownTogether.h"
 
 namespace scenes {
 
@@ -92,6 +96,7 @@ void MakeSlot(engine::Scene& scene, engine::Transform& parent, const WidgetDef& 
     }
     slot.LevelTxt =
         engine::Handle<ui::Text>(Label(scene, background.transform(), BottomBand("Level", 24.0f), 18));
+    slot.LevelTxt->gameObject().addComponent<Pop>();
     built.slots.push_back(&slot);
 }
 
@@ -134,6 +139,19 @@ void AddOpenButton(engine::Scene& scene, engine::Transform& canvas, ItemInven& i
     button.onClick.add(inven, [&inven] { inven.OnOpenInvenClick(); });
     auto& mask = Overlay(scene, button.transform(), "OpenBtnMask", palette::kDisabledMask);
     mask.gameObject().hide();
+    // Above the first panel, shown with it, as the storage is open whenever that one is: the
+    // storage's title and close button. Not in the panel, whose grid would make them cells.
+    engine::GameObject& first = *built.storagePanels.front();
+    const glm::vec2 corner = kPanelCorners.front() + glm::vec2(0.0f, kPanelSize.y + 4.0f);
+    auto& header = ui::makeWidget(scene, canvas, Box("StorageHeader", corner, {kPanelSize.x, 56.0f}));
+    MakeLabel(scene, header.transform(), Box("StorageTitle", {0.0f, 0.0f}, {270.0f, 56.0f}), kListText, 30);
+    auto& close =
+        MakeCloseButton(scene, header.transform(),
+                        Box("CloseBtn", {kPanelSize.x - 56.0f, 0.0f}, {56.0f, 56.0f}), palette::kButton);
+    close.onClick.add(inven, [&inven] { inven.OnCloseInvenClick(); });
+    header.hide();
+    first.addComponent<ShownTogether>().Companion = engine::Handle<engine::GameObject>(header);
+    built.closeInvenButton = &close;
     built.openInvenButton = &button;
     built.openBtnMask = &mask.gameObject();
 }
@@ -164,11 +182,14 @@ engine::TemplateRef BuyButtonTemplate() {
         gold.setRaycastTarget(false);
         buy.PriceText = engine::Handle<ui::Text>(
             Label(scene, root.transform(), Box("PriceText", {165.0f, 20.0f}, {110.0f, 50.0f}), 26));
+        auto& count = Label(scene, root.transform(), Box("CountText", {15.0f, 4.0f}, {100.0f, 30.0f}), 22);
+        count.gameObject().addComponent<Pop>();
+        buy.CountText = engine::Handle<ui::Text>(count);
     });
 }
 
-void AddShop(engine::Scene& scene, engine::Transform& canvas, ItemInven& inven, BallStripWidgets& built) {
-    auto& panel = ui::makeImage(scene, canvas, Box("ItemWindow", kShopCorner, kShopSize), nullptr,
+void AddShop(engine::Scene& scene, const ScreenParents& parents, ItemInven& inven, BallStripWidgets& built) {
+    auto& panel = ui::makeImage(scene, parents.windows, Box("ItemWindow", kShopCorner, kShopSize), nullptr,
                                 palette::kStripPanel);
     frames::Dress(panel, frames::kWindow);
     auto& window = panel.gameObject().addComponent<ItemWindow>();
@@ -179,6 +200,8 @@ void AddShop(engine::Scene& scene, engine::Transform& canvas, ItemInven& inven, 
     auto& close = MakeCloseButton(scene, panel.transform(), Box("CloseBtn", {560.0f, 900.0f}, {60.0f, 60.0f}),
                                   palette::kButton);
     close.onClick.add(window, [&window] { window.gameObject().hide(); });
+    SoundOnClick(close);
+    panel.gameObject().addComponent<ObjPlay>().soundtype = SOUNDNAME::BUTTON1;
 
     auto& list = ui::makeWidget(scene, panel.transform(), Box("ParTrans", {20.0f, 40.0f}, {600.0f, 840.0f}));
     ui::LayoutSettings grid;
@@ -190,7 +213,8 @@ void AddShop(engine::Scene& scene, engine::Transform& canvas, ItemInven& inven, 
     window.ParTrans = engine::Handle<engine::GameObject>(list);
     panel.gameObject().hide();
 
-    auto& open = MakeMenuButton(scene, canvas, "ItemShopBtn", layout::kItemShopButton, kItemText, "Shop");
+    auto& open =
+        MakeMenuButton(scene, parents.controls, "ItemShopBtn", layout::kItemShopButton, kItemText, "Shop");
     open.onClick.add(window, [&window] { window.gameObject().show(); });
     built.shopWindow = &panel.gameObject();
     built.itemWindow = &window;
@@ -200,8 +224,9 @@ void AddShop(engine::Scene& scene, engine::Transform& canvas, ItemInven& inven, 
 
 }  // namespace
 
-BallStripWidgets BuildBallStrip(engine::Scene& scene, engine::Transform& canvas, Playermovement& hero) {
+BallStripWidgets BuildBallStrip(engine::Scene& scene, const ScreenParents& parents, Playermovement& hero) {
     BallStripWidgets built;
+    engine::Transform& canvas = parents.controls;
     // The inventory refreshes as it wakes, so it must wake with its slots and player set.
     scene.beginConstruction();
     auto& inven = scene.createObject("ItemInven", &canvas).addComponent<ItemInven>();
@@ -220,7 +245,7 @@ BallStripWidgets BuildBallStrip(engine::Scene& scene, engine::Transform& canvas,
     }
     AddOpenButton(scene, canvas, inven, built);
     inven.OpenBtnMask = engine::Handle<engine::GameObject>(*built.openBtnMask);
-    AddShop(scene, canvas, inven, built);
+    AddShop(scene, parents, inven, built);
 
     // Last, so the dragged ball is drawn over every panel.
     auto& mouse = ui::makeImage(scene, canvas, WidgetDef::centred("MouseSprite", kSlotSize));

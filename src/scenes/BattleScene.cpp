@@ -28,6 +28,7 @@
 #include "engine/runtime.h"
 #include "engine/shape.h"
 #include "engine/skybox.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/text.h"
@@ -42,12 +43,13 @@
 #include "scenes/BattleTemplates.h"
 #include "scenes/EquipmentScreens.h"
 #include "scenes/ExitWindow.h"
+#include "scenes/Frames.h"
 #include "scenes/Labels.h"
 #include "scenes/OnlineServices.h"
-#include "scenes/Frames.h"
 #include "scenes/Palette.h"
 #include "scenes/PlaceholderArt.h"
 #include "scenes/ScreenLayout.h"
+#include "scenes/Services.h"
 #include "scenes/SettingsPanel.h"
 #include "scenes/SkinAndAds.h"
 #include "scenes/StartScene.h"
@@ -55,13 +57,16 @@
 #include "scenes/UpgradeAndPotions.h"
 #include "scenes/WidgetPlacing.h"
 #include "scenes/WorldCats.h"
-#include "scenes/Services.h"
+#include "screens/CoinFlight.h"
 #include "screens/LoadingImage.h"
 #include "screens/MapLoader.h"
+#include "screens/Pop.h"
 #include "screens/SceneLoader.h"
+#include "screens/Toast.h"
 #include "screens/TopUI.h"
 #include "text/LanguageMgr.h"
 #include "text/ScreenPhrases.h"
+#include "world/WorldFollower.h"
 
 namespace scenes {
 
@@ -69,6 +74,37 @@ namespace {
 
 using engine::ui::WidgetDef;
 namespace ui = engine::ui;
+
+// The battle screen's layer roots, made first and in drawing order: each widget is drawn, and
+// answers taps, by the layer it is put under rather than by when its builder ran.
+struct Layers {
+    // The drag that turns the camera.
+    engine::Transform& arena;
+    // The cats' price plates and bubbles and the floating numbers, over the arena.
+    engine::Transform& world;
+    // The stage transition's overlay (it takes no taps) and the first run's hint.
+    engine::Transform& transition;
+    // The top bar, the joystick, the ball strip, the potion panel and the bottom menu: still
+    // shown and answering during the transition.
+    engine::Transform& controls;
+    // Every window over every control, in the order they were built.
+    engine::Transform& windows;
+    // What answers an action, over the windows.
+    engine::Transform& overlays;
+};
+
+Layers AddLayers(engine::Scene& scene, engine::GameObject& canvas) {
+    auto layer = [&](const char* name) -> engine::Transform& {
+        return ui::makeWidget(scene, canvas.transform(), WidgetDef::stretched(name)).transform();
+    };
+    // Initialised in declaration order, which is the drawing order.
+    return Layers{layer("ArenaLayer"),    layer("WorldLayer"),   layer("TransitionLayer"),
+                  layer("ControlsLayer"), layer("WindowsLayer"), layer("OverlaysLayer")};
+}
+
+// The top bar's currency icons, where the rewards of a kill fly to.
+constexpr layout::WidgetBox kGoldIcon{{180, 1205}, {50, 50}};
+constexpr layout::WidgetBox kGemIcon{{440, 1205}, {50, 50}};
 
 struct Screen {
     engine::GameObject* canvas = nullptr;
@@ -108,11 +144,10 @@ Managers AddManagers(engine::Scene& scene, Services& services) {
     return {online, data};
 }
 
-Screen AddScreen(engine::Scene& scene) {
+Screen AddScreen(engine::Scene& scene, engine::GameObject& canvas, engine::Transform& root,
+                 bool showFrameRate) {
     Screen screen;
-    auto& canvas = ui::makeCanvas(scene, "Canvas");
     screen.canvas = &canvas;
-    auto& root = canvas.transform();
 
     // First on the canvas, so every text of the top bar is drawn over it; it takes no taps.
     const layout::WidgetBox& bar = layout::kTopBar;
@@ -123,12 +158,14 @@ Screen AddScreen(engine::Scene& scene) {
     screen.top = &top;
     top.LevelText =
         HandleTo(Label(scene, root, Box("Level", {20, 1200}, {140, 60}), 30, ui::TextAlignment::MiddleLeft));
-    MakeIcon(scene, root, Box("GoldIcon", {180, 1205}, {50, 50}), art::GoldPicture());
+    MakeIcon(scene, root, Box("GoldIcon", kGoldIcon.corner, kGoldIcon.size), art::GoldPicture());
     top.GoldText =
         HandleTo(Label(scene, root, Box("Gold", {236, 1200}, {184, 60}), 30, ui::TextAlignment::MiddleLeft));
-    MakeIcon(scene, root, Box("GemIcon", {440, 1205}, {50, 50}), art::GemPicture());
+    top.GoldText->gameObject().addComponent<Pop>();
+    MakeIcon(scene, root, Box("GemIcon", kGemIcon.corner, kGemIcon.size), art::GemPicture());
     top.GemText =
         HandleTo(Label(scene, root, Box("Gem", {496, 1200}, {204, 60}), 30, ui::TextAlignment::MiddleLeft));
+    top.GemText->gameObject().addComponent<Pop>();
     ui::SliderDef hpBar{Box("EnemyHp", {110, 1150}, {500, 30})};
     hpBar.interactable = false;
     hpBar.fillColour = palette::kEnemyHp;
@@ -139,12 +176,16 @@ Screen AddScreen(engine::Scene& scene) {
         &Label(scene, root, Box("Stage", {20, 1080}, {300, 50}), 34, ui::TextAlignment::MiddleLeft);
     screen.bossProgressText =
         &Label(scene, root, Box("Progress", {20, 1030}, {300, 50}), 28, ui::TextAlignment::MiddleLeft);
+    screen.stageText->gameObject().addComponent<Pop>();
+    screen.bossProgressText->gameObject().addComponent<Pop>();
     screen.bossTimeText = &Label(scene, root, Box("BossTime", {520, 1060}, {180, 60}), 40);
 
     auto& stats = scene.createObject("FPSDisplay", &root).addComponent<FPSDisplay>();
     screen.stats = &stats;
-    stats.fpsText =
-        HandleTo(Label(scene, root, Box("Fps", {560, 1010}, {150, 36}), 20, ui::TextAlignment::MiddleRight));
+    if (showFrameRate) {
+        stats.fpsText = HandleTo(
+            Label(scene, root, Box("Fps", {560, 1010}, {150, 36}), 20, ui::TextAlignment::MiddleRight));
+    }
     stats.DpsText =
         HandleTo(Label(scene, root, Box("Dps", {560, 970}, {150, 36}), 20, ui::TextAlignment::MiddleRight));
     return screen;
@@ -159,9 +200,9 @@ StageUIInfo& AddStagePanel(engine::Scene& scene, const Screen& screen, const Bat
     return panel;
 }
 
-engine::GameObject& AddTutorial(engine::Scene& scene, const Screen& screen, PlayDataManager& data) {
-    auto& window = ui::makeImage(scene, screen.canvas->transform(), Box("TutoWindow", {60, 420}, {600, 400}),
-                                 nullptr, palette::kTutorial);
+engine::GameObject& AddTutorial(engine::Scene& scene, engine::Transform& layer, PlayDataManager& data) {
+    auto& window =
+        ui::makeImage(scene, layer, Box("TutoWindow", {60, 420}, {600, 400}), nullptr, palette::kTutorial);
     frames::Dress(window, frames::kWindow);
     MakeIcon(scene, window.transform(), Box("TutoHint", {108, 130}, {384, 256}), art::TutorialHintPicture());
     auto& text = Label(scene, window.transform(), Box("TutoText", {20, 10}, {560, 120}), 30);
@@ -179,13 +220,15 @@ struct TransitionOverlay {
     ui::Text* gem = nullptr;
 };
 
-// Over the arena only, and under the strip, its panels and every window: a
-// player merges balls and shops while the arena is swapped after a kill.
-TransitionOverlay AddTransitionOverlay(engine::Scene& scene, const Screen& screen) {
+// Over the arena only, and under the controls and every window: a player merges balls, drinks
+// potions and shops while the arena is swapped. It takes no taps, so the cats' plates it dims
+// still answer.
+TransitionOverlay AddTransitionOverlay(engine::Scene& scene, engine::Transform& layer) {
     TransitionOverlay made;
     const layout::WidgetBox& arena = layout::kArena;
-    made.overlay = &ui::makeImage(scene, screen.canvas->transform(),
-                                  Box("OpenAnim", arena.corner, arena.size), nullptr, palette::kTransition);
+    made.overlay = &ui::makeImage(scene, layer, Box("OpenAnim", arena.corner, arena.size), nullptr,
+                                  palette::kTransition);
+    made.overlay->setRaycastTarget(false);
     auto& root = made.overlay->transform();
     made.headline = &Label(scene, root, Box("LoadingText", {60, 360}, {600, 120}), 64);
     made.gold = &Label(scene, root, Box("RewardGold", {160, 220}, {400, 70}), 40);
@@ -210,7 +253,7 @@ MapLoader& AddMapLoader(engine::Scene& scene, const TransitionOverlay& transitio
     return loader;
 }
 
-Playermovement& AddHero(engine::Scene& scene, const Screen& screen, const BattleContext& context,
+Playermovement& AddHero(engine::Scene& scene, engine::Transform& controls, const BattleContext& context,
                         const Services& services) {
     auto& hero = scene.createObject("Hero");
     hero.setTag("Player");
@@ -251,14 +294,44 @@ Playermovement& AddHero(engine::Scene& scene, const Screen& screen, const Battle
         movement.PotionFx.push_back(HandleTo(effect));
     }
 
-    auto& root = screen.canvas->transform();
     ui::JoystickDef stick{Box("Joystick", {40, 40}, {220, 220})};
-    auto& joystick = ui::makeJoystick(scene, root, stick);
+    auto& joystick = ui::makeJoystick(scene, controls, stick);
     joystick.onValueChanged.add(movement,
                                 [&movement](glm::vec2 direction) { movement.JoyStickMove(direction); });
     joystick.onDragStart.add(movement, [&movement] { movement.MoveBegin(); });
     joystick.onDragEnd.add(movement, [&movement] { movement.MoveEnd(); });
     return movement;
+}
+
+// Over the hero's head in the world, a small bar of its hit points.
+void AddHeroHpBar(engine::Scene& scene, engine::Transform& worldLayer, HealthObject& hero) {
+    auto& holder = ui::makeWidget(scene, worldLayer, WidgetDef::centred("HeroHp", tunables::kHeroHpBarSize));
+    ui::SliderDef bar{WidgetDef::stretched("HeroHpBar")};
+    bar.interactable = false;
+    bar.fillColour = palette::kHeroHp;
+    bar.maxValue = hero.MaxHp;
+    bar.value = hero.Hp;
+    auto& slider = ui::makeSlider(scene, holder.transform(), bar);
+    for (ui::Graphic* part : holder.getComponentsInChildren<ui::Graphic>(true)) {
+        part->setRaycastTarget(false);
+    }
+    auto& follower = holder.addComponent<WorldFollower>();
+    follower.Anchor = engine::Handle<engine::GameObject>(hero.gameObject());
+    follower.Body = engine::Handle<engine::GameObject>(slider.gameObject());
+    follower.Lift = tunables::kHeroHpBarLift;
+    hero.HpBar = HandleTo(slider);
+}
+
+// The beat after the hero's fall, over the arena and every window until the loading screen comes.
+void AddDefeatedBeat(engine::Scene& scene, engine::Transform& overlays, HealthObject& hero) {
+    const layout::WidgetBox& arena = layout::kArena;
+    auto& shade = ui::makeImage(scene, overlays, Box("DefeatedBeat", arena.corner, arena.size), nullptr,
+                                palette::kTransition);
+    shade.setRaycastTarget(false);
+    auto& text = Label(scene, shade.transform(), WidgetDef::stretched("DefeatedText"), 64);
+    text.setText(PhraseFor(scene.runtime().device(), ScreenPhrase::Defeated));
+    shade.gameObject().hide();
+    hero.DefeatedBeat = engine::Handle<engine::GameObject>(shade.gameObject());
 }
 
 ObjectSpawner& AddSpawner(engine::Scene& scene, MapLoader& loader, const BattleContext& context,
@@ -297,7 +370,7 @@ void ConnectBattle(const BattleParts& parts) {
     parts.loader.TransitionEnded.add(potions, [&potions] { potions.SetStop(false); });
 }
 
-engine::Skybox& AddCamera(engine::Scene& scene, const Screen& screen, engine::GameObject& hero) {
+engine::Skybox& AddCamera(engine::Scene& scene, engine::Transform& arenaLayer, engine::GameObject& hero) {
     auto& object = scene.createObject("Main Camera");
     object.setTag("MainCamera");
     object.transform().setPosition({0.0f, 2.5f, -tunables::kCameraDistance});
@@ -315,10 +388,46 @@ engine::Skybox& AddCamera(engine::Scene& scene, const Screen& screen, engine::Ga
 
     // Dragging anywhere over the arena turns and raises the camera.
     const layout::WidgetBox& arena = layout::kArena;
-    auto& panel = ui::makeImage(scene, screen.canvas->transform(),
-                                Box("CamRotPanel", arena.corner, arena.size), nullptr, palette::kInvisible);
+    auto& panel = ui::makeImage(scene, arenaLayer, Box("CamRotPanel", arena.corner, arena.size), nullptr,
+                                palette::kInvisible);
     panel.gameObject().addComponent<CamRotUI>();
     return sky;
+}
+
+// The pieces of a kill's reward fly from the enemy to the top bar's counters, over every window.
+void AddCoinFlight(engine::Scene& scene, engine::Transform& overlays, TopUI& top) {
+    auto& holder = ui::makeWidget(scene, overlays, WidgetDef::stretched("CoinFlight"));
+    auto& flight = holder.addComponent<CoinFlight>();
+    auto addPieces = [&](const char* name, engine::PictureRef picture,
+                         std::vector<engine::Handle<ui::Image>>& pieces) {
+        for (int i = 0; i < CoinFlight::kMostPieces; ++i) {
+            auto& piece = ui::makeImage(scene, holder.transform(),
+                                        WidgetDef::centred(name + std::to_string(i), {36, 36}), picture);
+            piece.setRaycastTarget(false);
+            piece.gameObject().hide();
+            pieces.push_back(HandleTo(piece));
+        }
+    };
+    addPieces("FlyingGold", art::GoldPicture(), flight.GoldPieces);
+    addPieces("FlyingGem", art::GemPicture(), flight.GemPieces);
+    flight.GoldCounter = kGoldIcon.Centre();
+    flight.GemCounter = kGemIcon.Centre();
+    flight.GoldPop = engine::Handle<Pop>(top.GoldText->getComponent<Pop>());
+    flight.GemPop = engine::Handle<Pop>(top.GemText->getComponent<Pop>());
+}
+
+// Its own canvas, so it lies over the full-screen dialogs and the loading screen as well; nothing
+// in it takes a tap.
+void AddToast(engine::Scene& scene, engine::Transform& layer) {
+    auto& holder = ui::makeWidget(scene, layer, WidgetDef::stretched("Toast"));
+    holder.addComponent<ui::Canvas>().setSortOrder(layout::kToastSortOrder);
+    auto& backing = ui::makeImage(scene, holder.transform(), Box("ToastBox", {100, 600}, {520, 72}), nullptr,
+                                  palette::kToast);
+    backing.setRaycastTarget(false);
+    auto& text = Label(scene, backing.transform(), WidgetDef::stretched("ToastText"), 28);
+    auto& toast = holder.addComponent<Toast>();
+    toast.Backing = HandleTo(backing);
+    toast.MessageText = HandleTo(text);
 }
 
 GameDataManager& AddRules(engine::Scene& scene) {
@@ -332,7 +441,10 @@ GameDataManager& AddRules(engine::Scene& scene) {
 void BuildBattleScene(engine::Scene& scene, Services& services) {
     const Managers managers = AddManagers(scene, services);
     GooglePlayAPI& api = managers.online;
-    Screen screen = AddScreen(scene);
+    auto& canvas = ui::makeCanvas(scene, "Canvas");
+    const Layers layers = AddLayers(scene, canvas);
+    const ScreenParents parents{layers.controls, layers.windows};
+    Screen screen = AddScreen(scene, canvas, layers.controls, services.showFrameRate);
     GameDataManager& rules = AddRules(scene);
     // Given to the rule-bearing components as they are made; the enemy templates find it in the scene.
     BattleContext context{
@@ -340,52 +452,31 @@ void BuildBattleScene(engine::Scene& scene, Services& services) {
     StageUIInfo& panel = AddStagePanel(scene, screen, context);
     context.StagePanel = panel;
     BattleContext::LeaveIn(scene, context);
-    auto& movement = AddHero(scene, screen, context, services);
+    auto& movement = AddHero(scene, layers.controls, context, services);
     engine::GameObject& skinCamera = AddSkinCamera(scene, movement);
-    auto& sky = AddCamera(scene, screen, movement.gameObject());
-    // After the camera's drag panel and before the transition, the strip and the windows, so
-    // the cats' widgets and the floating numbers lie over the arena and under everything that covers it.
-    auto world = BuildWorldCats(scene, screen.canvas->transform(), services.rules);
+    auto& sky = AddCamera(scene, layers.arena, movement.gameObject());
+    auto world = BuildWorldCats(scene, layers.world, services.rules);
+    HealthObject& heroHealth = *movement.gameObject().getComponent<HealthObject>();
+    AddHeroHpBar(scene, layers.world, heroHealth);
     rules.CanvasTrans = engine::Handle<engine::GameObject>(*world.worldView);
-    const TransitionOverlay transition = AddTransitionOverlay(scene, screen);
-    // Over the transition, which would otherwise dim the first run's hint, and under the strip.
-    engine::GameObject& tutorial = AddTutorial(scene, screen, managers.data);
-    // After the camera's drag panel and the transition, so the strip and its panels lie above the arena.
-    auto strip = BuildBallStrip(scene, screen.canvas->transform(), movement);
+    const TransitionOverlay transition = AddTransitionOverlay(scene, layers.transition);
+    // Over the transition, which would otherwise dim the first run's hint.
+    engine::GameObject& tutorial = AddTutorial(scene, layers.transition, managers.data);
+    auto strip = BuildBallStrip(scene, parents, movement);
     movement.TimeImage = strip.attackGauges;
     auto& loader = AddMapLoader(scene, transition, sky);
     ObjectSpawner& spawner = AddSpawner(scene, loader, context, services);
-    // The windows last, so an open window lies over the strip and the arena and takes their taps.
-    auto upgrades = BuildUpgradeAndPotions(scene, screen.canvas->transform());
-    auto equipment = BuildEquipmentScreens(scene, screen.canvas->transform());
-    auto skinAndAds = BuildSkinAndAds(scene, screen.canvas->transform(), movement, skinCamera,
-                                      *world.worldView, services.ads);
-    // Each builder adds its menu buttons after its window; the windows go over all the buttons.
-    for (engine::GameObject* window : {strip.shopWindow, upgrades.upgradeWindow}) BringToFront(*window);
-    for (engine::GameObject* window : equipment.windows) BringToFront(*window);
-    BringToFront(*skinAndAds.skinWindow);
+    auto upgrades = BuildUpgradeAndPotions(scene, parents);
+    auto equipment = BuildEquipmentScreens(scene, parents);
+    auto skinAndAds = BuildSkinAndAds(scene, parents, movement, skinCamera, *world.worldView, services.ads);
     ConnectBattle({spawner, panel, *movement.gameObject().getComponent<HealthObject>(), *strip.inven, loader,
                    *upgrades.potions});
 
     auto settings = BuildSettingsPanel(scene, *screen.canvas, services);
     auto online = BuildOnlineScreens(scene, *screen.canvas, api, *settings.panel);
-    // Each group builds its buttons with its windows, so a later group's buttons (the equipment's,
-    // the skin shop's, the gem shop) would lie over an earlier group's open window and take its taps.
-    // Every window goes over every button, in the order they were built.
-    std::vector<engine::GameObject*> windows{strip.shopWindow, upgrades.upgradeWindow};
-    windows.insert(windows.end(), equipment.windows.begin(), equipment.windows.end());
-    windows.push_back(skinAndAds.skinWindow);
-    for (engine::GameObject* window : windows) {
-        if (window != nullptr && window->transform().parent() == &screen.canvas->transform()) {
-            window->transform().setAsLastSibling();
-        }
-    }
-    // The potion panel stands in the arena, so the stage transition covers it as it covers the arena.
-    engine::Transform& potionPanel = upgrades.potions->transform();
-    const engine::Transform& overlay = transition.overlay->transform();
-    if (potionPanel.parent() == overlay.parent()) {
-        potionPanel.setSiblingIndex(overlay.siblingIndex());
-    }
+    AddDefeatedBeat(scene, layers.overlays, heroHealth);
+    AddCoinFlight(scene, layers.overlays, *screen.top);
+    AddToast(scene, layers.overlays);
     auto exitWindow = BuildExitWindow(scene, *screen.canvas);
     auto loading = BuildLoadingScreen(scene, *screen.canvas);
     loading.loader->CloseWindow = {engine::Handle<engine::GameObject>(strip.shopWindow),

@@ -25,13 +25,16 @@
 #include "items/EquipWindow.h"
 #include "scenes/EmptyListHint.h"
 #include "scenes/Frames.h"
+#include "scenes/ButtonSound.h"
 #include "scenes/Labels.h"
 #include "scenes/Palette.h"
 #include "scenes/PlaceholderArt.h"
+#include "scenes/PriceTag.h"
 #include "scenes/ScreenLayout.h"
 #include "scenes/WidgetPlacing.h"
 #include "screens/ResultWindow.h"
 #include "text/ScreenPhrases.h"
+#include "screens/ShownTogether.h"
 
 namespace scenes {
 
@@ -87,7 +90,9 @@ WidgetDef Part(std::string name, glm::vec2 from, glm::vec2 to) {
 // In the window's upper right corner.
 ui::Button& CloseButton(engine::Scene& scene, engine::Transform& window, glm::vec2 windowSize) {
     const glm::vec2 corner = windowSize - kCloseSize - glm::vec2(10.0f);
-    return MakeCloseButton(scene, window, Box("CloseBtn", corner, kCloseSize), palette::kButton);
+    auto& close = MakeCloseButton(scene, window, Box("CloseBtn", corner, kCloseSize), palette::kButton);
+    SoundOnClick(close);
+    return close;
 }
 
 ui::Image& Window(engine::Scene& scene, engine::Transform& canvas, std::string name, glm::vec2 corner,
@@ -95,6 +100,18 @@ ui::Image& Window(engine::Scene& scene, engine::Transform& canvas, std::string n
     return frames::Dress(
         ui::makeImage(scene, canvas, Box(std::move(name), corner, size), nullptr, palette::kWindow),
         frames::kWindow);
+}
+
+// A window opened over the equipment screen or the draw shop, smaller than they are: a sheet the
+// size of theirs goes under it while it is open.
+ui::Image& ChildWindow(engine::Scene& scene, engine::Transform& canvas, const std::string& name,
+                       glm::vec2 corner, glm::vec2 size) {
+    auto& sheet = Window(scene, canvas, name + "Cover", kWindowCorner, kWindowSize);
+    sheet.gameObject().hide();
+    auto& window = Window(scene, canvas, name, corner, size);
+    window.gameObject().addComponent<ShownTogether>().Companion =
+        engine::Handle<engine::GameObject>(sheet.gameObject());
+    return window;
 }
 
 // Stars along the top, the picture in the middle, the name at the bottom;
@@ -194,6 +211,7 @@ void AddLists(engine::Scene& scene, ui::Image& panel, EquipWindow& window, Equip
 
 void AddEquipScreen(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& built) {
     auto& panel = Window(scene, canvas, "EquipWindow", kWindowCorner, kWindowSize);
+    panel.gameObject().addComponent<ObjPlay>().soundtype = SOUNDNAME::BUTTON1;
     auto& window = panel.gameObject().addComponent<EquipWindow>();
     MakeLabel(scene, panel.transform(), Box("Title", {20.0f, 950.0f}, {560.0f, 60.0f}), kEquipText, 36);
     auto& close = CloseButton(scene, panel.transform(), kWindowSize);
@@ -220,6 +238,7 @@ void AddEquipScreen(engine::Scene& scene, engine::Transform& canvas, EquipmentWi
 
 void AddShop(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& built) {
     auto& panel = Window(scene, canvas, "EquipShop", kWindowCorner, kWindowSize);
+    panel.gameObject().addComponent<ObjPlay>().soundtype = SOUNDNAME::BUTTON1;
     auto& shop = panel.gameObject().addComponent<EquipShop>();
     shop.ResultItemTemplate = built.resultCell;
     MakeLabel(scene, panel.transform(), Box("Title", {20.0f, 950.0f}, {560.0f, 60.0f}), kShopText, 36);
@@ -236,16 +255,16 @@ void AddShop(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& 
             scene, panel.transform(),
             Box(layout::DrawOneButtonName(type), {210.0f, bottom + 40.0f}, {210.0f, 120.0f}),
             kDrawOneText + type, 24, palette::kButton, art::IconPicture("DrawOne"));
-        Label(scene, panel.transform(),
-              Box("OnePrice" + std::to_string(type), {210.0f, bottom}, {210.0f, 36.0f}), 22)
+        MakePriceTag(scene, panel.transform(), "OnePrice" + std::to_string(type), {270.0f, bottom},
+                     {120.0f, 36.0f}, art::GemPicture(), 22)
             .setText(std::to_string(EquipShop::kOnePrice));
         one.onClick.add(shop, [&shop, type] { shop.OnClickOne(type); });
         auto& ten = MakeLabelledButton(
             scene, panel.transform(),
             Box(layout::DrawTenButtonName(type), {450.0f, bottom + 40.0f}, {210.0f, 120.0f}),
             kDrawTenText + type, 24, palette::kButton, art::IconPicture("DrawTen"));
-        Label(scene, panel.transform(),
-              Box("TenPrice" + std::to_string(type), {450.0f, bottom}, {210.0f, 36.0f}), 22)
+        MakePriceTag(scene, panel.transform(), "TenPrice" + std::to_string(type), {510.0f, bottom},
+                     {120.0f, 36.0f}, art::GemPicture(), 22)
             .setText(std::to_string(EquipShop::kTenPrice));
         ten.onClick.add(shop, [&shop, type] { shop.OnClickTen(type); });
         built.drawOne[slot] = &one;
@@ -272,7 +291,7 @@ void AddShop(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& 
 }
 
 void AddDetailWindow(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& built) {
-    auto& panel = Window(scene, canvas, "EquipSettingWindow", kDetailCorner, kDetailSize);
+    auto& panel = ChildWindow(scene, canvas, "EquipSettingWindow", kDetailCorner, kDetailSize);
     auto& details = panel.gameObject().addComponent<EquipSettingWindow>();
     details.EquipObjectWindow = engine::Handle<engine::GameObject>(panel.gameObject());
     details.EquipObjectSlot = HandleTo(
@@ -299,7 +318,8 @@ void AddDetailWindow(engine::Scene& scene, engine::Transform& canvas, EquipmentW
 }
 
 void AddCombiWindow(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& built) {
-    auto& panel = Window(scene, canvas, "CombiWindow", kCombiCorner, kCombiSize);
+    auto& panel = ChildWindow(scene, canvas, "CombiWindow", kCombiCorner, kCombiSize);
+    panel.gameObject().addComponent<ObjPlay>().soundtype = SOUNDNAME::BUTTON1;
     auto& combination = panel.gameObject().addComponent<CombiWindow>();
     MakeLabel(scene, panel.transform(), Box("Title", {20.0f, 630.0f}, {500.0f, 60.0f}), kCombinationText, 36);
     MakeLabel(scene, panel.transform(), Box("Hint", {20.0f, 530.0f}, {560.0f, 80.0f}), kCombineHintText, 24);
@@ -331,7 +351,7 @@ void AddCombiWindow(engine::Scene& scene, engine::Transform& canvas, EquipmentWi
 }
 
 void AddResultPanel(engine::Scene& scene, engine::Transform& canvas, EquipmentWidgets& built) {
-    auto& panel = Window(scene, canvas, "ResultWindow", kResultCorner, kResultSize);
+    auto& panel = ChildWindow(scene, canvas, "ResultWindow", kResultCorner, kResultSize);
     panel.gameObject().addComponent<ObjPlay>().soundtype = SOUNDNAME::POP;
     MakeLabel(scene, panel.transform(), Box("Title", {20.0f, 730.0f}, {500.0f, 60.0f}), kResultText, 36);
     auto& close = CloseButton(scene, panel.transform(), kResultSize);
@@ -372,19 +392,19 @@ void AddMenuButtons(engine::Scene& scene, engine::Transform& canvas, EquipmentWi
 
 }  // namespace
 
-EquipmentWidgets BuildEquipmentScreens(engine::Scene& scene, engine::Transform& canvas) {
+EquipmentWidgets BuildEquipmentScreens(engine::Scene& scene, const ScreenParents& parents) {
     EquipmentWidgets built;
     built.listCell = PieceTemplate("EquipItemSlot", kListCellSize, true);
     built.resultCell = PieceTemplate("ResultItem", kResultCellSize, false);
     // Fields are set before anything wakes, as scene data would have them.
     scene.beginConstruction();
-    // The menu goes first: an open window covers it, as it covers the arena.
-    auto& menu = ui::makeWidget(scene, canvas, WidgetDef::stretched("EquipMenu"));
-    AddEquipScreen(scene, canvas, built);
-    AddShop(scene, canvas, built);
-    AddDetailWindow(scene, canvas, built);
-    AddCombiWindow(scene, canvas, built);
-    AddResultPanel(scene, canvas, built);
+    auto& menu = ui::makeWidget(scene, parents.controls, WidgetDef::stretched("EquipMenu"));
+    engine::Transform& windows = parents.windows;
+    AddEquipScreen(scene, windows, built);
+    AddShop(scene, windows, built);
+    AddDetailWindow(scene, windows, built);
+    AddCombiWindow(scene, windows, built);
+    AddResultPanel(scene, windows, built);
     AddMenuButtons(scene, menu.transform(), built);
     scene.endConstruction();
     built.windows = {built.equipScreen, built.shopWindow, built.detailWindow, built.combiPanel,

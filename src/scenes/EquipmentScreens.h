@@ -25,6 +25,8 @@ class EquipWindow;
 
 namespace scenes {
 
+struct ScreenParents;
+
 inline constexpr int kEquipTypes = 4;
 
 // What the battle scene wires after building the equipment screens. Every
@@ -77,10 +79,9 @@ struct EquipmentWidgets {
 // The equipment screen (x 20-700, y 100-1120) with its four lists, equipped
 // row and bonus summary; the detail and combination windows over it; the
 // draw shop and its result panel; and the two bottom-menu buttons (equipment
-// at x 460-540, draw shop at x 550-630, y 130-200), all under `canvas`.
-// Build it after the arena's drag panel, so the windows lie above it. The
-// windows are drawn in the order the player reaches them: the result panel,
-// which a combination also fills, comes last.
-EquipmentWidgets BuildEquipmentScreens(engine::Scene& scene, engine::Transform& canvas);
+// at x 460-540, draw shop at x 550-630, y 130-200): the buttons under
+// `parents.controls`, the windows under `parents.windows`. The windows are drawn in the order the player
+// reaches them: the result panel, which a combination also fills, comes last.
+EquipmentWidgets BuildEquipmentScreens(engine::Scene& scene, const ScreenParents& parents);
 
 }  // namespace scenes

@@ -36,8 +36,11 @@ inline constexpr glm::vec4 kAlarmButton{0.95f, 0.42f, 0.4f, 1.0f};
 inline constexpr glm::vec4 kCritical{1.0f, 0.45f, 0.2f, 1.0f};
 inline constexpr glm::vec4 kDouble{0.3f, 0.6f, 1.0f, 1.0f};
 inline constexpr glm::vec4 kEnemyHp{0.85f, 0.2f, 0.2f, 1.0f};
+inline constexpr glm::vec4 kHeroHp{0.35f, 0.85f, 0.35f, 1.0f};
 // Behind the top bar's texts, so the sky, the arena's far side and a tall enemy do not show through them.
 inline constexpr glm::vec4 kTopBar{0.08f, 0.08f, 0.12f, 0.72f};
+// Behind a short message that answers a tap; the message fades it with its text.
+inline constexpr glm::vec4 kToast{0.05f, 0.05f, 0.08f, 0.85f};
 
 // The tutorial's panel and the stage transition's overlay.
 inline constexpr glm::vec4 kTutorial{0.62f, 0.46f, 0.38f, 0.95f};

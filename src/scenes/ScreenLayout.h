@@ -44,6 +44,8 @@ inline constexpr WidgetBox kGemShop{{390.0f, 212.0f}, {320.0f, 76.0f}};
 inline constexpr int kSettingsWindowSortOrder = 10;
 inline constexpr int kExitWindowSortOrder = 20;
 inline constexpr int kLoadingScreenSortOrder = 30;
+// The short messages that answer a tap go over everything, the loading screen too.
+inline constexpr int kToastSortOrder = 40;
 
 // Every window's close button, directly on the window.
 inline constexpr const char* kCloseButtonName = "CloseBtn";

@@ -38,6 +38,8 @@ struct Services {
     platform::Advertising* ads = nullptr;
     // The numbers the game chose; `assets`, when given, must be made with the same.
     Rules rules = {};
+    // The battle's frame-rate readout, a developer's tool, is made only when asked for.
+    bool showFrameRate = false;
 };
 
 }  // namespace scenes

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "audio/ObjPlay.h"
 #include "battle/Playermovement.h"
 #include "engine/camera.h"
 #include "engine/math.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widget_factory.h"
+#include "scenes/ButtonSound.h"
 #include "scenes/Frames.h"
 #include "scenes/Labels.h"
 #include "scenes/Palette.h"
@@ -53,12 +55,17 @@ void AddVideoAd(engine::Scene& scene, engine::Transform& canvas, platform::Adver
     built.adsButton = &button;
 }
 
-void AddSkinShop(engine::Scene& scene, engine::Transform& canvas, Playermovement& hero,
+void AddSkinShop(engine::Scene& scene, const ScreenParents& parents, Playermovement& hero,
                  engine::GameObject& skinCamera, engine::GameObject& worldView, SkinAndAdsBuilt& built) {
-    auto& window =
-        ui::makeImage(scene, canvas, Box("SkinShop", {20, 120}, {680, 270}), nullptr, palette::kWindow);
+    auto& window = ui::makeImage(scene, parents.windows, Box("SkinShop", {20, 120}, {680, 270}), nullptr,
+                                 palette::kWindow);
     frames::Dress(window, frames::kWindow);
-    MakeLabel(scene, window.transform(), Box("Title", {20, 200}, {640, 60}), rows::kSkin, 34);
+    MakeLabel(scene, window.transform(), Box("Title", {20, 200}, {560, 60}), rows::kSkin, 34);
+    auto& close =
+        MakeCloseButton(scene, window.transform(), Box("CloseBtn", {610, 200}, {60, 60}), kButtonColour);
+    close.onClick.add(window, [&window] { window.gameObject().hide(); });
+    SoundOnClick(close);
+    window.gameObject().addComponent<ObjPlay>().soundtype = SOUNDNAME::BUTTON1;
     auto& previous = MakeLabelledButton(scene, window.transform(), Box("PreBtn", {20, 30}, {200, 120}),
                                         rows::kPrevious, 26, kButtonColour);
     auto& next = MakeLabelledButton(scene, window.transform(), Box("NextBtn", {240, 30}, {200, 120}),
@@ -75,7 +82,7 @@ void AddSkinShop(engine::Scene& scene, engine::Transform& canvas, Playermovement
     // Hidden as a closed shop: the battle view shows, the close-up does not.
     window.gameObject().hide();
 
-    auto& open = MakeLabelledButton(scene, canvas,
+    auto& open = MakeLabelledButton(scene, parents.controls,
                                     Box("SkinButton", layout::kSkinButton.corner, layout::kSkinButton.size),
                                     rows::kSkin, 20, kButtonColour, art::IconPicture("Skin"));
     open.onClick.add(window, [&window] { window.gameObject().show(); });
@@ -96,12 +103,12 @@ engine::GameObject& AddSkinCamera(engine::Scene& scene, Playermovement& hero) {
     return camera;
 }
 
-SkinAndAdsBuilt BuildSkinAndAds(engine::Scene& scene, engine::Transform& canvas, Playermovement& hero,
+SkinAndAdsBuilt BuildSkinAndAds(engine::Scene& scene, const ScreenParents& parents, Playermovement& hero,
                                 engine::GameObject& skinCamera, engine::GameObject& worldView,
                                 platform::Advertising* ads) {
     SkinAndAdsBuilt built;
-    AddVideoAd(scene, canvas, ads, built);
-    AddSkinShop(scene, canvas, hero, skinCamera, worldView, built);
+    AddVideoAd(scene, parents.controls, ads, built);
+    AddSkinShop(scene, parents, hero, skinCamera, worldView, built);
     return built;
 }
 

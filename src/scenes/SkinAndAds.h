@@ -24,6 +24,8 @@ namespace scenes {
 // at once, as the shop starts closed.
 engine::GameObject& AddSkinCamera(engine::Scene& scene, Playermovement& hero);
 
+struct ScreenParents;
+
 struct SkinAndAdsBuilt {
     SkinShop* skinShop = nullptr;
     engine::GameObject* skinWindow = nullptr;
@@ -35,7 +37,7 @@ struct SkinAndAdsBuilt {
 // The gem shop's rewarded-video button and the skin shop with its open
 // button, above the bottom menu. The shop shows `skinCamera` while open and
 // `worldView` (the floating widgets that belong to the battle camera's view) while closed.
-SkinAndAdsBuilt BuildSkinAndAds(engine::Scene& scene, engine::Transform& canvas, Playermovement& hero,
+SkinAndAdsBuilt BuildSkinAndAds(engine::Scene& scene, const ScreenParents& parents, Playermovement& hero,
                                 engine::GameObject& skinCamera, engine::GameObject& worldView,
                                 platform::Advertising* ads);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 // The numbers the battle scene chooses for itself and keeps fixed: the look,
@@ -13,6 +14,10 @@ namespace scenes::tunables {
 inline constexpr glm::vec3 kHeroStart{0.0f, 0.0f, 0.0f};
 inline constexpr float kArenaHalfSize = 9.0f;
 inline constexpr int kSkinCount = 18;
+// The hero's hit-point bar floats just over the billboard of a 1-unit cat, narrow enough to
+// leave the enemy in front of it in view.
+inline constexpr glm::vec2 kHeroHpBarSize{90.0f, 12.0f};
+inline constexpr float kHeroHpBarLift = 1.25f;
 
 // The camera and what it may touch. The hero fights from 5 away, so its enemy
 // stands 5 further along the lane; from 2.75 behind it would stand at the very

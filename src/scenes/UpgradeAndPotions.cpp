@@ -16,12 +16,15 @@
 #include "items/PositonBtn.h"
 #include "items/UpGradeItem.h"
 #include "items/UpgradeWindow.h"
+#include "scenes/ButtonSound.h"
 #include "scenes/Frames.h"
 #include "scenes/Labels.h"
 #include "scenes/Palette.h"
 #include "scenes/PlaceholderArt.h"
+#include "scenes/PriceTag.h"
 #include "scenes/ScreenLayout.h"
 #include "scenes/WidgetPlacing.h"
+#include "screens/Pop.h"
 
 namespace scenes {
 
@@ -66,8 +69,9 @@ void BuildUpgradeRow(engine::GameObject& root) {
                                        ui::TextAlignment::MiddleLeft));
     item.LevelText = HandleTo(Label(scene, root.transform(), Box("LevelText", {490, 58}, {130, 42}), 24,
                                     ui::TextAlignment::MiddleRight));
-    item.PriceText = HandleTo(Label(scene, root.transform(), Box("PriceText", {490, 12}, {130, 42}), 22,
-                                    ui::TextAlignment::MiddleRight));
+    item.LevelText->gameObject().addComponent<Pop>();
+    item.PriceText = HandleTo(
+        MakePriceTag(scene, root.transform(), "PriceText", {500, 16}, {130, 34}, art::GoldPicture(), 22));
     button.onClick.add(item, [&item] { item.OnClick(); });
 }
 
@@ -101,6 +105,7 @@ void BuildUpgradeWindow(engine::Scene& scene, engine::Transform& canvas, Upgrade
     auto& close = MakeCloseButton(scene, window.transform(), Box("CloseButton", {600, 950}, {60, 60}),
                                   palette::kUpgradeButton);
     close.onClick.add(window, [&window] { window.hide(); });
+    SoundOnClick(close);
 
     const int tabTexts[] = {kBallTabText, kBuffTabText};
     for (int tab = 0; tab < 2; ++tab) {
@@ -158,8 +163,11 @@ PotionWidgets AddPotion(engine::Scene& scene, PositonBtn& potions, int index, fl
     made.running->setFillMethod(ui::FillMethod::Radial360);
     made.running->setRaycastTarget(false);
 
-    potions.PotionCountText.push_back(HandleTo(Label(
-        scene, panel, Box(name + "Count", {2, bottom + 15}, {60, 21}), 16, ui::TextAlignment::MiddleCenter)));
+    auto& count = Label(scene, panel, Box(name + "Count", {2, bottom + 15}, {60, 21}), 16,
+                        ui::TextAlignment::MiddleCenter);
+    count.gameObject().addComponent<Pop>();
+    potions.PotionCountText.push_back(HandleTo(count));
+    made.button->gameObject().addComponent<Pop>();
 
     auto& buy = ui::makeButton(scene, panel, Box(name + "Buy", {64, bottom + 16}, {132, 62}),
                                palette::kUpgradeButton);
@@ -167,7 +175,8 @@ PotionWidgets AddPotion(engine::Scene& scene, PositonBtn& potions, int index, fl
     // The pack's name takes two lines, so it gets the taller part of the button: smaller than the
     // smallest readable size, its "5" read as an "S".
     MakeLabel(scene, buy.transform(), Box("PackText", {2, 20}, {128, 41}), kPotionPackText[which], 16);
-    MakeLabel(scene, buy.transform(), Box("PriceText", {2, 1}, {128, 21}), kPackPriceText, 16);
+    MakeIcon(scene, buy.transform(), Box("PriceIcon", {14, 2}, {19, 19}), art::GemPicture());
+    MakeLabel(scene, buy.transform(), Box("PriceText", {33, 1}, {87, 21}), kPackPriceText, 16);
     buy.onClick.add(potions, [&potions, index] { potions.BuyPotion(index); });
     built.buyPotion[which] = &buy;
 
@@ -206,14 +215,13 @@ void BuildPotionPanel(engine::Scene& scene, engine::Transform& canvas, UpgradeAn
 
 }  // namespace
 
-UpgradeAndPotionWidgets BuildUpgradeAndPotions(engine::Scene& scene, engine::Transform& canvas) {
+UpgradeAndPotionWidgets BuildUpgradeAndPotions(engine::Scene& scene, const ScreenParents& parents) {
     UpgradeAndPotionWidgets built;
     // Fields first, wake-up after, as scene data would have it.
     scene.beginConstruction();
-    // In draw order: the open window lies over the potion panel and the bottom menu.
-    BuildPotionPanel(scene, canvas, built);
-    AddOpenButton(scene, canvas, built);
-    BuildUpgradeWindow(scene, canvas, built);
+    BuildPotionPanel(scene, parents.controls, built);
+    AddOpenButton(scene, parents.controls, built);
+    BuildUpgradeWindow(scene, parents.windows, built);
     engine::GameObject& window = *built.upgradeWindow;
     built.openUpgrade->onClick.add(window, [&window] { window.show(); });
     window.hide();

@@ -16,6 +16,8 @@ class UpgradeWindow;
 
 namespace scenes {
 
+struct ScreenParents;
+
 // What the battle scene wires after building the upgrade window and the potion panel.
 struct UpgradeAndPotionWidgets {
     PositonBtn* potions = nullptr;
@@ -30,11 +32,11 @@ struct UpgradeAndPotionWidgets {
     std::array<engine::ui::Button*, 2> buyPotion{};
 };
 
-// The upgrade window (x 20-700, y 100-1120) with its open button in the
-// bottom menu (x 640-710, y 130-200), and the potion panel at the right edge
-// of the arena (x 610-710, y 780-960), under `canvas`. Build it after the
-// arena's drag panel, so both lie above it. The managers the rows are filled
-// by (rules, progress store, texts, pictures) must be created before it.
-UpgradeAndPotionWidgets BuildUpgradeAndPotions(engine::Scene& scene, engine::Transform& canvas);
+// The upgrade window (x 20-700, y 100-1120) under `parents.windows`; its open
+// button in the bottom menu (x 640-710, y 130-200) and the potion panel at the
+// right edge of the arena (x 510-710, y 760-960) under `parents.controls`. The
+// managers the rows are filled by (rules, progress store, texts, pictures)
+// must be created before it.
+UpgradeAndPotionWidgets BuildUpgradeAndPotions(engine::Scene& scene, const ScreenParents& parents);
 
 }  // namespace scenes

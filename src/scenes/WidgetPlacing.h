@@ -32,17 +32,13 @@ inline engine::ui::Text& Label(
     return text;
 }
 
-// Moves a widget to the end of its parent's children, so it draws over its siblings and takes
-// their taps; the order among the widgets raised one after another stays theirs.
-inline void BringToFront(engine::GameObject& widget) {
-    engine::Transform& transform = widget.transform();
-    engine::Transform* parent = transform.parent();
-    if (parent == nullptr) {
-        return;
-    }
-    transform.setParent(nullptr, false);
-    transform.setParent(parent, false);
-}
+// Where a screen builder puts what it makes: its panels and menu buttons under `controls`, its
+// windows under `windows`, which the battle draws over every control. A test scene may pass one
+// parent for both; the windows are then built after the controls and still lie over them.
+struct ScreenParents {
+    engine::Transform& controls;
+    engine::Transform& windows;
+};
 
 template <class T>
 engine::Handle<T> HandleTo(T& target) {

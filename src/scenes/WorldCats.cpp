@@ -86,6 +86,8 @@ engine::TemplateRef BubbleTemplate() {
         picture.setRaycastTarget(false);
         picture.setPreserveAspect(true);
         clicker.ItemImage = HandleTo(picture);
+        clicker.StockText = HandleTo(Label(scene, body.transform(), Box("Stock", {30, 0}, {42, 22}), 16,
+                                           ui::TextAlignment::MiddleRight));
         clicker.Body = engine::Handle<engine::GameObject>(body.gameObject());
     });
 }
@@ -132,9 +134,9 @@ UnitAI& AddCat(engine::Scene& scene, int index, const tunables::WorldCatPlace& p
 
 }  // namespace
 
-WorldCatsBuilt BuildWorldCats(engine::Scene& scene, engine::Transform& canvas, const Rules& rules) {
+WorldCatsBuilt BuildWorldCats(engine::Scene& scene, engine::Transform& layer, const Rules& rules) {
     WorldCatsBuilt built;
-    built.worldView = &ui::makeWidget(scene, canvas, ui::WidgetDef::stretched("WorldView"));
+    built.worldView = &ui::makeWidget(scene, layer, ui::WidgetDef::stretched("WorldView"));
 
     auto& manager = scene.createObject("CanvasManager").addComponent<CanvasManager>();
     manager.CanvasTransForm = engine::Handle<engine::GameObject>(*built.worldView);

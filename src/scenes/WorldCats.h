@@ -23,9 +23,8 @@ struct WorldCatsBuilt {
 };
 
 // The world's cats at their places, the cat list that numbers them, and the
-// canvas manager with its two widget templates. Call it after the arena's drag
-// panel and before the strip and the windows, so the floating widgets lie
-// over the arena and under every panel and window.
-WorldCatsBuilt BuildWorldCats(engine::Scene& scene, engine::Transform& canvas, const Rules& rules);
+// canvas manager with its two widget templates; the floating widgets go under
+// `layer`.
+WorldCatsBuilt BuildWorldCats(engine::Scene& scene, engine::Transform& layer, const Rules& rules);
 
 }  // namespace scenes

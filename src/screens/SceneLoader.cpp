@@ -1,5 +1,8 @@
 #include "screens/SceneLoader.h"
 
+#include <algorithm>
+
+#include "engine/game_clock.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "game_data/PlayDataManager.h"
@@ -62,17 +65,30 @@ engine::Routine SceneLoader::LoadingRoutine() {
     if (auto* screen = loaing.get()) {
         screen->SetLoadingSlider(0.0f);
     }
-    co_await engine::WaitSeconds{2.0f};
+    const engine::RoutineId shown = startRoutine(ShowWaiting());
+    co_await engine::WaitSeconds{kWaitSeconds};
+    stopRoutine(shown);
     // Read only now: a request during the wait has changed the name, and the last one wins.
     auto load = runtime().loadSceneInBackground(scene);
     while (!load->isDone()) {
         if (auto* screen = loaing.get()) {
-            screen->SetLoadingSlider(load->progress());
+            screen->SetLoadingSlider(kWaitShare + (1.0f - kWaitShare) * load->progress());
         }
         co_await engine::NextFrame{};
     }
     if (load->failed()) {
         ReturnToStart(load->sceneName());
+    }
+}
+
+// The wait is part of the load as the player sees it: the bar moves through it rather than stand
+// at 0 % until the scene's own loading starts. A routine of its own, so the wait stays exact.
+engine::Routine SceneLoader::ShowWaiting() {
+    for (float waited = 0.0f;; waited += clock().deltaTime()) {
+        if (auto* screen = loaing.get()) {
+            screen->SetLoadingSlider(kWaitShare * std::min(waited / kWaitSeconds, 1.0f));
+        }
+        co_await engine::NextFrame{};
     }
 }
 

@@ -12,6 +12,10 @@ class SceneLoader : public engine::Component {
   public:
     static inline engine::SingleInstance<SceneLoader> current;
 
+    static constexpr float kWaitSeconds = 2.0f;
+    // How much of the bar the wait before the load fills.
+    static constexpr float kWaitShare = 0.8f;
+
     bool loadScene = false;
     std::string scene;
     engine::Handle<LoadingImage> loaing;
@@ -34,6 +38,7 @@ class SceneLoader : public engine::Component {
   private:
     void BeginLoading();
     engine::Routine LoadingRoutine();
+    engine::Routine ShowWaiting();
     void ReturnToStart(const std::string& missing);
     void AnswerBackKey();
 };

@@ -5,6 +5,7 @@
 #include "engine/math.h"
 #include "game_data/PlayDataManager.h"
 #include "screens/FloatText.h"
+#include "screens/Pop.h"
 
 void TopUI::awake() { current.claim(*this, "Not Single TopUI"); }
 
@@ -21,9 +22,21 @@ void TopUI::OnRefresh() {
     if (data == nullptr) {
         return;
     }
-    if (auto* text = GoldText.get()) text->setText(std::to_string(data->GetGold()));
-    if (auto* text = GemText.get()) text->setText(std::to_string(data->GetGem()));
+    ShowCounter(GoldText.get(), std::to_string(data->GetGold()));
+    ShowCounter(GemText.get(), std::to_string(data->GetGem()));
     if (auto* text = LevelText.get()) text->setText("Lv." + std::to_string(data->GetLevel()));
+}
+
+// A counter whose value changed answers the action that changed it.
+void TopUI::ShowCounter(engine::ui::Text* text, const std::string& value) {
+    if (text == nullptr || text->text() == value) {
+        return;
+    }
+    const bool first = text->text().empty();
+    text->setText(value);
+    if (auto* pop = text->getComponent<Pop>(); pop != nullptr && !first) {
+        pop->Play();
+    }
 }
 
 void TopUI::OnEnemyHp(float hp, float Maxhp) {

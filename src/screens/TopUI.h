@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/component.h"
 #include "engine/single_instance.h"
 #include "engine/ui/slider.h"
@@ -24,4 +26,7 @@ class TopUI : public engine::Component {
 
     void OnRefresh();
     void OnEnemyHp(float hp, float Maxhp);
+
+  private:
+    static void ShowCounter(engine::ui::Text* text, const std::string& value);
 };

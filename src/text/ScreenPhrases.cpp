@@ -15,7 +15,7 @@ struct PhraseRow {
 };
 
 // clang-format off
-constexpr std::array<PhraseRow, 10> kPhrases{{
+constexpr std::array<PhraseRow, 17> kPhrases{{
     {ScreenPhrase::Tutorial, "Drag a ball onto another of the same level to merge them.",
      "같은 레벨의 공을 다른 공 위로 끌어다 놓으면 합쳐집니다.",
      "同じレベルのボールを別のボールの上にドラッグすると合体します。"},
@@ -33,6 +33,14 @@ constexpr std::array<PhraseRow, 10> kPhrases{{
      "Tip. ランキングが高いと気分がいいです"},
     {ScreenPhrase::EmptyEquipment, "No pieces yet. Draw them in the Shop with gems.",
      "아직 장비가 없어요. 뽑기에서 보석으로 뽑아 보세요.", "まだ装備がありません。ショップで宝石を使って引きましょう。"},
+    {ScreenPhrase::NotEnoughGold, "Not enough gold", "골드가 부족합니다", "ゴールドが足りません"},
+    {ScreenPhrase::NotEnoughGems, "Not enough gems", "보석이 부족합니다", "ジェムが足りません"},
+    {ScreenPhrase::EquipmentFull, "No room for more equipment", "장비를 더 넣을 자리가 없습니다",
+     "これ以上装備を入れる場所がありません"},
+    {ScreenPhrase::NoPotionLeft, "No potions left", "남은 물약이 없습니다", "ポーションが残っていません"},
+    {ScreenPhrase::HighestLevel, "Already at the highest level", "이미 최고 레벨입니다", "すでに最高レベルです"},
+    {ScreenPhrase::NoSuchItem, "You have none of this item", "이 아이템이 없습니다", "このアイテムを持っていません"},
+    {ScreenPhrase::Defeated, "Defeated...", "쓰러졌다...", "やられた…"},
 }};
 // clang-format on
 

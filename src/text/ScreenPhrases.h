@@ -23,6 +23,15 @@ enum class ScreenPhrase {
     Tip4,
     // What an empty equipment list says, so a new player learns where pieces come from.
     EmptyEquipment,
+    // Why a tap did nothing, shown near it.
+    NotEnoughGold,
+    NotEnoughGems,
+    EquipmentFull,
+    NoPotionLeft,
+    HighestLevel,
+    NoSuchItem,
+    // The beat after the hero's fall, before the battle starts again.
+    Defeated,
 };
 
 std::string_view PhraseOf(TextLanguage language, ScreenPhrase phrase);

@@ -8,6 +8,7 @@
 #include "game_data/ImageManager.h"
 #include "game_data/PlayDataManager.h"
 #include "items/ItemInven.h"
+#include "screens/Refusal.h"
 #include "world/ScreenFollow.h"
 
 void RewardClicker::onEnable() { scene().enrol(*this); }
@@ -36,12 +37,22 @@ void RewardClicker::Create(engine::GameObject& createpos) {
     if (engine::ui::Image* image = ItemImage.get()) {
         image->setPicture(picture);
     }
+    ShowStock();
     const int lifetime = dice.rangeInclusive(kMinLifetime, kMaxLifetime);
     invoke([this] { MyDest(); }, static_cast<float>(lifetime));
     lateUpdate();
 }
 
 void RewardClicker::MyDest() { gameObject().destroy(); }
+
+void RewardClicker::ShowStock() {
+    engine::ui::Text* stock = StockText.get();
+    if (stock == nullptr) {
+        return;
+    }
+    PlayDataManager* data = PlayDataManager::current.get();
+    stock->setText(index >= 0 && data != nullptr ? "x" + std::to_string(data->GetItemCount(index)) : "");
+}
 
 void RewardClicker::OnClick() {
     PlayDataManager* data = PlayDataManager::current.get();
@@ -55,6 +66,7 @@ void RewardClicker::OnClick() {
     }
     // A request the stock cannot meet waits for its lifetime to end.
     if (data->GetItemCount(index) <= 0) {
+        RefuseWith(*this, ScreenPhrase::NoSuchItem);
         return;
     }
     data->AddItemCount(index, -1);

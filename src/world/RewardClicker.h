@@ -3,6 +3,7 @@
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "world/ScreenFollow.h"
 
 // A reward bubble over a cat: a gold coin to pick up, or a request for one
@@ -15,6 +16,8 @@ class RewardClicker : public engine::Component {
     static constexpr int kItemKinds = 10;
 
     engine::Handle<engine::ui::Image> ItemImage;
+    // How many of the item asked for the player holds, as the bubble appears; empty for a coin.
+    engine::Handle<engine::ui::Text> StockText;
     // -1 a gold bubble, else the item kind asked for.
     int index = -1;
     engine::Handle<engine::GameObject> Createpoint;
@@ -33,4 +36,5 @@ class RewardClicker : public engine::Component {
   private:
     FollowedView followed_;
     void Collected(const char* trigger);
+    void ShowStock();
 };

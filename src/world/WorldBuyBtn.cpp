@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <string>
 
+#include "audio/ObjSoundPlayer.h"
 #include "engine/scene.h"
 #include "game_data/PlayDataManager.h"
+#include "screens/Refusal.h"
 #include "world/ScreenFollow.h"
 
 void WorldBuyBtn::onEnable() { scene().enrol(*this); }
@@ -45,11 +47,13 @@ void WorldBuyBtn::OnBuy() {
     if (data->GetCatData(m_index) != 1) {
         const int price = GetOpenPrice();
         if (data->GetGold() < price) {
+            RefuseWith(*this, ScreenPhrase::NotEnoughGold);
             return;
         }
         data->AddGold(-price);
         data->SetCatData(m_index);
     }
+    ObjSoundPlayer::PlayOnCurrent(SOUNDNAME::POP, 1.0f);
     cat->gameObject().sendMessage("ActiveUnit");
 }
 

@@ -45,6 +45,14 @@ TEST(CommandLine, NoAdsTurnsTheRewardedVideoOff) {
     EXPECT_TRUE(options.noAds);
 }
 
+TEST(CommandLine, TheFrameRateReadoutIsOffUnlessAskedFor) {
+    app::Options options;
+    EXPECT_EQ(Parse({}, options), std::nullopt);
+    EXPECT_FALSE(options.showFps);
+    EXPECT_EQ(Parse({"--show-fps"}, options), std::nullopt);
+    EXPECT_TRUE(options.showFps);
+}
+
 struct Refusal {
     std::vector<std::string> words;
     const char* named;

@@ -38,9 +38,9 @@ TEST(GoldenRun, SeedOneTenMinutesWithTheAutomaticPlayer) {
 
     EXPECT_EQ(
         LastLine(lines),
-        "end     10:00  stage 35  gold 223  gems 758  felled 53  bosses lost 2  hero falls 2  merges 98  "
-        "upgrades 66  draws 0  potions 17  cats 4  bubbles 15");
-    EXPECT_EQ(Fnv1a(lines), 9598845875314140717ull) << lines;
+        "end     10:00  stage 26  gold 229  gems 520  felled 53  bosses lost 3  hero falls 2  merges 90  "
+        "upgrades 27  draws 0  potions 16  cats 5  bubbles 26");
+    EXPECT_EQ(Fnv1a(lines), 18080146451323936608ull) << lines;
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST(AutoPlayerWorld, BuysTheCatsItsGoldPaysForAndCollectsTheirCoins) {
     // Enough for cats 0 to 5 (0, 0, 0, 10, 20, 30) but not for cat 6 (100) beside the upgrades.
     game.secure.setLong(ProgressKeys::Gold, 400);
     game.runtime.loadScene(scenes::kBattleScene);
-    game.runtime.run(4.0 * 60.0);
+    game.runtime.run(5.0 * 60.0);
 
     int owned = 0;
     for (int cat = 0; cat < 9; ++cat) {

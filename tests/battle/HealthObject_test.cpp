@@ -306,9 +306,13 @@ TEST(HealthObject, HeroFallsToTheTenthHitOfOneWhateverThePlayerWears) {
 
     EXPECT_TRUE(hero.OnDamage(1.0f));
     EXPECT_TRUE(hero.m_Die);
+    EXPECT_EQ(battle.numbersShown(), 9u);
+    EXPECT_FALSE(battle.loader->loadScene) << "the fall is seen first, for a beat";
+    battle.runtime.run(HealthObject::kDefeatedBeatSeconds - 0.1);
+    EXPECT_FALSE(battle.loader->loadScene);
+    battle.runtime.run(0.2);
     EXPECT_TRUE(battle.loader->loadScene);
     EXPECT_EQ(battle.loader->scene, "1.InGame");
-    EXPECT_EQ(battle.numbersShown(), 9u);
     EXPECT_EQ(battle.store->GetGold(), 0) << "the hero pays no reward";
 
     // The scene reload is asked for once: later hits stop before anything else happens.

@@ -18,6 +18,7 @@
 #include "items/ItemInven.h"
 #include "items/ItemWindow.h"
 #include "scenes/BallStrip.h"
+#include "scenes/WidgetPlacing.h"
 #include "screens/TopUI.h"
 
 namespace items_test {
@@ -63,7 +64,7 @@ struct BallStripScene : BattleTestScene {
         // The arena's drag panel lies under the strip's panels, as in the battle scene.
         engine::ui::WidgetDef arena = engine::ui::WidgetDef::centred("Arena", {720, 560}, {0, 40});
         engine::ui::makeImage(s, canvas.transform(), arena, nullptr, glm::vec4(0.0f));
-        strip = scenes::BuildBallStrip(s, canvas.transform(), *hero);
+        strip = scenes::BuildBallStrip(s, {canvas.transform(), canvas.transform()}, *hero);
         s.endConstruction();
         hero->TimeImage = strip.attackGauges;
         step();

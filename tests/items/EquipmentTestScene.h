@@ -20,6 +20,7 @@
 #include "items/EquipShop.h"
 #include "items/EquipWindow.h"
 #include "scenes/EquipmentScreens.h"
+#include "scenes/WidgetPlacing.h"
 #include "screens/TopUI.h"
 #include "text/LanguageMgr.h"
 
@@ -55,7 +56,7 @@ struct EquipmentScene : BattleTestScene {
         engine::ui::makeImage(s, canvas.transform(),
                               engine::ui::WidgetDef::centred("Arena", {720, 560}, {0, 40}), nullptr,
                               glm::vec4(0.0f));
-        screens = scenes::BuildEquipmentScreens(s, canvas.transform());
+        screens = scenes::BuildEquipmentScreens(s, {canvas.transform(), canvas.transform()});
         s.endConstruction();
         step();
     }

@@ -96,14 +96,15 @@ TEST(PositonBtn, TappedPotionRunsForItsDurationWithTheButtonDisabled) {
     }
 }
 
-TEST(PositonBtn, TapWithoutPotionsDoesNothing) {
+TEST(PositonBtn, TapWithoutPotionsDoesNothingButSoundTheRefusal) {
     for (int potion : {0, 1}) {
         SCOPED_TRACE(potion);
         UpgradeScene world;
         world.build();
         const std::uint64_t sounds = world.soundsPlayed();
         world.tap(PotionButton(world, potion));
-        EXPECT_EQ(world.soundsPlayed(), sounds);
+        EXPECT_EQ(world.soundsPlayed(), sounds + 1);
+        EXPECT_EQ(world.lastSound(), "BUTTON3") << "the refusal's, not the potion's";
         EXPECT_EQ(world.store->GetPosionCount(potion), 0);
         EXPECT_FALSE(Running(world, potion));
         EXPECT_TRUE(PotionButton(world, potion).interactable());

@@ -134,11 +134,12 @@ TEST(UpGradeItem, RowAtTheMaximumRefusesToBeBought) {
 
         EXPECT_EQ(world.store->GetGold(), 2'000'000'000);
         EXPECT_EQ(world.upgradeLevel(c.type, c.index), c.level);
-        EXPECT_EQ(world.soundsPlayed(), sounds);
+        EXPECT_EQ(world.soundsPlayed(), sounds + 1);
+        EXPECT_EQ(world.lastSound(), "BUTTON3") << "only the refusal sounds";
     }
 }
 
-TEST(UpGradeItem, OneGoldShortChangesNothingAndPlaysNothing) {
+TEST(UpGradeItem, OneGoldShortChangesNothingAndSoundsOnlyTheRefusal) {
     for (const auto& [type, index, level] :
          {std::tuple{kBall, 1, 0}, std::tuple{kBall, 11, 3}, std::tuple{kBuff, 3, 29}}) {
         SCOPED_TRACE(testing::Message() << "type " << type << " index " << index);
@@ -154,7 +155,8 @@ TEST(UpGradeItem, OneGoldShortChangesNothingAndPlaysNothing) {
         EXPECT_EQ(world.store->GetGold(), price - 1);
         EXPECT_EQ(world.upgradeLevel(type, index), level);
         EXPECT_EQ(row.LevelText->text(), "Lv." + std::to_string(level));
-        EXPECT_EQ(world.soundsPlayed(), sounds);
+        EXPECT_EQ(world.soundsPlayed(), sounds + 1);
+        EXPECT_EQ(world.lastSound(), "BUTTON3") << "the refusal's, not a failed upgrade's roll";
     }
 }
 

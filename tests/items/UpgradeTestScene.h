@@ -23,6 +23,7 @@
 #include "items/UpGradeItem.h"
 #include "items/UpgradeWindow.h"
 #include "scenes/UpgradeAndPotions.h"
+#include "scenes/WidgetPlacing.h"
 #include "screens/TopUI.h"
 #include "support/memory_stores.h"
 #include "text/LanguageMgr.h"
@@ -74,7 +75,7 @@ struct UpgradeScene {
             top.GoldText = engine::Handle<engine::ui::Text>(goldText);
             top.GemText = engine::Handle<engine::ui::Text>(gemText);
         }
-        built = scenes::BuildUpgradeAndPotions(s, canvas.transform());
+        built = scenes::BuildUpgradeAndPotions(s, {canvas.transform(), canvas.transform()});
         s.endConstruction();
         runtime.stepSeconds(kFrame);
         return *this;

@@ -111,7 +111,7 @@ TEST(UpgradeWindow, SecondWindowLogsButBuildsItsOwnRows) {
     engine::LogCapture log;
     engine::Scene& scene = world.scene();
     auto canvas = world.built.upgradeWindow->transform().parent();
-    const scenes::UpgradeAndPotionWidgets second = scenes::BuildUpgradeAndPotions(scene, *canvas);
+    const scenes::UpgradeAndPotionWidgets second = scenes::BuildUpgradeAndPotions(scene, {*canvas, *canvas});
 
     EXPECT_TRUE(log.contains(spdlog::level::err, "Not Single UpgradeWindow"));
     EXPECT_EQ(UpgradeWindow::current.get(), world.built.upgrades);

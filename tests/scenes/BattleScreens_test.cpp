@@ -26,9 +26,11 @@
 #include "screens/DamageText.h"
 #include "screens/LoadingImage.h"
 #include "screens/MapLoader.h"
+#include "screens/ShownTogether.h"
 #include "text/LanguaageSettext.h"
 #include "text/ScreenPhrases.h"
 #include "text/TextTable.h"
+#include "world/WorldBuyBtn.h"
 
 namespace {
 
@@ -132,6 +134,61 @@ TEST(BattleScreens, TheLabelsOfBothScenesCarryEveryRowThatCodeLeavesToThem) {
     EXPECT_EQ(missing, std::vector<int>{}) << "rows that no label of the two scenes shows";
 }
 
+TEST(BattleScreens, TheFrameRateReadoutShowsOnlyWhenAskedFor) {
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked ? "asked for" : "by default");
+        Stores stores;
+        Game game(stores);
+        game.services.showFrameRate = asked;
+        ASSERT_TRUE(game.enterBattle());
+        game.runFor(0.5);
+        auto* readout = game.find<engine::ui::Text>("Fps");
+        EXPECT_EQ(readout != nullptr, asked);
+        if (readout != nullptr) {
+            EXPECT_TRUE(readout->text().ends_with(" fps")) << readout->text();
+        }
+        EXPECT_NE(game.find<engine::ui::Text>("Dps"), nullptr) << "the damage meter shows either way";
+    }
+}
+
+// Every price shows its currency's picture just before the amount.
+TEST(BattleScreens, EveryPriceShowsItsCurrency) {
+    Stores stores;
+    Game game(stores);
+    ASSERT_TRUE(game.enterBattle());
+    for (const char* window : {"EquipShop", "UpgradeWindow", "ItemWindow"}) {
+        game.widget(window)->show();
+    }
+    game.frame();
+    struct Price {
+        const char* icon;
+        const char* amount;
+        const char* currency;
+    };
+    const Price prices[] = {{"OnePrice0Icon", "OnePrice0", "Gem"},
+                            {"TenPrice3Icon", "TenPrice3", "Gem"},
+                            {"PriceIcon", "PriceText", "Gem"},
+                            {"PriceTextIcon", "PriceText", "Gold"},
+                            {"Gold", "PriceText", "Gold"}};
+    for (const Price& price : prices) {
+        SCOPED_TRACE(price.icon);
+        auto* icon = game.find<engine::ui::Image>(price.icon);
+        ASSERT_NE(icon, nullptr);
+        ASSERT_NE(icon->picture(), nullptr);
+        EXPECT_EQ(icon->picture()->name(), price.currency);
+        // The amount of the same row: the nearest label of that name to the icon's right.
+        const engine::ui::Rect at = icon->rectTransform()->rect();
+        bool beside = false;
+        for (const engine::ui::Text* text : game.runtime.scene().findComponents<engine::ui::Text>(true)) {
+            const engine::ui::Rect rect = text->rectTransform()->rect();
+            beside =
+                beside || (text->gameObject().name() == price.amount && rect.min.x >= at.max.x - 1.0f &&
+                           rect.min.x - at.max.x < 20.0f && std::abs(rect.center().y - at.center().y) < 6.0f);
+        }
+        EXPECT_TRUE(beside) << "its amount follows it on its row";
+    }
+}
+
 TEST(BattleScreens, ThePotionPanelNamesEachPotionAndItsPack) {
     Stores stores;
     Game game(stores);
@@ -159,6 +216,14 @@ TEST(BattleScreens, ThePotionPanelNamesEachPotionAndItsPack) {
               (std::vector<std::string>{"Critical Potion 5ea / 20 Gem", "Double Potion 5ea / 20 Gem"}));
 }
 
+// The menu's buttons and the windows they open; the storage opens with its first panel.
+constexpr std::pair<const char*, const char*> kMenuWindows[] = {
+    {"ItemShopBtn", "ItemWindow"},      {"UpgradeButton", "UpgradeWindow"},
+    {"SettingButton", "SettingWindow"}, {"EquipWindowBtn", "EquipWindow"},
+    {"EquipShopBtn", "EquipShop"},      {"SkinButton", "SkinShop"},
+    {"OpenInvenBtn", "InvenSlotList0"},
+};
+
 struct BattleWindows : ::testing::Test {
     Stores stores;
     Game game{stores};
@@ -177,6 +242,16 @@ struct BattleWindows : ::testing::Test {
             game.frame();
         }
         ASSERT_FALSE(overlay->activeInHierarchy());
+    }
+    // The window of that name, opened with the menu's button once the transition is over; null when
+    // either is missing or the button did not open it.
+    engine::GameObject* openFromMenu(const char* button, const char* name) {
+        engine::GameObject* window = game.widget(name);
+        EXPECT_NE(window, nullptr) << name;
+        WaitUncovered();
+        tapButton(button);
+        EXPECT_TRUE(window != nullptr && window->activeSelf()) << button << " opens " << name;
+        return window != nullptr && window->activeSelf() ? window : nullptr;
     }
     engine::GameObject& tapButton(const char* name) {
         auto* button = game.find<engine::ui::Button>(name);
@@ -248,18 +323,10 @@ TEST_F(BattleWindows, AnOpenWindowLiesOverEveryMenuButtonUnderIt) {
 
 TEST_F(BattleWindows, TheBackKeyClosesEachWindowTheMenuOpensThenOffersToLeave) {
     game.runFor(6.5);  // the tutorial has gone by itself
-    const std::pair<const char*, const char*> opened[] = {
-        {"ItemShopBtn", "ItemWindow"},      {"UpgradeButton", "UpgradeWindow"},
-        {"SettingButton", "SettingWindow"}, {"EquipWindowBtn", "EquipWindow"},
-        {"EquipShopBtn", "EquipShop"},
-    };
-    for (const auto& [button, name] : opened) {
+    for (const auto& [button, name] : kMenuWindows) {
         SCOPED_TRACE(name);
-        engine::GameObject* window = game.widget(name);
+        engine::GameObject* window = openFromMenu(button, name);
         ASSERT_NE(window, nullptr);
-        WaitUncovered();
-        tapButton(button);
-        ASSERT_TRUE(window->activeSelf()) << "its button opens it";
         game.backKey();
         EXPECT_FALSE(window->activeSelf());
         EXPECT_FALSE(exitWindow->activeSelf());
@@ -271,6 +338,124 @@ TEST_F(BattleWindows, TheBackKeyClosesEachWindowTheMenuOpensThenOffersToLeave) {
     game.backKey();
     EXPECT_FALSE(exitWindow->activeSelf()) << "and closes it again";
     EXPECT_FALSE(game.runtime.device().quitRequested());
+}
+
+TEST_F(BattleWindows, EveryWindowTheMenuOpensClosesWithItsOwnCloseButton) {
+    game.runFor(6.5);  // the tutorial has gone by itself
+    for (const auto& [button, name] : kMenuWindows) {
+        SCOPED_TRACE(name);
+        engine::GameObject* window = openFromMenu(button, name);
+        ASSERT_NE(window, nullptr);
+        const engine::GameObject* close = nullptr;
+        for (const engine::ui::Button* candidate :
+             game.runtime.scene().findComponents<engine::ui::Button>()) {
+            const auto* together = window->getComponent<ShownTogether>();
+            const engine::GameObject* companion = together != nullptr ? together->Companion.get() : nullptr;
+            if (candidate->gameObject().name() == scenes::layout::kCloseButtonName &&
+                (Inside(candidate->gameObject(), *window) ||
+                 (companion != nullptr && Inside(candidate->gameObject(), *companion)))) {
+                close = &candidate->gameObject();
+            }
+        }
+        ASSERT_NE(close, nullptr) << "it has a close button";
+        game.tapOn(*close->getComponent<engine::ui::RectTransform>());
+        EXPECT_FALSE(window->activeSelf()) << "its close button closes it";
+        EXPECT_FALSE(exitWindow->activeSelf());
+    }
+    EXPECT_FALSE(game.widget("InvenSlotList1")->activeSelf());
+    EXPECT_FALSE(game.widget("OpenBtnMask")->activeSelf()) << "the storage's open button is shown as closed";
+}
+
+// Opening a window and closing it each sound, as the slots and the upgrade window always did.
+TEST_F(BattleWindows, OpeningAndClosingAWindowSound) {
+    game.runFor(6.5);  // the tutorial has gone by itself
+    const std::pair<const char*, const char*> sounding[] = {{"ItemShopBtn", "ItemWindow"},
+                                                            {"UpgradeButton", "UpgradeWindow"},
+                                                            {"EquipWindowBtn", "EquipWindow"},
+                                                            {"EquipShopBtn", "EquipShop"},
+                                                            {"SkinButton", "SkinShop"}};
+    for (const auto& [button, name] : sounding) {
+        SCOPED_TRACE(name);
+        game.runFor(1.0);  // the last sound has ended
+        ASSERT_FALSE(Sounding("BUTTON1"));
+        engine::GameObject* window = openFromMenu(button, name);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(Sounding("BUTTON1")) << "it opens with a sound";
+        game.runFor(1.0);
+        ASSERT_FALSE(Sounding("BUTTON1"));
+        for (const engine::ui::Button* close : game.runtime.scene().findComponents<engine::ui::Button>()) {
+            if (close->gameObject().name() == scenes::layout::kCloseButtonName &&
+                Inside(close->gameObject(), *window)) {
+                game.tapOn(*close);
+                break;
+            }
+        }
+        EXPECT_FALSE(window->activeSelf());
+        EXPECT_TRUE(Sounding("BUTTON1")) << "and closes with one";
+    }
+}
+
+// A window opened over another covers it whole: no fragment of the one beneath takes a tap, and
+// the top window's close button is the only one a finger reaches.
+TEST_F(BattleWindows, AWindowOpenedOverAnotherCoversItWhole) {
+    game.runFor(6.5);  // the tutorial has gone by itself
+    const std::pair<const char*, const char*> stacked[] = {
+        {"EquipShop", "ResultWindow"}, {"EquipWindow", "EquipSettingWindow"}, {"EquipWindow", "CombiWindow"}};
+    for (const auto& [parentName, childName] : stacked) {
+        SCOPED_TRACE(childName);
+        engine::GameObject* parent = game.widget(parentName);
+        engine::GameObject* child = game.widget(childName);
+        ASSERT_NE(parent, nullptr);
+        ASSERT_NE(child, nullptr);
+        parent->show();
+        child->show();
+        game.frame();
+        const engine::ui::Rect under = parent->getComponent<engine::ui::RectTransform>()->rect();
+        std::set<const engine::GameObject*> reachableCloses;
+        for (float x = under.min.x + 5.0f; x < under.max.x; x += 10.0f) {
+            for (float y = under.min.y + 5.0f; y < under.max.y; y += 10.0f) {
+                const engine::GameObject* hit = engine::ui::hitTest(game.runtime.scene(), {x, y});
+                ASSERT_NE(hit, nullptr);
+                ASSERT_FALSE(Inside(*hit, *parent)) << "the window beneath shows at " << x << ", " << y;
+                if (hit->name() == scenes::layout::kCloseButtonName ||
+                    hit->transform().parent()->gameObject().name() == scenes::layout::kCloseButtonName) {
+                    reachableCloses.insert(hit->name() == scenes::layout::kCloseButtonName
+                                               ? hit
+                                               : &hit->transform().parent()->gameObject());
+                }
+            }
+        }
+        for (const engine::GameObject* close : reachableCloses) {
+            EXPECT_TRUE(Inside(*close, *child))
+                << "a close button of " << close->transform().parent()->gameObject().name();
+        }
+        child->hide();
+        game.frame();
+        const glm::vec2 corner = under.max - glm::vec2(5.0f);
+        const engine::GameObject* hit = engine::ui::hitTest(game.runtime.scene(), corner);
+        EXPECT_TRUE(hit != nullptr && Inside(*hit, *parent)) << "closed, it uncovers the window beneath";
+        parent->hide();
+    }
+}
+
+// The storage's title and close button stand over its first panel, not over a slot of the strip.
+TEST_F(BattleWindows, WithTheStorageOpenEverySlotTakesItsOwnTaps) {
+    game.runFor(6.5);  // the tutorial has gone by itself
+    WaitUncovered();
+    tapButton("OpenInvenBtn");
+    tapButton("OpenInvenBtn");
+    ASSERT_TRUE(game.widget("StorageHeader")->activeInHierarchy());
+    for (int slot = 0; slot < 40; ++slot) {
+        const std::string name =
+            slot < 8 ? "AttackSlot" + std::to_string(slot) : "Slot" + std::to_string(slot);
+        SCOPED_TRACE(name);
+        engine::GameObject* widget = game.widget(name);
+        ASSERT_NE(widget, nullptr);
+        const engine::GameObject* hit = engine::ui::hitTest(
+            game.runtime.scene(), widget->getComponent<engine::ui::RectTransform>()->rect().center());
+        ASSERT_NE(hit, nullptr);
+        EXPECT_TRUE(Inside(*hit, *widget)) << "a tap on it reaches " << hit->name();
+    }
 }
 
 TEST_F(BattleWindows, TheBackKeyClosesTheStoragePanelsInsteadOfOfferingToLeave) {
@@ -333,36 +518,68 @@ TEST_F(BattleWindows, TheShopsResultButtonBringsBackTheLastDraw) {
     EXPECT_EQ(pieces->transform().children().size(), 10u) << "the ten pieces of the last draw";
 }
 
-// After every kill the transition covers the arena for 2.5 s; the strip and
-// the bottom menu stay the player's: balls merge and windows open meanwhile.
-TEST_F(BattleWindows, TheStageTransitionCoversOnlyTheArena) {
-    game.runFor(6.5);  // the tutorial has gone by itself
-    WaitUncovered();
+namespace {
+
+// The first unowned cat whose price plate a finger can reach at its centre.
+WorldBuyBtn* ReachablePrice(Game& game) {
+    for (engine::Component* listed : game.runtime.scene().enrolled<WorldBuyBtn>()) {
+        auto* price = static_cast<WorldBuyBtn*>(listed);
+        const engine::GameObject* body = price->Body.get();
+        if (body == nullptr || !body->activeInHierarchy() ||
+            PlayDataManager::current->GetCatData(price->m_index) == 1) {
+            continue;
+        }
+        const glm::vec2 centre = body->getComponent<engine::ui::RectTransform>()->rect().center();
+        const engine::GameObject* hit = engine::ui::hitTest(game.runtime.scene(), centre);
+        if (hit != nullptr && Inside(*hit, *body)) {
+            return price;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// The transition dims the arena as a battle starts and for 2.5 s after every kill; it takes no
+// tap: the potion panel, the cats' prices, the strip and the bottom menu answer all the while.
+TEST_F(BattleWindows, TheStageTransitionTakesNoTapMeantForAControlStillShown) {
+    auto* transition = game.find<MapLoader>("MapLoader");
+    engine::GameObject* overlay = game.widget("OpenAnim");
+    ASSERT_NE(transition, nullptr);
+    ASSERT_NE(overlay, nullptr);
+    // The first is the blank one of the battle's start, the second the victory after a kill.
+    for (const bool afterAKill : {false, true}) {
+        SCOPED_TRACE(afterAKill ? "after a kill" : "as the battle starts");
+        if (afterAKill) {
+            WaitUncovered();
+            transition->SetLoadingText("Victory!");
+            transition->OnRefresh();
+        }
+        game.widget("TutoWindow")->hide();
+        game.frame();
+        ASSERT_TRUE(overlay->activeInHierarchy());
+        PlayDataManager& data = *PlayDataManager::current.get();
+        data.AddGem(1000);
+        data.AddGold(1000);
+
+        for (const auto& [buy, potion] : {std::pair{"CriBuy", 0}, std::pair{"DoubleBuy", 1}}) {
+            const int before = data.GetPosionCount(potion);
+            tapButton(buy);
+            EXPECT_GT(data.GetPosionCount(potion), before) << buy << " bought a pack";
+        }
+
+        WorldBuyBtn* price = ReachablePrice(game);
+        ASSERT_NE(price, nullptr) << "a cat's price shows over the arena";
+        const int cat = price->m_index;
+        game.tapOn(*price->Body->getComponent<engine::ui::RectTransform>());
+        EXPECT_EQ(data.GetCatData(cat), 1) << "cat " << cat << " bought";
+        EXPECT_TRUE(overlay->activeInHierarchy()) << "all while the transition is still up";
+    }
+
     PlayDataManager::current->SetItemBallInven(6, 5);
     PlayDataManager::current->SetItemBallInven(7, 5);
     ItemInven::current->OnRefresh();
-    auto* transition = game.find<MapLoader>("MapLoader");
-    ASSERT_NE(transition, nullptr);
     transition->OnRefresh();
-    engine::GameObject* overlay = game.widget("OpenAnim");
-    ASSERT_NE(overlay, nullptr);
-    ASSERT_TRUE(overlay->activeInHierarchy());
-
-    const engine::GameObject* overArena =
-        engine::ui::hitTest(game.runtime.scene(), scenes::layout::kArena.Centre());
-    ASSERT_NE(overArena, nullptr);
-    EXPECT_TRUE(overArena == overlay || overArena->transform().parent() == &overlay->transform())
-        << "the arena is covered, by " << overArena->name();
-
-    // The potion panel stands in the arena, so it is covered too.
-    for (const char* buy : {"CriBuy", "DoubleBuy"}) {
-        auto* button = game.find<engine::ui::Button>(buy);
-        ASSERT_NE(button, nullptr) << buy;
-        const glm::vec2 centre = button->getComponent<engine::ui::RectTransform>()->rect().center();
-        const engine::GameObject* hit = engine::ui::hitTest(game.runtime.scene(), centre);
-        EXPECT_TRUE(hit != nullptr && Inside(*hit, *overlay)) << buy << " shows over the transition";
-    }
-
     auto* from = game.find<engine::ui::RectTransform>("AttackSlot6");
     auto* to = game.find<engine::ui::RectTransform>("AttackSlot7");
     ASSERT_NE(from, nullptr);
@@ -477,7 +694,13 @@ TEST(BattleReload, AHeroThatFallsReloadsTheBattleBehindTheLoadingScreenAtItsStag
     }
     game.frame();
     auto* loading = game.find<LoadingImage>("LoadingScreen");
+    engine::GameObject* beat = game.widget("DefeatedBeat");
     ASSERT_NE(loading, nullptr);
+    ASSERT_NE(beat, nullptr);
+    EXPECT_TRUE(beat->activeInHierarchy()) << "first a beat that shows the fall";
+    EXPECT_EQ(game.find<engine::ui::Text>("DefeatedText")->text(), "Defeated...");
+    EXPECT_FALSE(loading->gameObject().activeInHierarchy());
+    game.runFor(HealthObject::kDefeatedBeatSeconds);
     EXPECT_TRUE(loading->gameObject().activeInHierarchy()) << "the reload happens behind the loading screen";
 
     for (int frame = 0; frame < 4 * start_test::kFps && fallen.exists(); ++frame) {

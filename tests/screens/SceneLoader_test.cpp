@@ -62,7 +62,12 @@ TEST(SceneLoader, ShowsTheLoadingScreenWaitsTwoSecondsThenLoads) {
     EXPECT_EQ(flow.screen().MainText->text(), "메롱롱");
     EXPECT_EQ(flow.screen().LoadText->text(), "0%");
 
-    flow.runtime.run(1.9, 60);
+    flow.runtime.run(1.0, 60);
+    // Half the wait fills half the wait's share of the bar, within a frame.
+    const int shown = std::stoi(flow.screen().LoadText->text());
+    EXPECT_GE(shown, 38) << "the bar moves through the wait";
+    EXPECT_LE(shown, 40);
+    flow.runtime.run(0.9, 60);
     EXPECT_EQ(flow.runtime.scene().name(), "start");
     flow.runtime.run(1.0, 60);
     EXPECT_EQ(flow.runtime.scene().name(), "1.InGame");
