@@ -348,3 +348,23 @@ TEST(BattleFeedback, ABubbleAskingForAnItemShowsTheStock) {
 }
 
 }  // namespace
+
+namespace {
+
+// A second refusal replaces the first message and shows its full time again.
+TEST(BattleFeedback, EachOfRapidRefusalsShowsItsOwnReason) {
+    Battle battle;
+    ASSERT_TRUE(battle.enter());
+    battle.tapNamed("CriBuy");
+    ASSERT_EQ(battle.toast().Shown(), PhraseOf(TextLanguage::English, ScreenPhrase::NotEnoughGems));
+    battle.game.runFor(Toast::kShownSeconds - 0.5);
+    PlayDataManager& data = *PlayDataManager::current.get();
+    while (data.GetPosionCount(0) > 0) data.SpendPosionCount(0);
+    battle.tapNamed("CriBtn");
+    EXPECT_EQ(battle.toast().Shown(), PhraseOf(TextLanguage::English, ScreenPhrase::NoPotionLeft));
+    battle.game.runFor(Toast::kShownSeconds);
+    EXPECT_EQ(battle.toast().Shown(), PhraseOf(TextLanguage::English, ScreenPhrase::NoPotionLeft))
+        << "its own time, not what was left of the first";
+}
+
+}  // namespace
