@@ -76,7 +76,6 @@ function catballStore() {
       console.error('catball: the progress could not be written to the browser storage: ' + error);
     } else {
       catballLastStored = signature;
-      if (Module.catballStoredHook) Module.catballStoredHook(signature);
     }
     if (catballStoreAgain) {
       catballStoreAgain = false;
@@ -85,7 +84,16 @@ function catballStore() {
   });
 }
 
-Module.catballFrameStored = catballStore;
+// Frames played since the page opened, and whether every change has reached the storage: the
+// tests read them, and a page that hosts the game may too.
+Module.catballFrames = 0;
+Module.catballFrameStored = function () {
+  Module.catballFrames++;
+  catballStore();
+};
+Module.catballAllStored = function () {
+  return !catballStoring && catballLastStored === catballFilesSignature();
+};
 document.addEventListener('visibilitychange', function () {
   if (document.visibilityState === 'hidden') catballStore();
 });

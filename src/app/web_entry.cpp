@@ -120,6 +120,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void catball_back() {
 int main(int argc, char** argv) {
     page = new WebGame;
     if (auto exitCode = app::parseCommandLine(argc, argv, page->options)) {
+        StopWith("the page's settings were refused (the browser's console says why)");
         return *exitCode;
     }
     if (const int exitCode = Start(*page); exitCode != 0) {
