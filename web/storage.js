@@ -86,9 +86,13 @@ function catballStore() {
 
 // Frames played since the page opened, and whether every change has reached the storage: the
 // tests read them, and a page that hosts the game may too.
+// What the last frames cost (milliseconds of the game's own work, drawing included).
 Module.catballFrames = 0;
-Module.catballFrameStored = function () {
+Module.catballFrameCosts = [];
+Module.catballFrameStored = function (cost) {
   Module.catballFrames++;
+  Module.catballFrameCosts.push(cost);
+  if (Module.catballFrameCosts.length > 600) Module.catballFrameCosts.shift();
   catballStore();
 };
 Module.catballAllStored = function () {

@@ -2,7 +2,8 @@
 // window, driven by the browser one frame at a time. The page (web/shell.html)
 // has mounted the browser's persistent storage and loaded it before main, and
 // hands the folders over as options; it stores them again after every frame
-// whose transaction changed a file (catball_frame_stored).
+// whose transaction changed a file (Module.catballFrameStored, told what the
+// frame cost in milliseconds).
 #include <SDL.h>
 #include <emscripten.h>
 
@@ -51,7 +52,9 @@ void Frame(void* argument) {
     }
     const Uint64 now = SDL_GetPerformanceCounter();
     const bool played = !session.inBackground();
+    const double began = emscripten_get_now();
     session.frame(static_cast<double>(now - web.last) / static_cast<double>(SDL_GetPerformanceFrequency()));
+    const double cost = emscripten_get_now() - began;
     web.last = now;
     if (!web.play->saved()) {
         web.stopped = true;
@@ -60,7 +63,7 @@ void Frame(void* argument) {
         return;
     }
     if (played) {
-        EM_ASM({ Module.catballFrameStored(); });
+        EM_ASM({ Module.catballFrameStored($0); }, cost);
     }
     if (!session.running()) {
         web.stopped = true;
@@ -98,7 +101,7 @@ int Start(WebGame& web) {
         StopWith("the progress could not be stored");
         return 1;
     }
-    EM_ASM({ Module.catballFrameStored(); });
+    EM_ASM({ Module.catballFrameStored(0); });
     web.last = SDL_GetPerformanceCounter();
     return 0;
 }
