@@ -35,3 +35,10 @@ target_link_options(catball PRIVATE ${web_link_options} -sENVIRONMENT=web -sFORC
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/library_functions.json"
   "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/storage.js")
 set_target_properties(catball PROPERTIES LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/storage.js)
+
+# The shipped faces hold every character of the game's texts (web/tests/fonts.test.js runs it under node).
+add_executable(catball-font-glyphs ${PROJECT_SOURCE_DIR}/tests/web/font_glyphs.cpp)
+target_link_libraries(catball-font-glyphs PRIVATE catball_game catball_frontend catball_warnings)
+target_link_options(catball-font-glyphs PRIVATE ${web_link_options} -sENVIRONMENT=node -sEXIT_RUNTIME=1
+  "SHELL:--preload-file ${CATBALL_WEB_ASSETS}/fonts@/assets/fonts")
+add_dependencies(catball-font-glyphs catball_web_assets)
