@@ -31,6 +31,7 @@ struct WebGame {
     std::optional<frontend::SdlContext> sdl;
     std::unique_ptr<app::WindowPlay> play;
     Uint64 last = 0;
+    bool away = false;
     bool stopped = false;
 };
 
@@ -51,6 +52,11 @@ void Frame(void* argument) {
         session.handle(event);
     }
     const Uint64 now = SDL_GetPerformanceCounter();
+    // Back from a hidden tab, the game goes on where it stood, not as far on as the time it was away.
+    if (session.inBackground() || web.away) {
+        web.last = now;
+    }
+    web.away = session.inBackground();
     const bool played = !session.inBackground();
     const double began = emscripten_get_now();
     session.frame(static_cast<double>(now - web.last) / static_cast<double>(SDL_GetPerformanceFrequency()));

@@ -68,11 +68,31 @@ describe('the page on a phone', () => {
       await game.playFrames(page, 30);
       assert.ok(game.looksLikeABall(await game.colourAt(page, game.PLACES.ballSlot(2))), 'the window closed on the battle');
 
+      // The progress, sealed with the installation's key beside it, and the services' cloud apart.
+      const stored = await page.evaluate(() => [FS.readdir('/persist/data'), FS.readdir('/persist/cloud')]);
+      for (const file of ['catball.db', 'catball.key']) assert.ok(stored[0].includes(file), `${file} in ${stored[0]}`);
+      assert.ok(stored[1].includes('cloud.db'), `cloud.db in ${stored[1]}`);
       await game.allStored(page);
       await page.reload();
       await game.waitFor(page, () => window.Module && Module.catballFrames >= 2, 'the first frame after the reload');
       await startBattle(page);
       assert.deepEqual(await slotsShowBalls(page, [1, 2]), [false, true], 'the merge was kept across the reload');
+    });
+  });
+
+  test('a hidden tab plays no frames, and goes on when it shows again', async () => {
+    await withBrowser(async (browser) => {
+      const page = await phonePage(browser);
+      await game.openGame(page, address + '?lang=en&no-offline');
+      await startBattle(page);
+      const other = await browser.newPage();
+      await other.bringToFront();
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      const frames = await page.evaluate(() => Module.catballFrames);
+      await new Promise((resolve) => setTimeout(resolve, 1500));
+      assert.equal(await page.evaluate(() => Module.catballFrames), frames);
+      await page.bringToFront();
+      await game.playFrames(page, 10);
     });
   });
 
