@@ -21,7 +21,7 @@ function chromiumPath() {
 async function launch(profile) {
   const args = [
     '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
-    '--disable-quic', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required',
+    '--disable-quic', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
   ];
   // Chromium refuses to start as root with its sandbox; the project's users are not root.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
