@@ -72,10 +72,14 @@ function catballStore() {
   catballStoring = true;
   FS.syncfs(false, function (error) {
     catballStoring = false;
+    // The game plays on with its progress in the tab's memory; the player is told while it cannot be
+    // stored, and the next change tries again.
     if (error) {
-      console.error('catball: the progress could not be written to the browser storage: ' + error);
+      Module.catballStoreFailed('the progress cannot be written to the browser storage (' + error +
+                                '); keep this tab open, it is tried again with the next change');
     } else {
       catballLastStored = signature;
+      Module.catballStoreFailed('');
     }
     if (catballStoreAgain) {
       catballStoreAgain = false;
@@ -105,4 +109,7 @@ window.addEventListener('pagehide', catballStore);
 
 Module.catballStopped = Module.catballStopped || function (line) {
   console.error('catball: ' + line);
+};
+Module.catballStoreFailed = Module.catballStoreFailed || function (line) {
+  if (line) console.error('catball: ' + line);
 };
