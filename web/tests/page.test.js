@@ -62,6 +62,7 @@ describe('the page on a phone', () => {
       await game.tap(page, game.PLACES.upgrade);
       await game.playFrames(page, 30);
       assert.notDeepEqual(await game.colourAt(page, game.PLACES.upgradeWindowInside), battle, 'the upgrade window opened');
+      assert.ok(!game.looksLikeABall(await game.colourAt(page, game.PLACES.ballSlot(2))), 'the window covers the strip');
       await page.screenshot({ path: path.join(SHOTS, 'upgrade-window.png') });
       // The browser's back gesture: the page turns it into the game's back key.
       await page.goBack();
