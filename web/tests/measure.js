@@ -46,15 +46,20 @@ async function main() {
   };
   try {
     const page = await phonePage(browser);
-    let transferred = 0;
-    const client = await page.createCDPSession();
-    await client.send('Network.enable');
-    client.on('Network.loadingFinished', (event) => { transferred += event.encodedDataLength; });
+    const address = `http://127.0.0.1:${server.address().port}/?lang=en`;
     const opened = Date.now();
-    await game.openGame(page, `http://127.0.0.1:${server.address().port}/?lang=en&no-offline`);
+    await game.openGame(page, address);
     const firstFrame = (Date.now() - opened) / 1000;
-    report('first visit transferred', transferred / 1e6, GOALS.transferMB, 'MB', transferred / 1e6 <= GOALS.transferMB);
+    // The service worker's offline copy is part of a first visit.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await game.waitFor(page, () => navigator.serviceWorker.controller !== null, 'the offline copy');
+    const first = server.sentBytes / 1e6;
+    report('first visit transferred, offline copy included', first, GOALS.transferMB, 'MB', first <= GOALS.transferMB);
     report('opening to the first frame', firstFrame, GOALS.firstFrameS, 's', firstFrame <= GOALS.firstFrameS);
+    await page.reload();
+    await game.waitFor(page, () => window.Module && Module.catballFrames >= 2, 'the first frame of the second visit');
+    const second = server.sentBytes / 1e6 - first;
+    report('second visit transferred', second, 0.1, 'MB', second <= 0.1);
 
     await game.tap(page, game.PLACES.stage);
     await game.waitUntil(async () => game.looksLikeABall(await game.colourAt(page, game.PLACES.ballSlot(2))), 'the battle');

@@ -24,18 +24,29 @@ function serve(site, port = 0, host = '127.0.0.1') {
       response.writeHead(404).end('not found');
       return;
     }
-    const headers = { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
+    // Every use asks again, and an unchanged file answers in a few bytes: the service worker's copy
+    // after a first visit costs no second download.
+    const stat = fs.statSync(file);
+    const tag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
+    const headers = { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache', ETag: tag };
+    if (request.headers['if-none-match'] === tag) {
+      response.writeHead(304, headers).end();
+      return;
+    }
     let body = fs.readFileSync(file);
     if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-      const key = file + ':' + fs.statSync(file).mtimeMs;
+      const key = file + ':' + tag;
       if (!compressed.has(key)) compressed.set(key, zlib.gzipSync(body, { level: 9 }));
       body = compressed.get(key);
       headers['Content-Encoding'] = 'gzip';
     }
     headers['Content-Length'] = body.length;
+    server.sentBytes += body.length;
     response.writeHead(200, headers);
     response.end(request.method === 'HEAD' ? undefined : body);
   });
+  // The bodies sent so far, compressed as they went: what the visitors' browsers transferred.
+  server.sentBytes = 0;
   return new Promise((resolve) => server.listen(port, host, () => resolve(server)));
 }
 
