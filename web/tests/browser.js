@@ -25,12 +25,11 @@ async function launch(profile) {
   ];
   // Chromium refuses to start as root with its sandbox; the project's users are not root.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return puppeteer.launch({
-    executablePath: chromiumPath(),
-    headless: true,
-    userDataDir: profile || fs.mkdtempSync(path.join(os.tmpdir(), 'catball-chromium-')),
-    args,
-  });
+  const own = profile ? null : fs.mkdtempSync(path.join(os.tmpdir(), 'catball-chromium-'));
+  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, userDataDir: profile || own, args });
+  // A profile made here goes with the browser; one given by the caller is the caller's.
+  if (own) browser.process().once('exit', () => fs.rmSync(own, { recursive: true, force: true }));
+  return browser;
 }
 
 async function phonePage(browser) {

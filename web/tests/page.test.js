@@ -20,7 +20,10 @@ before(async () => {
   server = await serve(game.SITE);
   address = `http://127.0.0.1:${server.address().port}/`;
 });
-after(() => server.close());
+after(() => {
+  server.close();
+  console.log(`the screenshots are in ${SHOTS}`);
+});
 
 // A fresh browser profile per test: its own storage, as a new phone.
 async function withBrowser(body, profile) {
@@ -146,6 +149,7 @@ describe('the page on a phone', () => {
       await game.openGame(reopened, address + '?lang=en&no-offline&commit-log');
       return lines.find((line) => line.startsWith('opened '));
     }, profile);
+    fs.rmSync(profile, { recursive: true, force: true });
     assert.ok(first, 'the killed page logged the state it opened');
     assert.ok(opened, 'the reopened page logged the state it opened');
     assert.ok(committed.has(opened.slice('opened '.length)), `${opened} is no state the killed game committed`);
