@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "app/command_line_numbers.h"
 
@@ -29,12 +31,26 @@ std::string CheckSeeds(const std::string& range) {
                : "";
 }
 
-std::string CheckHours(const std::string& text) {
-    double hours = 0;
+// A plain decimal, no exponent, in the whole of the text.
+bool ParseHours(std::string_view text, double& hours) {
+#ifdef __cpp_lib_to_chars
     auto [end, error] =
         std::from_chars(text.data(), text.data() + text.size(), hours, std::chars_format::fixed);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(hours) || hours <= 0 ||
-        hours > kMostHours || hours * 60 < 1) {
+    return error == std::errc() && end == text.data() + text.size();
+#else
+    // Standard libraries without the floating-point from_chars (the browser build's).
+    if (text.empty() || text.find_first_not_of("0123456789.-") != std::string_view::npos) return false;
+    const std::string copy(text);
+    char* end = nullptr;
+    hours = std::strtod(copy.c_str(), &end);
+    return end == copy.c_str() + copy.size();
+#endif
+}
+
+std::string CheckHours(const std::string& text) {
+    double hours = 0;
+    if (!ParseHours(text, hours) || !std::isfinite(hours) || hours <= 0 || hours > kMostHours ||
+        hours * 60 < 1) {
         return "expected a number of hours of game time from one minute (0.017) to a year (8760)";
     }
     return "";

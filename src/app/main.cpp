@@ -6,50 +6,16 @@
 #include "app/headless_run.h"
 #include "app/launch_seed.h"
 #include "app/play_rules.h"
+#include "app/playing_game.h"
 #include "app/profile_command.h"
 #include "app/program_module.h"
+#include "app/program_stores.h"
 #include "app/progress_saver.h"
 #include "app/resource_folder.h"
 #include "app/window_module.h"
-#include "autoplay/AutoPlayer.h"
-#include "autoplay/AutoplayTally.h"
-#include "battle/BattleRecord.h"
 #include "engine/log.h"
-#include "engine/runtime.h"
-#include "online/OnlineSession.h"
-#include "platform/cloud_folder.h"
-#include "platform/data_folder.h"
-#include "platform/file_log.h"
-#include "platform/local_advertising.h"
-#include "platform/local_game_services.h"
 #include "platform/preference_database.h"
 #include "platform/store_error.h"
-#include "scenes/scene_catalog.h"
-
-namespace {
-
-std::unique_ptr<platform::PreferenceDatabase> openStores(const app::Options& options) {
-    auto folder = platform::resolveDataFolder(options.dataDir);
-    auto database = platform::PreferenceDatabase::open(folder);
-    platform::logToDataFolder(folder);
-    return database;
-}
-
-// The game plays on without the online services when their folder cannot be used.
-std::unique_ptr<platform::LocalGameServices> openGameServices(const app::Options& options,
-                                                              engine::Runtime& runtime) {
-    try {
-        return std::make_unique<platform::LocalGameServices>(
-            platform::resolveCloudFolder(options.cloudDir),
-            [&runtime](std::function<void()> call) { runtime.postToNextFrame(std::move(call)); },
-            platform::LocalGameServices::Options{.declineAutomaticSignIn = options.signedOut});
-    } catch (const platform::StoreError& error) {
-        std::fprintf(stderr, "catball: playing without the game services: %s\n", error.what());
-        return nullptr;
-    }
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     app::Options options;
@@ -82,7 +48,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<platform::PreferenceDatabase> stores;
     try {
-        stores = openStores(options);
+        stores = app::openStores(options);
     } catch (const platform::StoreError& error) {
         std::fprintf(stderr, "catball: %s\n", error.what());
         return 1;
@@ -102,31 +68,12 @@ int main(int argc, char** argv) {
     if (app::TakesFreshSeed(options)) {
         engine::log().info("This game's seed is {}; --seed {} plays it again", seed, seed);
     }
-    engine::Runtime runtime(seed);
-    if (options.language) {
-        runtime.device().setLanguage(*options.language);
-    }
-    BattleRecord record;
-    AutoplayTally tally;
-    auto gameServices = openGameServices(options, runtime);
-    OnlineSession online{gameServices.get()};
-    platform::LocalAdvertising::Settings adSettings;
-    adSettings.enabled = !options.noAds;
-    platform::LocalAdvertising ads(runtime, adSettings);
-    scenes::Services services{stores->secure(), stores->engine(), &record};
-    services.online = &online;
-    services.showFrameRate = options.showFps;
-    if (options.autoplay) {
-        services.joinBattle = autoplay::JoinEveryBattle(tally);
-    }
-    services.ads = &ads;
-    services.rules = rules;
-    scenes::registerScenes(runtime, services);
+    app::PlayingGame game(options, *stores, seed, rules);
 
     const app::WindowRunSetup setup{app::findResourceFolder(argc > 0 ? argv[0] : nullptr)};
     try {
         if (window) {
-            if (auto exitCode = window->run(runtime, stores->secure(), setup, options)) {
+            if (auto exitCode = window->run(game.runtime, stores->secure(), setup, options)) {
                 return *exitCode;
             }
             std::fprintf(stderr,
@@ -134,8 +81,8 @@ int main(int argc, char** argv) {
                          "(seed %llu).\n",
                          static_cast<unsigned long long>(seed));
         }
-        return app::runHeadless(runtime, stores->secure(), record, options.autoplay ? &tally : nullptr,
-                                options, stdout);
+        return app::runHeadless(game.runtime, stores->secure(), game.record,
+                                options.autoplay ? &game.tally : nullptr, options, stdout);
     } catch (const platform::StoreError& error) {
         // A settings write (the plain table) that the disk refused.
         std::fprintf(stderr, "catball: %s\n", app::describeSaveFailure(error.what()).c_str());

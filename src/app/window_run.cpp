@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/progress_saver.h"
+#include "app/window_play.h"
 #include "audio/SOUNDNAME.h"
 #include "engine/audio/audio_system.h"
 #include "engine/log.h"
@@ -53,6 +54,37 @@ void AddAudibleClips(engine::Runtime& runtime, const WindowRunSetup& setup) {
 
 }  // namespace
 
+WindowPlay::WindowPlay(engine::Runtime& runtime, platform::SecurePreferences& progress,
+                       const WindowRunSetup& setup)
+    : runtime_(runtime), saver_(progress, tellOnStderr) {
+    try {
+        screen_ = frontend::Screen::window("Catball", kWindowWidth, kWindowHeight);
+        session_ = std::make_unique<frontend::WindowSession>(runtime, *screen_, Pictures(*screen_, setup));
+        AddAudibleClips(runtime, setup);
+        if (std::unique_ptr<frontend::SdlAudioBackend> audio = frontend::SdlAudioBackend::open()) {
+            audio->playMusicWith(
+                std::make_unique<frontend::MidiMusic>(assets::AssetCatalog(setup.resources)));
+            session_->setAudio(audio.get());
+            runtime.audio().setBackend(std::move(audio));
+        }
+        session_->setAfterFrame([this] { return saver_.saveFrame(); });
+        runtime.loadScene(scenes::kStartScene);
+    } catch (...) {
+        silence();
+        throw;
+    }
+    saver_.saveFrame();
+}
+
+void WindowPlay::silence() {
+    session_.reset();
+    screen_.reset();
+    runtime_.audio().setBackend(nullptr);
+}
+
+// The runtime outlives the mixer: it gets a silent backend back before SDL closes, however this ends.
+WindowPlay::~WindowPlay() { silence(); }
+
 std::optional<int> runWindow(engine::Runtime& runtime, platform::SecurePreferences& progress,
                              const WindowRunSetup& setup) {
     std::optional<frontend::SdlContext> sdl;
@@ -64,30 +96,14 @@ std::optional<int> runWindow(engine::Runtime& runtime, platform::SecurePreferenc
     if (!frontend::SdlContext::hasDisplay()) {
         return std::nullopt;
     }
-    // The runtime outlives the mixer: it gets a silent backend back before SDL closes, however this ends.
-    struct SilenceOnExit {
-        engine::Runtime& runtime;
-        ~SilenceOnExit() { runtime.audio().setBackend(nullptr); }
-    } silence{runtime};
     try {
-        auto screen = frontend::Screen::window("Catball", kWindowWidth, kWindowHeight);
-        frontend::WindowSession session(runtime, *screen, Pictures(*screen, setup));
-        AddAudibleClips(runtime, setup);
-        if (std::unique_ptr<frontend::SdlAudioBackend> audio = frontend::SdlAudioBackend::open()) {
-            audio->playMusicWith(
-                std::make_unique<frontend::MidiMusic>(assets::AssetCatalog(setup.resources)));
-            session.setAudio(audio.get());
-            runtime.audio().setBackend(std::move(audio));
-        }
-        ProgressSaver saver(progress, tellOnStderr);
-        session.setAfterFrame([&saver] { return saver.saveFrame(); });
-        runtime.loadScene(scenes::kStartScene);
-        if (!saver.saveFrame()) {
+        WindowPlay play(runtime, progress, setup);
+        if (!play.saved()) {
             return 1;
         }
-        session.run();
+        play.session().run();
         SaveToCloudBeforeExit();
-        return saver.failed() ? 1 : 0;
+        return play.saved() ? 0 : 1;
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "catball: %s\n", error.what());
         return 1;

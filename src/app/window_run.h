@@ -1,8 +1,9 @@
 #pragma once
 
-#include <filesystem>
+#include <optional>
 
 #include "app/options.h"
+#include "app/window_run_setup.h"
 
 namespace engine {
 class Runtime;
@@ -12,11 +13,6 @@ class SecurePreferences;
 }
 
 namespace app {
-
-// What a window run needs to know besides the runtime.
-struct WindowRunSetup {
-    std::filesystem::path resources;
-};
 
 // Opens the portrait window on the start scene and plays until it is closed
 // or the game quits, storing the progress after every frame, so closing the

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
+#include "engine/float_text.h"
 #include "engine/game_clock.h"
 #include "engine/math.h"
 
@@ -64,8 +64,7 @@ std::string FPSDisplay::WholeNumberText(float value) {
     }
     // A float is first cut to seven significant digits, so 59.4999997 already reads 59.50000 and shows 60.
     const std::string digits = fmt::format("{:.7g}", value);
-    double shortened = 0.0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), shortened);
+    const double shortened = engine::ParseDecimal(digits).value_or(0.0);
     return fmt::format("{:.0f}", std::round(shortened));
 }
 

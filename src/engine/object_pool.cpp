@@ -36,7 +36,8 @@ std::byte* ObjectPool::carve(std::size_t bytes) {
     if (next_ == nullptr || static_cast<std::size_t>(end_ - next_) < bytes) {
         // The tail of the old chunk is left unused: less than one block of the largest class.
         // operator new[] of std::byte gives memory aligned for any object of the fundamental alignment.
-        chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(kChunkBytes));
+        // Left uninitialised, as make_unique_for_overwrite would (which older standard libraries lack).
+        chunks_.push_back(std::unique_ptr<std::byte[]>(new std::byte[kChunkBytes]));
         next_ = chunks_.back().get();
         end_ = next_ + kChunkBytes;
     }

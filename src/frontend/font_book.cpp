@@ -1,6 +1,8 @@
 #include "frontend/font_book.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <memory>
 
@@ -8,6 +10,12 @@
 
 namespace frontend {
 
+#ifdef __EMSCRIPTEN__
+// The browser has no fontconfig: the page ships the two faces, cut to the characters the game writes.
+std::optional<FaceFile> findFace(const std::string& language) {
+    return FaceFile{language == "ja" ? "/assets/fonts/catball-ja.otf" : "/assets/fonts/catball-ko.otf", 0};
+}
+#else
 namespace {
 
 const char* familyFor(const std::string& language) {
@@ -47,6 +55,7 @@ std::optional<FaceFile> findFace(const std::string& language) {
     FcPatternGetInteger(found.get(), FC_INDEX, 0, &index);
     return FaceFile{reinterpret_cast<const char*>(file), index};
 }
+#endif
 
 FontBook::~FontBook() {
     for (auto& [file, font] : byFile_) {

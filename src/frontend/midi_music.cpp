@@ -20,6 +20,10 @@ std::filesystem::path MidiMusic::soundFont() {
 }
 
 MidiMusic::MidiMusic(assets::AssetCatalog catalog) : catalog_(std::move(catalog)) {
+#ifdef __EMSCRIPTEN__
+    // The page's music is the tune rendered to OGG.
+    Mix_Init(MIX_INIT_OGG);
+#else
     Mix_Init(MIX_INIT_MID);
     if (const auto font = soundFont(); !font.empty()) {
         Mix_SetSoundFonts(font.c_str());
@@ -27,6 +31,7 @@ MidiMusic::MidiMusic(assets::AssetCatalog catalog) : catalog_(std::move(catalog)
         engine::log().warn(
             "No General MIDI sound font installed (timgm6mb-soundfont); the music may stay silent");
     }
+#endif
 }
 
 MidiMusic::~MidiMusic() {

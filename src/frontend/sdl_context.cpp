@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <cstring>
 #include <stdexcept>
@@ -26,8 +28,10 @@ SdlContext::SdlContext(std::uint32_t subsystems) {
 }
 
 SdlContext::~SdlContext() {
+#ifndef __EMSCRIPTEN__
     // The faces were looked up through fontconfig; its configuration goes with the rest.
     FcFini();
+#endif
     IMG_Quit();
     TTF_Quit();
     SDL_Quit();

@@ -26,8 +26,11 @@ std::vector<std::filesystem::path> ensureDataFolder(const std::filesystem::path&
             created.push_back(partial);
             continue;
         }
-        if (errno == EEXIST) continue;
         int error = errno;
+        // Some systems refuse to make a folder that is already there with another error than EEXIST
+        // (the browser's file system answers ENOENT for "/").
+        std::error_code ignored;
+        if (error == EEXIST || std::filesystem::is_directory(partial, ignored)) continue;
         removeCreatedFolders(created);
         throw StoreError(partial.string() + ": cannot create the data folder: " + systemErrorText(error));
     }

@@ -102,12 +102,26 @@ SecretKey stageKeyFile(const std::filesystem::path& path) {
     return key;
 }
 
+namespace {
+
+// File systems that have no hard links (the browser's, FAT) say so with one of these.
+bool withoutHardLinks(int error) {
+    return error == EMLINK || error == EPERM || error == ENOSYS || error == EOPNOTSUPP;
+}
+
+}  // namespace
+
 void publishKeyFile(const std::filesystem::path& path) {
     auto staged = stagedKeyFilePath(path);
     if (::access(staged.c_str(), F_OK) != 0) return;
     // link refuses to replace a key file that is already there.
     if (::link(staged.c_str(), path.c_str()) != 0 && errno != EEXIST) {
-        fail(path, "cannot store the key file", errno);
+        const int error = errno;
+        if (!withoutHardLinks(error)) fail(path, "cannot store the key file", error);
+        // The folder is locked by this game, so nothing else can put a key there meanwhile.
+        if (::access(path.c_str(), F_OK) != 0 && ::rename(staged.c_str(), path.c_str()) != 0) {
+            fail(path, "cannot store the key file", errno);
+        }
     }
     ::unlink(staged.c_str());
     syncFolder(path.parent_path());

@@ -1,19 +1,12 @@
 #include "screens/FloatText.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 
+#include "engine/float_text.h"
+
 std::string FloatText(float value) {
-    // The largest float has 39 digits; room for a sign and a fraction besides.
-    std::array<char, 64> buffer{};
-    std::to_chars_result written{};
-    if (std::isfinite(value) && std::trunc(value) == value) {
-        written =
-            std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 0);
-    } else {
-        written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    }
-    std::string text(buffer.data(), written.ptr);
+    const std::string text = std::isfinite(value) && std::trunc(value) == value
+                                 ? engine::FloatPlacesText(value, 0)
+                                 : engine::FloatShortestText(value);
     return text == "-0" ? "0" : text;
 }

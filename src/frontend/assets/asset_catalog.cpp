@@ -68,7 +68,13 @@ std::optional<std::filesystem::path> AssetCatalog::musicFile(std::string_view pa
         path.find('/', kPrefix.size()) != std::string_view::npos) {
         return std::nullopt;
     }
-    return existing(root_ / "sounds" / (std::string(path.substr(kPrefix.size())) + ".mid"));
+#ifdef __EMSCRIPTEN__
+    // The browser has no MIDI synthesiser: the page ships the tune rendered with the same sound font.
+    constexpr const char* kMusicType = ".ogg";
+#else
+    constexpr const char* kMusicType = ".mid";
+#endif
+    return existing(root_ / "sounds" / (std::string(path.substr(kPrefix.size())) + kMusicType));
 }
 
 RasterSize AssetCatalog::rasterSize(std::string_view name) {

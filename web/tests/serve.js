@@ -1,0 +1,64 @@
+// A static server for the site on localhost, as a web server would send it:
+// the right types, and compressed (gzip) for a browser that asks.
+//   node serve.js SITE_FOLDER [PORT]     prints the page's address
+'use strict';
+const fs = require('node:fs');
+const http = require('node:http');
+const path = require('node:path');
+const zlib = require('node:zlib');
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml',
+  '.png': 'image/png', '.json': 'application/json',
+};
+
+function serve(site, port = 0, host = '127.0.0.1') {
+  const root = path.resolve(site);
+  const compressed = new Map();
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    const file = path.join(root, name.endsWith('/') ? name + 'index.html' : name);
+    // Nothing outside the site's folder, however the address is spelled.
+    if (path.relative(root, file).startsWith('..') || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404).end('not found');
+      return;
+    }
+    // Every use asks again, and an unchanged file answers in a few bytes: the service worker's copy
+    // after a first visit costs no second download.
+    const stat = fs.statSync(file);
+    const tag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
+    const headers = { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache', ETag: tag };
+    if (request.headers['if-none-match'] === tag) {
+      response.writeHead(304, headers).end();
+      return;
+    }
+    let body = fs.readFileSync(file);
+    if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+      const key = file + ':' + tag;
+      if (!compressed.has(key)) compressed.set(key, zlib.gzipSync(body, { level: 9 }));
+      body = compressed.get(key);
+      headers['Content-Encoding'] = 'gzip';
+    }
+    headers['Content-Length'] = body.length;
+    server.sentBytes += body.length;
+    response.writeHead(200, headers);
+    response.end(request.method === 'HEAD' ? undefined : body);
+  });
+  // The bodies sent so far, compressed as they went: what the visitors' browsers transferred.
+  server.sentBytes = 0;
+  return new Promise((resolve) => server.listen(port, host, () => resolve(server)));
+}
+
+module.exports = { serve };
+
+if (require.main === module) {
+  const [site, port] = process.argv.slice(2);
+  if (!site) {
+    console.error('usage: node serve.js SITE_FOLDER [PORT]');
+    process.exit(2);
+  }
+  serve(site, Number(port || 8080)).then((server) => {
+    console.log(`Catball is served at http://localhost:${server.address().port}/ (Ctrl-C stops it)`);
+  });
+}
