@@ -27,6 +27,8 @@ struct Options {
     std::optional<std::string> dataDir;
     std::optional<std::string> language;
     std::optional<std::string> cloudDir;
+    // A catball-server to keep the game services on instead of the local account.
+    std::optional<std::string> servicesUrl;
     // Declines the automatic sign-in of this start-up.
     bool signedOut = false;
     // The saved-game file of profile export and import.

@@ -18,8 +18,10 @@
 #include "platform/cloud_folder.h"
 #include "platform/data_folder.h"
 #include "platform/file_log.h"
+#include "platform/key_file.h"
 #include "platform/local_advertising.h"
 #include "platform/local_game_services.h"
+#include "platform/network_game_services.h"
 #include "platform/preference_database.h"
 #include "platform/store_error.h"
 #include "scenes/scene_catalog.h"
@@ -34,12 +36,20 @@ std::unique_ptr<platform::PreferenceDatabase> openStores(const app::Options& opt
 }
 
 // The game plays on without the online services when their folder cannot be used.
-std::unique_ptr<platform::LocalGameServices> openGameServices(const app::Options& options,
-                                                              engine::Runtime& runtime) {
+std::unique_ptr<platform::GameServices> openGameServices(const app::Options& options,
+                                                         engine::Runtime& runtime) {
+    auto post = [&runtime](std::function<void()> call) { runtime.postToNextFrame(std::move(call)); };
     try {
+        if (options.servicesUrl) {
+            const auto folder = platform::resolveDataFolder(options.dataDir);
+            return std::make_unique<platform::NetworkGameServices>(
+                platform::NetworkGameServices::Options{.url = *options.servicesUrl,
+                                                       .dataFolder = folder,
+                                                       .declineAutomaticSignIn = options.signedOut},
+                platform::readKeyFile(platform::keyFilePath(folder)), post);
+        }
         return std::make_unique<platform::LocalGameServices>(
-            platform::resolveCloudFolder(options.cloudDir),
-            [&runtime](std::function<void()> call) { runtime.postToNextFrame(std::move(call)); },
+            platform::resolveCloudFolder(options.cloudDir), post,
             platform::LocalGameServices::Options{.declineAutomaticSignIn = options.signedOut});
     } catch (const platform::StoreError& error) {
         std::fprintf(stderr, "catball: playing without the game services: %s\n", error.what());

@@ -86,14 +86,21 @@ void Runtime::advanceBackgroundLoad() {
     finished->done_ = true;
 }
 
-void Runtime::postToNextFrame(std::function<void()> call) { posted_.push_back(std::move(call)); }
+void Runtime::postToNextFrame(std::function<void()> call) {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(call));
+}
 
 void Runtime::runPosted() {
-    if (posted_.empty()) {
-        return;
+    std::vector<std::function<void()>> due;
+    {
+        std::lock_guard lock(postedMutex_);
+        if (posted_.empty()) {
+            return;
+        }
+        due = std::move(posted_);
+        posted_.clear();
     }
-    auto due = std::move(posted_);
-    posted_.clear();
     for (auto& call : due) {
         call();
     }

@@ -45,6 +45,15 @@ TEST(CommandLine, NoAdsTurnsTheRewardedVideoOff) {
     EXPECT_TRUE(options.noAds);
 }
 
+TEST(CommandLine, ServicesPicksTheServerOrKeepsTheLocalAccount) {
+    app::Options local;
+    EXPECT_EQ(Parse({"--headless"}, local), std::nullopt);
+    EXPECT_FALSE(local.servicesUrl);
+    app::Options networked;
+    EXPECT_EQ(Parse({"--headless", "--services", "http://127.0.0.1:8080"}, networked), std::nullopt);
+    EXPECT_EQ(networked.servicesUrl, "http://127.0.0.1:8080");
+}
+
 struct Refusal {
     std::vector<std::string> words;
     const char* named;
@@ -73,6 +82,8 @@ TEST(CommandLine, RefusesWhatItCannotMeanInOneShortLine) {
         {{"--fps", "60.5"}, "--fps"},
         {{"--data-dir", ""}, "--data-dir"},
         {{"--data-dir=", "--headless"}, "--data-dir"},
+        {{"--services", "ftp://example.org"}, "--services"},
+        {{"--services", "127.0.0.1:8080"}, "--services"},
         {{"profile"}, "subcommand"},
         {{"profile", "mend"}, "subcommand"},
     };

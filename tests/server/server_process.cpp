@@ -30,9 +30,11 @@ pid_t spawn(const std::vector<std::string>& arguments, int stdoutFd) {
 
 }  // namespace
 
-ServerProcess::ServerProcess(const std::string& databaseUrl, std::vector<std::string> extraArguments) {
-    std::vector<std::string> arguments{"--db",      databaseUrl, "--listen",    "127.0.0.1:0",
-                                       "--threads", "4",         "--log-level", "warn"};
+ServerProcess::ServerProcess(const std::string& databaseUrl, std::vector<std::string> extraArguments,
+                             std::uint16_t port) {
+    std::vector<std::string> arguments{
+        "--db",      databaseUrl, "--listen",    "127.0.0.1:" + std::to_string(port),
+        "--threads", "4",         "--log-level", "warn"};
     arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
     int pipeFds[2];
     if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
@@ -42,12 +44,12 @@ ServerProcess::ServerProcess(const std::string& databaseUrl, std::vector<std::st
     char line[256] = {};
     const bool told = std::fgets(line, sizeof line, output) != nullptr;
     std::fclose(output);
-    unsigned port = 0;
-    if (!told || std::sscanf(line, "catball-server listening on 127.0.0.1:%u", &port) != 1 || port == 0) {
+    unsigned taken = 0;
+    if (!told || std::sscanf(line, "catball-server listening on 127.0.0.1:%u", &taken) != 1 || taken == 0) {
         kill();
         throw std::runtime_error("catball-server did not start");
     }
-    port_ = static_cast<std::uint16_t>(port);
+    port_ = static_cast<std::uint16_t>(taken);
 }
 
 ServerProcess::~ServerProcess() {
@@ -62,6 +64,10 @@ void ServerProcess::kill() {
     waitpid(pid_, nullptr, 0);
     pid_ = -1;
 }
+
+void ServerProcess::pause() { ::kill(pid_, SIGSTOP); }
+
+void ServerProcess::resume() { ::kill(pid_, SIGCONT); }
 
 int runServerProgram(const std::vector<std::string>& arguments) {
     const pid_t pid = spawn(arguments, -1);

@@ -10,7 +10,8 @@
 class ServerProcess {
   public:
     // Starts the server and waits until it listens; throws when it does not.
-    ServerProcess(const std::string& databaseUrl, std::vector<std::string> extraArguments = {});
+    ServerProcess(const std::string& databaseUrl, std::vector<std::string> extraArguments = {},
+                  std::uint16_t port = 0);
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
@@ -20,6 +21,9 @@ class ServerProcess {
 
     // SIGKILL, as a crash or a pulled plug would.
     void kill();
+    // SIGSTOP and SIGCONT: a server that answers nothing until resumed, like a network that drops.
+    void pause();
+    void resume();
 
   private:
     pid_t pid_ = -1;
