@@ -9,9 +9,11 @@ pqxx::connection& Database::connection() {
     return *connection_;
 }
 
-void Database::forget() {
+bool Database::forget() {
+    const bool had = connection_ != nullptr;
     connection_.reset();
     prepared_.clear();
+    return had;
 }
 
 void Database::prepare(const Statement& statement) {

@@ -30,8 +30,9 @@ class Database {
         return work.exec_prepared(statement.name, std::forward<Args>(args)...);
     }
 
-    // After a lost connection: the next request connects afresh.
-    void forget();
+    // After a lost connection: the next request connects afresh. True when
+    // there was a connection to lose, so an outage is logged once, not per request.
+    bool forget();
 
   private:
     void prepare(const Statement& statement);

@@ -78,6 +78,14 @@ std::int64_t accountOf(const ApiRequest& request, Database& database, pqxx::work
     return row[0][0].as<std::int64_t>();
 }
 
+// The request did not happen, or its outcome is unknown: the client tries again,
+// which reports' ids and slots' versions make safe, and the next request connects afresh.
+ApiResponse unavailable() {
+    auto response = errorResponse(503, "database_unavailable", "the database cannot be reached, try again");
+    response.retryAfterSeconds = 1;
+    return response;
+}
+
 ApiResponse fromError(const ApiError& error) {
     auto response = errorResponse(error.status(), error.code(), error.what());
     for (const auto& [field, value] : error.extra().items()) response.body[field] = value;
@@ -105,20 +113,21 @@ ApiResponse ServicesApi::handle(const ApiRequest& request, Database& database) {
     } catch (const ApiError& error) {
         return fromError(error);
     } catch (const pqxx::broken_connection& error) {
-        // The request did not happen; the client tries again and the next
-        // request connects afresh.
-        database.forget();
-        spdlog::warn("database connection lost: {}", error.what());
-        auto response =
-            errorResponse(503, "database_unavailable", "the database cannot be reached, try again");
-        response.retryAfterSeconds = 1;
-        return response;
+        if (database.forget()) spdlog::warn("database connection lost: {}", error.what());
+        return unavailable();
     } catch (const pqxx::in_doubt_error& error) {
         database.forget();
         spdlog::error("commit in doubt: {}", error.what());
-        auto response = errorResponse(503, "database_unavailable", "the outcome is unknown, try again");
-        response.retryAfterSeconds = 1;
-        return response;
+        return unavailable();
+    } catch (const pqxx::sql_error& error) {
+        // The database going down or starting up (SQLSTATE class 57 and 08) is an outage, not a fault.
+        const auto state = error.sqlstate();
+        if (!state.starts_with("57") && !state.starts_with("08")) {
+            spdlog::error("{} failed: {} ({})", request.method, error.what(), state);
+            return errorResponse(500, "internal", "the server failed; nothing was stored");
+        }
+        if (database.forget()) spdlog::warn("database going away: {}", error.what());
+        return unavailable();
     } catch (const std::exception& error) {
         spdlog::error("{} {} failed: {}", request.method, request.path.empty() ? "" : request.path.back(),
                       error.what());

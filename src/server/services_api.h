@@ -11,7 +11,8 @@ namespace server {
 
 struct ApiLimits {
     std::uint32_t perAccount = 600;
-    std::uint32_t perAddress = 1200;
+    // Many phones may share one address behind a carrier's NAT.
+    std::uint32_t perAddress = 6000;
     std::chrono::seconds window{60};
 };
 
