@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -33,8 +34,9 @@ pid_t spawn(const std::vector<std::string>& arguments, int stdoutFd) {
 ServerProcess::ServerProcess(const std::string& databaseUrl, std::vector<std::string> extraArguments,
                              std::uint16_t port) {
     std::vector<std::string> arguments{
-        "--db",      databaseUrl, "--listen",    "127.0.0.1:" + std::to_string(port),
-        "--threads", "4",         "--log-level", "warn"};
+        "--db", databaseUrl, "--listen", "127.0.0.1:" + std::to_string(port), "--log-level", "warn"};
+    if (std::find(extraArguments.begin(), extraArguments.end(), "--threads") == extraArguments.end())
+        arguments.insert(arguments.end(), {"--threads", "4"});
     arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
     int pipeFds[2];
     if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");

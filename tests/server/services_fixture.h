@@ -7,6 +7,7 @@
 #include <string>
 
 #include "server/api_client.h"
+#include "server/saved_game_body.h"
 #include "server/server_process.h"
 #include "server/throwaway_postgres.h"
 
@@ -27,7 +28,3 @@ class ServicesTest : public ::testing::Test {
     static std::unique_ptr<ThrowawayPostgres> postgres_;
     static std::unique_ptr<ServerProcess> server_;
 };
-
-// A saved game whose bytes all say `mark`, so a torn write shows.
-std::string blobText(unsigned char mark);
-nlohmann::json commitBody(std::int64_t basedOn, std::int64_t playedTimeMs, unsigned char mark);
