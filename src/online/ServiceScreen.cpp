@@ -31,6 +31,18 @@ std::string ProgressText(TextLanguage language, const platform::AchievementState
     return std::to_string(static_cast<long long>(std::floor(state->percent))) + "%";
 }
 
+// Only a service of many players ranks: "Your rank 412  ·  Top 990 / 870 / 500".
+std::string StandingLine(TextLanguage language, const platform::LeaderboardBest& best) {
+    constexpr std::size_t kTopShown = 3;
+    std::string line =
+        "  " + std::string(ServiceTextOf(language, ServiceText::YourRank)) + " " + std::to_string(*best.rank);
+    if (best.topScores.empty()) return line;
+    line += "  ·  " + std::string(ServiceTextOf(language, ServiceText::Top)) + " ";
+    for (std::size_t i = 0; i < std::min(kTopShown, best.topScores.size()); ++i)
+        line += (i == 0 ? "" : " / ") + std::to_string(best.topScores[i]);
+    return line;
+}
+
 }  // namespace
 
 std::vector<std::string> AchievementLines(TextLanguage language, const std::string& stageWord,
@@ -61,6 +73,7 @@ std::vector<std::string> LeaderboardLines(TextLanguage language,
             line += "  " + std::to_string(*best->score) + "  (" + best->postedAt + ")";
         }
         lines.push_back(std::move(line));
+        if (best != nullptr && best->rank) lines.push_back(StandingLine(language, *best));
     }
     return lines;
 }

@@ -26,6 +26,10 @@ ServiceTextRow RowOf(ServiceText text) {
             return {"Restore", "복원", "復元"};
         case ServiceText::Close:
             return {"Close", "닫기", "閉じる"};
+        case ServiceText::YourRank:
+            return {"Your rank", "내 순위", "あなたの順位"};
+        case ServiceText::Top:
+            return {"Top", "상위", "上位"};
     }
     return {};
 }

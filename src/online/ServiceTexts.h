@@ -15,6 +15,8 @@ enum class ServiceText {
     NoScore,
     Restore,
     Close,
+    YourRank,
+    Top,
 };
 
 std::string_view ServiceTextOf(TextLanguage language, ServiceText text);

@@ -242,30 +242,33 @@ void NetworkGameServices::loadLeaderboards(LeaderboardsLoaded done) {
     enqueue([this, done = std::move(done)](Worker& worker) {
         const auto reply = worker.send("GET", "/v1/leaderboards");
         std::vector<LeaderboardBest> bests;
-        for (const auto& entry : parsed(reply).value("leaderboards", nlohmann::json::array()))
-            bests.push_back(
-                {entry.value("id", ""), entry.value("score", std::int64_t{0}), entry.value("postedAt", "")});
+        for (const auto& entry : parsed(reply).value("leaderboards", nlohmann::json::array())) {
+            LeaderboardBest best{entry.value("id", ""),
+                                 entry.value("score", std::int64_t{0}),
+                                 entry.value("postedAt", ""),
+                                 std::nullopt,
+                                 {}};
+            // Every board the player is on, with its place and the top of it; a board that
+            // cannot be read now shows the player's own best alone.
+            if (isPathName(best.id)) {
+                const auto standing = standingOn(worker, best.id);
+                if (standing.rank > 0) best.rank = standing.rank;
+                for (const auto& place : standing.top) best.topScores.push_back(place.score);
+            }
+            bests.push_back(std::move(best));
+        }
         post_([done, status = statusOf(reply), bests = std::move(bests)] { done(status, bests); });
     });
 }
 
-void NetworkGameServices::loadStanding(std::string_view leaderboard,
-                                       std::function<void(ServiceStatus, LeaderboardStanding)> done) {
-    if (!isPathName(leaderboard)) {
-        post_([done] { done(ServiceStatus::Failed, {}); });
-        return;
-    }
-    const std::string board(leaderboard);
-    enqueue([this, board, done = std::move(done)](Worker& worker) {
-        const auto top = worker.send("GET", "/v1/leaderboards/" + board + "/top");
-        const auto mine = worker.send("GET", "/v1/leaderboards/" + board + "/around-me");
-        LeaderboardStanding standing{board, entriesOf(parsed(top).value("entries", nlohmann::json())), 0,
-                                     entriesOf(parsed(mine).value("entries", nlohmann::json()))};
-        const auto rank = parsed(mine).value("rank", nlohmann::json());
-        if (rank.is_number_integer()) standing.rank = rank.get<std::int64_t>();
-        const auto status = statusOf(top) != ServiceStatus::Success ? statusOf(top) : statusOf(mine);
-        post_([done, status, standing = std::move(standing)] { done(status, standing); });
-    });
+LeaderboardStanding NetworkGameServices::standingOn(Worker& worker, const std::string& board) {
+    const auto top = worker.send("GET", "/v1/leaderboards/" + board + "/top");
+    const auto mine = worker.send("GET", "/v1/leaderboards/" + board + "/around-me");
+    LeaderboardStanding standing{board, entriesOf(parsed(top).value("entries", nlohmann::json())), 0,
+                                 entriesOf(parsed(mine).value("entries", nlohmann::json()))};
+    const auto rank = parsed(mine).value("rank", nlohmann::json());
+    if (rank.is_number_integer()) standing.rank = rank.get<std::int64_t>();
+    return standing;
 }
 
 void NetworkGameServices::createLinkCode(std::function<void(ServiceStatus, std::string)> done) {

@@ -17,13 +17,14 @@ namespace platform {
 class ReportOutbox;
 class ServicesHttp;
 
-// One place on a board, for the leaderboard screen.
+// One place on a board.
 struct LeaderboardEntry {
     std::int64_t rank = 0;
     std::string account;
     std::int64_t score = 0;
 };
 
+// A board as the leaderboard screen shows it.
 struct LeaderboardStanding {
     std::string id;
     std::vector<LeaderboardEntry> top;
@@ -68,9 +69,6 @@ class NetworkGameServices : public GameServices {
     void commitSavedGame(const SavedGameMetadata& slot, const SavedGameUpdate& update,
                          std::span<const std::uint8_t> bytes, Committed done) override;
 
-    // The top of a board and the player's place on it.
-    void loadStanding(std::string_view leaderboard,
-                      std::function<void(ServiceStatus, LeaderboardStanding)> done);
     // A short-lived code that signs a second device in to this account.
     void createLinkCode(std::function<void(ServiceStatus, std::string)> done);
     // Signs this device in to the account that showed `code`; its own
@@ -93,6 +91,7 @@ class NetworkGameServices : public GameServices {
     void run();
     void deliverOutbox(Worker& worker);
     void finishSignIn(bool signedIn, SignedIn done);
+    LeaderboardStanding standingOn(Worker& worker, const std::string& board);
 
     Options options_;
     Post post_;

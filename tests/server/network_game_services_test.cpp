@@ -87,6 +87,11 @@ TEST_F(NetworkGameServicesTest, ReportsAndSavesReachTheServerAndComeBack) {
     services->reportScore("leaderboard_max_stage", 57, nullptr);
     services->waitUntilIdle();
     EXPECT_EQ(bestOn(*services, "leaderboard_max_stage"), 57);
+    std::vector<platform::LeaderboardBest> boards;
+    services->loadLeaderboards([&](platform::ServiceStatus, auto loaded) { boards = loaded; });
+    ASSERT_TRUE(frames_.runUntil([&] { return !boards.empty(); }));
+    EXPECT_EQ(boards[0].rank, 1);
+    EXPECT_EQ(boards[0].topScores, std::vector<std::int64_t>{57});
 
     std::vector<platform::AchievementState> states;
     services->loadAchievements([&](platform::ServiceStatus, auto loaded) { states = loaded; });

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "online/GPGSIds.h"
+#include "online/ServiceScreen.h"
+
+// A local account ranks nobody: each board is one line. A service of many
+// players adds the player's rank and the top three under the board's line.
+TEST(LeaderboardLines, AddTheRankAndTheTopWhereTheServiceHasThem) {
+    const std::vector<platform::LeaderboardBest> networked{
+        {GPGSIds::leaderboard_max_stage, 57, "2027-01-04 07:00:00Z", 412, {990, 870, 500, 20}},
+        {GPGSIds::leaderboard_max_ball, 5, "2027-01-04 07:00:00Z", 1, {5}},
+    };
+    const std::vector<platform::LeaderboardBest> local{
+        {GPGSIds::leaderboard_max_stage, 57, "2027-01-04 07:00:00Z", std::nullopt, {}},
+    };
+    struct Case {
+        TextLanguage language;
+        std::vector<platform::LeaderboardBest> boards;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        {TextLanguage::English,
+         networked,
+         {"Highest stage  57  (2027-01-04 07:00:00Z)", "  Your rank 412  ·  Top 990 / 870 / 500",
+          "Highest ball level  5  (2027-01-04 07:00:00Z)", "  Your rank 1  ·  Top 5"}},
+        {TextLanguage::Korean,
+         networked,
+         {"최고 스테이지  57  (2027-01-04 07:00:00Z)", "  내 순위 412  ·  상위 990 / 870 / 500",
+          "최고 장풍 레벨  5  (2027-01-04 07:00:00Z)", "  내 순위 1  ·  상위 5"}},
+        {TextLanguage::Japanese,
+         networked,
+         {"最高ステージ  57  (2027-01-04 07:00:00Z)", "  あなたの順位 412  ·  上位 990 / 870 / 500",
+          "最高飛び道具レベル  5  (2027-01-04 07:00:00Z)", "  あなたの順位 1  ·  上位 5"}},
+        {TextLanguage::English,
+         local,
+         {"Highest stage  57  (2027-01-04 07:00:00Z)", "Highest ball level  No score yet"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LeaderboardLines(c.language, c.boards), c.lines);
+}
