@@ -108,6 +108,9 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
         ->envname("CATBALL_SERVICES_URL")
         ->check(servicesUrl())
         ->expected(1);
+    cli.add_option("--link-code", options.linkCode,
+                   "Sign in to the account of another device with the link code it shows (needs --services)")
+        ->expected(1);
     cli.add_flag("--signed-out", options.signedOut,
                  "Decline the automatic sign-in to the game services; a screen button can still sign in");
     cli.add_flag("--no-ads", options.noAds, "Never offer the rewarded video");

@@ -107,6 +107,20 @@ int main(int argc, char** argv) {
     AutoplayTally tally;
     auto gameServices = openGameServices(options, runtime);
     OnlineSession online{gameServices.get()};
+    online.linking = dynamic_cast<platform::AccountLinking*>(gameServices.get());
+    if (options.linkCode) {
+        if (online.linking == nullptr) {
+            std::fprintf(stderr,
+                         "catball: --link-code needs the game services of a server (--services URL)\n");
+            return 1;
+        }
+        // Queued before the scene's own sign-in, which then finds the linked account.
+        online.linking->redeemLinkCode(*options.linkCode, [](bool linked) {
+            std::fprintf(stderr,
+                         linked ? "catball: signed in to the linked account\n"
+                                : "catball: the link code was not accepted (unknown, used or expired)\n");
+        });
+    }
     platform::LocalAdvertising::Settings adSettings;
     adSettings.enabled = !options.noAds;
     platform::LocalAdvertising ads(runtime, adSettings);

@@ -3,8 +3,9 @@
 #include "engine/game_clock.h"
 
 namespace platform {
+class AccountLinking;
 class GameServices;
-}
+}  // namespace platform
 
 // What the online services keep across scene loads. The battle scene reloads
 // each time the hero falls, far more often than every 120 seconds, so a save
@@ -12,6 +13,8 @@ class GameServices;
 // here, with the client, instead. Played time not yet written lives here too.
 struct OnlineSession {
     platform::GameServices* client = nullptr;
+    // Only services of many devices link accounts; none on the local account.
+    platform::AccountLinking* linking = nullptr;
     engine::Ticks timerSave = 0;
     engine::Ticks unwrittenPlayTime = 0;
 };

@@ -78,6 +78,20 @@ std::vector<std::string> LeaderboardLines(TextLanguage language,
     return lines;
 }
 
+std::vector<std::string> LinkCodeLines(TextLanguage language, bool linking, platform::ServiceStatus status,
+                                       const std::string& code) {
+    const auto text = [language](ServiceText which) { return std::string(ServiceTextOf(language, which)); };
+    if (!linking) return {text(ServiceText::LinkNeedsServer)};
+    if (status != platform::ServiceStatus::Success || code.empty())
+        return {text(ServiceText::LinkUnreachable)};
+    return {text(ServiceText::LinkCodeHeading), code, text(ServiceText::LinkCodeValid),
+            text(ServiceText::LinkCodeUse)};
+}
+
+void ServiceScreen::ShowLinkCode(bool linking, platform::ServiceStatus status, const std::string& code) {
+    Show(LinkCodeLines(Language(), linking, status, code));
+}
+
 void ServiceScreen::ShowAchievements(platform::ServiceStatus status,
                                      const std::vector<platform::AchievementState>& states) {
     if (status != platform::ServiceStatus::Success) {

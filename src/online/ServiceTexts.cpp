@@ -30,6 +30,20 @@ ServiceTextRow RowOf(ServiceText text) {
             return {"Your rank", "내 순위", "あなたの順位"};
         case ServiceText::Top:
             return {"Top", "상위", "上位"};
+        case ServiceText::Link:
+            return {"Link", "연동", "連携"};
+        case ServiceText::LinkCodeHeading:
+            return {"Code for your other device", "다른 기기용 코드", "別の端末用のコード"};
+        case ServiceText::LinkCodeValid:
+            return {"Works once, for 10 minutes", "10분 동안 한 번 사용 가능", "10分間、1回だけ使えます"};
+        case ServiceText::LinkCodeUse:
+            return {"There: catball --link-code CODE", "그 기기에서: catball --link-code 코드",
+                    "その端末で: catball --link-code コード"};
+        case ServiceText::LinkNeedsServer:
+            return {"Linking needs a services server", "연동에는 서비스 서버가 필요합니다",
+                    "連携にはサービスのサーバーが必要です"};
+        case ServiceText::LinkUnreachable:
+            return {"The server cannot be reached", "서버에 연결할 수 없습니다", "サーバーに接続できません"};
     }
     return {};
 }

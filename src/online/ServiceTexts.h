@@ -17,6 +17,12 @@ enum class ServiceText {
     Close,
     YourRank,
     Top,
+    Link,
+    LinkCodeHeading,
+    LinkCodeValid,
+    LinkCodeUse,
+    LinkNeedsServer,
+    LinkUnreachable,
 };
 
 std::string_view ServiceTextOf(TextLanguage language, ServiceText text);

@@ -271,7 +271,7 @@ LeaderboardStanding NetworkGameServices::standingOn(Worker& worker, const std::s
     return standing;
 }
 
-void NetworkGameServices::createLinkCode(std::function<void(ServiceStatus, std::string)> done) {
+void NetworkGameServices::createLinkCode(CodeMade done) {
     enqueue([this, done = std::move(done)](Worker& worker) {
         const auto reply = worker.send("POST", "/v1/link-codes", "{}");
         post_(
@@ -279,7 +279,7 @@ void NetworkGameServices::createLinkCode(std::function<void(ServiceStatus, std::
     });
 }
 
-void NetworkGameServices::redeemLinkCode(std::string_view code, SignedIn done) {
+void NetworkGameServices::redeemLinkCode(std::string_view code, Linked done) {
     const std::string body = nlohmann::json{{"code", std::string(code)}}.dump();
     enqueue([this, body, done = std::move(done)](Worker& worker) mutable {
         const auto reply = worker.http.send("POST", "/v1/link-codes/redeem", body, "");

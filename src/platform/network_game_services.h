@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/account_linking.h"
 #include "platform/game_services.h"
 #include "platform/secret_key.h"
 
@@ -39,7 +40,7 @@ struct LeaderboardStanding {
 // first to an outbox in the player's data folder and are delivered from there
 // in order, each with an id the server deduplicates by, so a report made while
 // the server cannot be reached arrives later, once.
-class NetworkGameServices : public GameServices {
+class NetworkGameServices : public GameServices, public AccountLinking {
   public:
     using Post = std::function<void(std::function<void()>)>;
 
@@ -69,11 +70,8 @@ class NetworkGameServices : public GameServices {
     void commitSavedGame(const SavedGameMetadata& slot, const SavedGameUpdate& update,
                          std::span<const std::uint8_t> bytes, Committed done) override;
 
-    // A short-lived code that signs a second device in to this account.
-    void createLinkCode(std::function<void(ServiceStatus, std::string)> done);
-    // Signs this device in to the account that showed `code`; its own
-    // account is left behind.
-    void redeemLinkCode(std::string_view code, SignedIn done);
+    void createLinkCode(CodeMade done) override;
+    void redeemLinkCode(std::string_view code, Linked done) override;
 
     // Tests: blocks until the worker has nothing left to do but wait.
     void waitUntilIdle();

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget_factory.h"
+#include "online/AccountLink.h"
 #include "online/GooglePlayAPI.h"
 #include "online/ServiceScreen.h"
 #include "online/ServiceTexts.h"
@@ -117,11 +118,20 @@ OnlineScreens BuildOnlineScreens(engine::Scene& scene, engine::GameObject& canva
 
     auto& board = ServiceWindow(scene, canvas, "LeaderboardWindow", kRankingText);
     auto& list = ServiceWindow(scene, canvas, "AchievementWindow", kAchievementsText);
+    // Left of the settings' title, where the row of service buttons has no room.
+    auto& linkWindow = ServiceWindow(scene, canvas, "LinkWindow", rows::kSetting);
+    auto& link = PlainButton(scene, root, WidgetDef::centred("LinkButton", {90.0f, 60.0f}, {-245.0f, 262.0f}),
+                             ServiceCaption(scene, ServiceText::Link), 22, kButtonColour);
+    auto& linker = link.gameObject().addComponent<AccountLink>();
+    linker.Session = api.Session;
+    linker.Screen = HandleTo(linkWindow);
+    link.onClick.add(linker, [&linker] { linker.OnShowCode(); });
+    built.linkButton = HandleTo(link);
     api.LeaderboardScreen = HandleTo(board);
     api.AchievementScreen = HandleTo(list);
     built.leaderboards = HandleTo(board);
     built.achievements = HandleTo(list);
-    built.windows = {board.Window, list.Window};
+    built.windows = {board.Window, list.Window, linkWindow.Window};
     return built;
 }
 

@@ -33,6 +33,8 @@ struct OnlineScreens {
     engine::Handle<engine::ui::Button> rankingButton;
     engine::Handle<engine::ui::Button> achievementsButton;
     engine::Handle<engine::ui::Button> restoreButton;
+    // Shows a link code for a second device.
+    engine::Handle<engine::ui::Button> linkButton;
 };
 
 // The online-services component over the scene's stores and the session that

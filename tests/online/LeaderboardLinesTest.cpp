@@ -37,3 +37,39 @@ TEST(LeaderboardLines, AddTheRankAndTheTopWhereTheServiceHasThem) {
     };
     for (const auto& c : cases) EXPECT_EQ(LeaderboardLines(c.language, c.boards), c.lines);
 }
+
+TEST(LinkCodeLines, ShowTheCodeOrWhyThereIsNone) {
+    using platform::ServiceStatus;
+    struct Case {
+        TextLanguage language;
+        bool linking;
+        ServiceStatus status;
+        std::string code;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        {TextLanguage::English,
+         true,
+         ServiceStatus::Success,
+         "K7QMZ-R4TXA",
+         {"Code for your other device", "K7QMZ-R4TXA", "Works once, for 10 minutes",
+          "There: catball --link-code CODE"}},
+        {TextLanguage::Korean,
+         true,
+         ServiceStatus::Success,
+         "K7QMZ-R4TXA",
+         {"다른 기기용 코드", "K7QMZ-R4TXA", "10분 동안 한 번 사용 가능",
+          "그 기기에서: catball --link-code 코드"}},
+        {TextLanguage::Japanese,
+         true,
+         ServiceStatus::Success,
+         "K7QMZ-R4TXA",
+         {"別の端末用のコード", "K7QMZ-R4TXA", "10分間、1回だけ使えます",
+          "その端末で: catball --link-code コード"}},
+        {TextLanguage::English, true, ServiceStatus::Failed, "", {"The server cannot be reached"}},
+        {TextLanguage::Japanese, true, ServiceStatus::NotSignedIn, "", {"サーバーに接続できません"}},
+        {TextLanguage::Korean, false, ServiceStatus::Failed, "", {"연동에는 서비스 서버가 필요합니다"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LinkCodeLines(c.language, c.linking, c.status, c.code), c.lines) << c.code;
+}

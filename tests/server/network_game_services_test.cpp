@@ -168,3 +168,29 @@ TEST_F(NetworkGameServicesTest, NoCallWaitsForAServerThatDoesNotAnswer) {
     stalled.resume();
     EXPECT_TRUE(frames_.runUntil([&] { return opened; }));
 }
+
+TEST_F(NetworkGameServicesTest, ALinkCodeTakesTheAccountAndItsSaveToASecondDevice) {
+    auto phone = client(server().url());
+    ASSERT_TRUE(signIn(*phone));
+    phone->reportScore("linked_board", 77, nullptr);
+    phone->waitUntilIdle();
+    std::string code;
+    phone->createLinkCode([&](platform::ServiceStatus, std::string made) { code = made; });
+    ASSERT_TRUE(frames_.runUntil([&] { return !code.empty(); }));
+
+    GameTempFolder tabletFolder;
+    platform::NetworkGameServices tablet(
+        {server().url(), tabletFolder.path(), false, std::chrono::milliseconds(20)},
+        platform::createKeyFile(tabletFolder.path() / "catball.key.test"), frames_.post());
+    std::optional<bool> linked;
+    tablet.redeemLinkCode(code, [&](bool ok) { linked = ok; });
+    ASSERT_TRUE(frames_.runUntil([&] { return linked.has_value(); }));
+    EXPECT_TRUE(*linked);
+    EXPECT_TRUE(tablet.isSignedIn());
+    EXPECT_EQ(bestOn(tablet, "linked_board"), 77);
+
+    std::optional<bool> again;
+    tablet.redeemLinkCode(code, [&](bool ok) { again = ok; });
+    ASSERT_TRUE(frames_.runUntil([&] { return again.has_value(); }));
+    EXPECT_FALSE(*again);
+}
