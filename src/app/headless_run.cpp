@@ -8,6 +8,7 @@
 #include "battle/BattleRecord.h"
 #include "engine/runtime.h"
 #include "game_data/ProgressKeys.h"
+#include "online/GooglePlayAPI.h"
 #include "platform/secure_preferences.h"
 #include "scenes/StartScene.h"
 #include "scenes/scene_catalog.h"
@@ -75,6 +76,8 @@ int runHeadless(engine::Runtime& runtime, platform::SecurePreferences& progress,
     std::fprintf(stderr, "catball: %.1f s of game time in %.3f s (%.0f times real time)\n",
                  engine::ticksToSeconds(elapsed), wall,
                  wall > 0 ? engine::ticksToSeconds(elapsed) / wall : 0.0);
+    // After the figure above: a held cloud may keep this waiting a little, the battle not.
+    SaveToCloudBeforeExit();
     // What a long run must not pile up.
     auto& scene = runtime.scene();
     std::fprintf(stderr, "catball: live objects %zu, routines %zu, delayed calls %zu\n", scene.objectCount(),

@@ -19,6 +19,7 @@
 #include "frontend/sdl_context.h"
 #include "frontend/svg_picture_textures.h"
 #include "frontend/window_session.h"
+#include "online/GooglePlayAPI.h"
 #include "scenes/StartScene.h"
 #include "scenes/scene_catalog.h"
 
@@ -85,6 +86,7 @@ std::optional<int> runWindow(engine::Runtime& runtime, platform::SecurePreferenc
             return 1;
         }
         session.run();
+        SaveToCloudBeforeExit();
         return saver.failed() ? 1 : 0;
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "catball: %s\n", error.what());

@@ -20,7 +20,8 @@ struct WindowRunSetup {
 
 // Opens the portrait window on the start scene and plays until it is closed
 // or the game quits, storing the progress after every frame, so closing the
-// window at any moment loses nothing. Returns the exit code, or nothing when
+// window at any moment loses nothing, and a signed-in player's progress goes to
+// the cloud once more when it closes. Returns the exit code, or nothing when
 // there is no display to open a window on (the caller then runs headless).
 std::optional<int> runWindow(engine::Runtime& runtime, platform::SecurePreferences& progress,
                              const WindowRunSetup& setup);

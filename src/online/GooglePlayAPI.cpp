@@ -3,7 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/game_object.h"
 #include "engine/runtime.h"
+#include "engine/ui/text.h"
 #include "game_data/PlayDataManager.h"
 #include "game_data/ProgressKeys.h"
 #include "online/GPGSIds.h"
@@ -59,6 +61,12 @@ void GooglePlayAPI::ListenTo(PlayDataManager& data) {
 }
 
 void GooglePlayAPI::start() {
+    OnlineSession& counters = Counters();
+    if (!counters.noticeAfterReload.empty()) {
+        ShowNotice(counters.noticeAfterReload);
+        if (auto* window = NoticeWindow.get()) window->show();
+        counters.noticeAfterReload.clear();
+    }
     auto* client = Client();
     if (client == nullptr) {
         return;
@@ -122,7 +130,13 @@ void GooglePlayAPI::ShowScreen(void (GooglePlayAPI::*open)()) {
     if (!client->isSignedIn()) {
         client->signIn(platform::SignInKind::Interactive,
                        [self = engine::Handle<GooglePlayAPI>(this), open](bool ok) {
-                           if (auto* api = self.get(); ok && api != nullptr) (api->*open)();
+                           auto* api = self.get();
+                           if (api == nullptr) return;
+                           if (!ok) {
+                               api->Tell(ServiceOutcome::CouldNotReach);
+                               return;
+                           }
+                           (api->*open)();
                        });
     }
     (this->*open)();
@@ -130,7 +144,9 @@ void GooglePlayAPI::ShowScreen(void (GooglePlayAPI::*open)()) {
 
 void GooglePlayAPI::OpenAchievementScreen() {
     if (auto* client = Client()) {
-        client->loadAchievements([screen = AchievementScreen](auto status, const auto& states) {
+        client->loadAchievements([self = engine::Handle<GooglePlayAPI>(this), screen = AchievementScreen](
+                                     auto status, const auto& states) {
+            if (auto* api = self.get()) api->TellUnlessSignedOut(status);
             if (auto* shown = screen.get()) shown->ShowAchievements(status, states);
         });
     }
@@ -138,10 +154,28 @@ void GooglePlayAPI::OpenAchievementScreen() {
 
 void GooglePlayAPI::OpenLeaderboardScreen() {
     if (auto* client = Client()) {
-        client->loadLeaderboards([screen = LeaderboardScreen](auto status, const auto& boards) {
+        client->loadLeaderboards([self = engine::Handle<GooglePlayAPI>(this), screen = LeaderboardScreen](
+                                     auto status, const auto& boards) {
+            if (auto* api = self.get()) api->TellUnlessSignedOut(status);
             if (auto* shown = screen.get()) shown->ShowLeaderboards(status, boards);
         });
     }
+}
+
+// Signed out, the screen's own sign-in follows and speaks for itself.
+void GooglePlayAPI::TellUnlessSignedOut(platform::ServiceStatus status) {
+    if (status == platform::ServiceStatus::Failed) Tell(ServiceOutcome::CouldNotReach);
+}
+
+void GooglePlayAPI::Tell(ServiceOutcome outcome, int stageLevel) {
+    const std::string text =
+        ServiceOutcomeText(TextLanguageOf(runtime().device().language()), outcome, stageLevel);
+    if (outcome == ServiceOutcome::Restored) Counters().noticeAfterReload = text;
+    ShowNotice(text);
+}
+
+void GooglePlayAPI::ShowNotice(const std::string& text) {
+    if (auto* line = Notice.get()) line->setText(text);
 }
 
 // Cloud save and restore
@@ -151,12 +185,43 @@ bool GooglePlayAPI::CheckLogin() {
     return client != nullptr && client->isSignedIn();
 }
 
-// Once per installation: only while the first start is done and no restore has read the slot.
+// Once per installation: only while the first start is done and no restore
+// has read the slot. Signed out, the button signs in first, as the ranking
+// and achievements buttons do.
 void GooglePlayAPI::LoadFromData() {
-    if (Prefs == nullptr || Prefs->getInt(ProgressKeys::FirstCheck, 0) != kMarkerFirstStartDone) {
+    if (Prefs == nullptr) {
+        return;
+    }
+    const int marker = Prefs->getInt(ProgressKeys::FirstCheck, 0);
+    if (marker > kMarkerFirstStartDone) {
+        Tell(ServiceOutcome::AlreadyRestored);
+        return;
+    }
+    if (marker != kMarkerFirstStartDone) {
+        return;
+    }
+    if (Client() == nullptr) {
+        Tell(ServiceOutcome::CouldNotReach);
+        return;
+    }
+    if (!CheckLogin()) {
+        SignInThenRestore();
         return;
     }
     LoadFromCloud();
+}
+
+void GooglePlayAPI::SignInThenRestore() {
+    Client()->signIn(platform::SignInKind::Interactive,
+                     [self = engine::Handle<GooglePlayAPI>(this)](bool ok) {
+                         auto* api = self.get();
+                         if (api == nullptr) return;
+                         if (!ok) {
+                             api->Tell(ServiceOutcome::CouldNotReach);
+                             return;
+                         }
+                         api->LoadFromCloud();
+                     });
 }
 
 void GooglePlayAPI::LoadFromCloud() {
@@ -171,6 +236,21 @@ void GooglePlayAPI::SaveToCloud() {
         return;
     }
     OpenSavedGame(FileName, true);
+}
+
+// The last up to 120 s of play would otherwise never reach the cloud: the
+// answer to a save asked for in the last frame comes in a frame that never
+// comes. So it commits at once on the slot as this session last saw it (the
+// slot rule goes by played time, so an older version costs nothing) and waits
+// a little for the account to take it.
+bool GooglePlayAPI::SaveBeforeExit(std::chrono::milliseconds limit) {
+    if (!CheckLogin() || Prefs == nullptr) {
+        return false;
+    }
+    platform::SavedGameMetadata slot = Counters().lastSlot;
+    slot.name = FileName;
+    SaveGame(slot, PlayedTimeMs());
+    return Client()->waitForPendingWork(limit);
 }
 
 void GooglePlayAPI::OpenSavedGame(const std::string& filename, bool bSave) {
@@ -192,6 +272,11 @@ void GooglePlayAPI::OpenSavedGame(const std::string& filename, bool bSave) {
         });
 }
 
+bool SaveToCloudBeforeExit(std::chrono::milliseconds limit) {
+    GooglePlayAPI* api = GooglePlayAPI::current.get();
+    return api != nullptr && api->SaveBeforeExit(limit);
+}
+
 // The played time of the save is the time really played, so that of two
 // conflicting saves the one with more progress behind it wins.
 void GooglePlayAPI::OnSavedGameOpenedToSave(platform::ServiceStatus status,
@@ -199,6 +284,7 @@ void GooglePlayAPI::OnSavedGameOpenedToSave(platform::ServiceStatus status,
     if (status != platform::ServiceStatus::Success) {
         return;
     }
+    Counters().lastSlot = metadata;
     SaveGame(metadata, PlayedTimeMs());
 }
 
@@ -217,13 +303,16 @@ void GooglePlayAPI::SaveGame(const platform::SavedGameMetadata& metadata, std::i
                             });
 }
 
-void GooglePlayAPI::OnSavedGameWritten(platform::ServiceStatus /*status*/,
-                                       const platform::SavedGameMetadata& /*metadata*/) {}
+void GooglePlayAPI::OnSavedGameWritten(platform::ServiceStatus status,
+                                       const platform::SavedGameMetadata& metadata) {
+    if (status == platform::ServiceStatus::Success) Counters().lastSlot = metadata;
+}
 
 // The marker waits for the bytes: a failed read must leave the restore on offer.
 void GooglePlayAPI::OnSavedGameOpenedToRead(platform::ServiceStatus status,
                                             const platform::SavedGameMetadata& metadata) {
     if (status != platform::ServiceStatus::Success) {
+        Tell(ServiceOutcome::CouldNotReach);
         return;
     }
     LoadGameData(metadata);
@@ -244,18 +333,24 @@ void GooglePlayAPI::LoadGameData(const platform::SavedGameMetadata& metadata) {
 // one frame, and the frame's changes commit together.
 void GooglePlayAPI::OnSavedGameDataRead(platform::ServiceStatus status, const std::vector<std::uint8_t>& data,
                                         std::int64_t slotPlaytimeMs) {
-    if (status != platform::ServiceStatus::Success || Prefs == nullptr) {
+    if (Prefs == nullptr) {
+        return;
+    }
+    if (status != platform::ServiceStatus::Success) {
+        Tell(ServiceOutcome::CouldNotReach);
         return;
     }
     const DecodedBlob blob = DecodeSavedGameBlob(data);
     Prefs->setInt(ProgressKeys::FirstCheck, kMarkerRestoreOpened);
     if (blob.verdict != BlobVerdict::Restorable) {
+        Tell(ServiceOutcome::NothingToRestore);
         return;
     }
     WriteBlobValues(*Prefs, blob.values);
     if (slotPlaytimeMs > StoredPlayTimeMs()) {
         Prefs->setLong(ProgressKeys::TotalPlayTime, slotPlaytimeMs);
     }
+    Tell(ServiceOutcome::Restored, Prefs->getInt(ProgressKeys::StageLevel, 0));
     Restored.invoke();
 }
 

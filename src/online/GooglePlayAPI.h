@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -11,10 +12,14 @@
 #include "engine/handle.h"
 #include "engine/single_instance.h"
 #include "online/OnlineSession.h"
+#include "online/ServiceTexts.h"
 #include "platform/game_services.h"
 
 namespace platform {
 class SecurePreferences;
+}
+namespace engine::ui {
+class Text;
 }
 class PlayDataManager;
 class ServiceScreen;
@@ -34,6 +39,8 @@ class GooglePlayAPI : public engine::Component {
     static constexpr float kSaveSeconds = 120.0f;
     // Played time is written this often, not every frame: it is one commit each time.
     static constexpr float kPlayTimeWriteSeconds = 5.0f;
+    // Long enough for a free cloud many times over; a held one does not keep the player waiting.
+    static constexpr std::chrono::milliseconds kLastSaveWait{1000};
 
     // Set by the scene before the component wakes. Without a session there is
     // no client: nothing is reported or saved, and the timers count for this
@@ -42,6 +49,11 @@ class GooglePlayAPI : public engine::Component {
     platform::SecurePreferences* Prefs = nullptr;
     engine::Handle<ServiceScreen> AchievementScreen;
     engine::Handle<ServiceScreen> LeaderboardScreen;
+    // Where the service buttons tell the player what became of a press (the
+    // settings window's line), and the window that holds it, opened again
+    // after a restore's reload to say what came back.
+    engine::Handle<engine::ui::Text> Notice;
+    engine::Handle<engine::GameObject> NoticeWindow;
     // The local date and time appended to a save's description.
     std::function<std::string()> DateTimeText;
     // After a restore has written the saved game's values. Components that
@@ -73,6 +85,10 @@ class GooglePlayAPI : public engine::Component {
     void LoadFromData();
     void LoadFromCloud();
     void SaveToCloud();
+    // The last save as the program ends, with the played time up to now,
+    // waiting up to `limit` for the account to take it. False when nobody is
+    // signed in or it did not arrive in time.
+    bool SaveBeforeExit(std::chrono::milliseconds limit);
     void OpenSavedGame(const std::string& filename, bool bSave);
     void OnSavedGameOpenedToSave(platform::ServiceStatus status, const platform::SavedGameMetadata& metadata);
     void SaveGame(const platform::SavedGameMetadata& metadata, std::int64_t totalPlaytimeMs);
@@ -87,6 +103,8 @@ class GooglePlayAPI : public engine::Component {
     // Milliseconds of game time played, the part not yet written included.
     std::int64_t PlayedTimeMs();
 
+    void Tell(ServiceOutcome outcome, int stageLevel = 0);
+
   private:
     platform::GameServices* Client() const { return Session != nullptr ? Session->client : nullptr; }
     OnlineSession& Counters() { return Session != nullptr ? *Session : ownCounters_; }
@@ -94,9 +112,17 @@ class GooglePlayAPI : public engine::Component {
     void ShowScreen(void (GooglePlayAPI::*open)());
     void OpenAchievementScreen();
     void OpenLeaderboardScreen();
+    void TellUnlessSignedOut(platform::ServiceStatus status);
+    void SignInThenRestore();
+    void ShowNotice(const std::string& text);
     void CountPlayTime(engine::Ticks elapsed);
     void CountSaveTime(engine::Ticks elapsed);
     std::int64_t StoredPlayTimeMs();
 
     OnlineSession ownCounters_;
 };
+
+// As the program ends, from the window or a headless run: the running game's
+// component makes its last save and waits for it. False when there is none,
+// nobody is signed in or the save did not arrive in time.
+bool SaveToCloudBeforeExit(std::chrono::milliseconds limit = GooglePlayAPI::kLastSaveWait);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "engine/game_clock.h"
+#include "platform/game_services.h"
 
 namespace platform {
 class AccountLinking;
-class GameServices;
 }  // namespace platform
 
 // What the online services keep across scene loads. The battle scene reloads
@@ -17,4 +19,10 @@ struct OnlineSession {
     platform::AccountLinking* linking = nullptr;
     engine::Ticks timerSave = 0;
     engine::Ticks unwrittenPlayTime = 0;
+    // The slot as this session last saw it, which the last save as the
+    // program ends commits on: there is no frame left to open it in.
+    platform::SavedGameMetadata lastSlot{};
+    // A restore reloads the battle, and with it the settings window that
+    // would have said so; the new scene's component says it instead.
+    std::string noticeAfterReload{};
 };

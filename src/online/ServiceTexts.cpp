@@ -1,5 +1,7 @@
 #include "online/ServiceTexts.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 struct ServiceTextRow {
@@ -48,10 +50,23 @@ ServiceTextRow RowOf(ServiceText text) {
     return {};
 }
 
-}  // namespace
+ServiceTextRow RowOf(ServiceOutcome outcome) {
+    switch (outcome) {
+        case ServiceOutcome::Restored:
+            return {"Restored: stage {} ({}/10)", "복원 완료: 스테이지 {} ({}/10)",
+                    "復元しました: ステージ {} ({}/10)"};
+        case ServiceOutcome::NothingToRestore:
+            return {"Nothing to restore", "복원할 데이터가 없습니다", "復元するデータがありません"};
+        case ServiceOutcome::AlreadyRestored:
+            return {"Already restored on this device", "이 기기에서 이미 복원했습니다",
+                    "この端末ではすでに復元済みです"};
+        case ServiceOutcome::CouldNotReach:
+            return {"Could not reach the account", "계정에 연결할 수 없습니다", "アカウントに接続できません"};
+    }
+    return {};
+}
 
-std::string_view ServiceTextOf(TextLanguage language, ServiceText text) {
-    const ServiceTextRow row = RowOf(text);
+std::string_view InLanguage(const ServiceTextRow& row, TextLanguage language) {
     switch (language) {
         case TextLanguage::Korean:
             return row.korean;
@@ -61,4 +76,21 @@ std::string_view ServiceTextOf(TextLanguage language, ServiceText text) {
             return row.english;
     }
     return row.english;
+}
+
+constexpr int kStageLevelsPerStage = 10;
+
+}  // namespace
+
+std::string ServiceOutcomeText(TextLanguage language, ServiceOutcome outcome, int stageLevel) {
+    const std::string_view text = InLanguage(RowOf(outcome), language);
+    if (outcome != ServiceOutcome::Restored) {
+        return std::string(text);
+    }
+    return fmt::format(fmt::runtime(text), stageLevel / kStageLevelsPerStage,
+                       stageLevel % kStageLevelsPerStage);
+}
+
+std::string_view ServiceTextOf(TextLanguage language, ServiceText text) {
+    return InLanguage(RowOf(text), language);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "text/TextTable.h"
@@ -26,3 +27,15 @@ enum class ServiceText {
 };
 
 std::string_view ServiceTextOf(TextLanguage language, ServiceText text);
+
+// What became of a press of a service button, told to the player in the
+// settings window.
+enum class ServiceOutcome {
+    Restored,
+    NothingToRestore,
+    AlreadyRestored,
+    CouldNotReach,
+};
+
+// `stageLevel` is the restored one, written as the stage panel writes it.
+std::string ServiceOutcomeText(TextLanguage language, ServiceOutcome outcome, int stageLevel = 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -81,13 +82,17 @@ class GameServices {
     virtual void loadAchievements(AchievementsLoaded done) = 0;
     virtual void loadLeaderboards(LeaderboardsLoaded done) = 0;
 
-    // Opens a slot with automatic conflict resolution: a commit made on top of
-    // an older version than the slot holds keeps whichever of the two versions
-    // was played longer.
+    // Opens a slot with automatic conflict resolution: a commit never replaces
+    // a slot that holds more played time, whichever version it was made on.
     virtual void openSavedGame(std::string_view name, Opened done) = 0;
     virtual void readSavedGame(const SavedGameMetadata& slot, Read done) = 0;
     virtual void commitSavedGame(const SavedGameMetadata& slot, const SavedGameUpdate& update,
                                  std::span<const std::uint8_t> bytes, Committed done) = 0;
+
+    // Waits up to `limit` for the requests made so far to reach the account,
+    // delivering nothing: only for the last save as the program ends. False
+    // when they did not in time.
+    virtual bool waitForPendingWork(std::chrono::milliseconds /*limit*/) { return true; }
 };
 
 }  // namespace platform

@@ -85,11 +85,11 @@ void LocalAdvertising::Tick() {
     if (!playing_) {
         return;
     }
-    engine::GameObject* overlay = overlay_.get();
-    if (overlay == nullptr) {
-        // The scene under the video was left: the video went with it.
-        Finish(ShowResult::Failed);
-        return;
+    if (overlay_.get() == nullptr) {
+        // The scene under the video was left (the battle reloads whenever the
+        // hero falls): the video plays on over the next one, as a network's
+        // own screen would, and its reward with it.
+        OpenOverlay();
     }
     if (skipRequested_) {
         Finish(ShowResult::Skipped);

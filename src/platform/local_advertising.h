@@ -19,8 +19,9 @@ namespace platform {
 
 // A rewarded-video network that lives on the device: its one placement,
 // "video", is ready after a warm-up of game time; showing it covers the
-// screen with a video of a few seconds and a skip button, and ends Finished,
-// Skipped, or Failed when the scene under it is left before the end. Every
+// screen with a video of a few seconds and a skip button, and ends Finished
+// or Skipped; a scene left under it does not end it, the video goes on over
+// the next scene and its result comes all the same. Every
 // clock is game time, so a headless run with it repeats exactly. It outlives
 // the scenes, as the network would.
 class LocalAdvertising final : public Advertising {

@@ -13,9 +13,9 @@ double keptAchievementPercent(bool stored, double storedPercent, double reported
 }
 
 bool commitReplacesSlot(const SlotState& current, std::int64_t basedOnVersion, std::int64_t playedTimeMs) {
-    // Committed on top of an older version: a conflict, and the longer-played version stays.
+    if (playedTimeMs != current.playedTimeMs) return playedTimeMs > current.playedTimeMs;
     const bool conflict = basedOnVersion < current.version;
-    return !(conflict && playedTimeMs <= current.playedTimeMs);
+    return !conflict;
 }
 
 }  // namespace platform

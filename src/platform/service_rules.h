@@ -23,7 +23,11 @@ struct SlotState {
 };
 
 // Whether a commit made on top of `basedOnVersion` with `playedTimeMs` of play
-// replaces the slot as it stands now.
+// replaces the slot as it stands now. The longer played time wins every
+// commit, not only one made on an older version: a new installation's early
+// save must not wipe out a slot that holds hours of play. Of equal played
+// times, a commit on the latest version replaces the slot (the same game
+// saving again) and one on an older version does not.
 bool commitReplacesSlot(const SlotState& current, std::int64_t basedOnVersion, std::int64_t playedTimeMs);
 
 }  // namespace platform

@@ -13,7 +13,8 @@ class Scene;
 }  // namespace engine
 namespace engine::ui {
 class Button;
-}
+class Text;
+}  // namespace engine::ui
 
 namespace scenes {
 
@@ -33,6 +34,8 @@ struct OnlineScreens {
     engine::Handle<engine::ui::Button> rankingButton;
     engine::Handle<engine::ui::Button> achievementsButton;
     engine::Handle<engine::ui::Button> restoreButton;
+    // What became of the last press of the three, in the player's language.
+    engine::Handle<engine::ui::Text> notice;
     // Shows a link code for a second device.
     engine::Handle<engine::ui::Button> linkButton;
 };
@@ -43,8 +46,10 @@ GooglePlayAPI& AddGooglePlayAPI(engine::Scene& scene, Services& services);
 
 // The achievements and leaderboards screens of `api`, and the three buttons
 // that open them and ask for the cloud restore, in a row near the bottom of
-// `dialog` (the settings window's): on the battle screen itself they would
-// cover the arena and its cats.
+// `dialog` (the settings window's panel): on the battle screen itself they
+// would cover the arena and its cats. Under it, the line that tells what
+// became of a press; the window holding `dialog` opens again after a restore
+// to say what came back.
 OnlineScreens BuildOnlineScreens(engine::Scene& scene, engine::GameObject& canvas, GooglePlayAPI& api,
                                  engine::GameObject& dialog);
 

@@ -19,12 +19,8 @@ void VideoAd::OnAdsClick() {
         return;
     }
     platform::ShowOptions options;
-    // The result comes in a later frame, when a scene load may have ended this button.
-    options.resultCallback = [self = engine::Handle<VideoAd>(this)](platform::ShowResult result) {
-        if (VideoAd* ad = self.get()) {
-            ad->HandleShowResult(result);
-        }
-    };
+    // The video and its reward live with the network, not with this button.
+    options.resultCallback = &VideoAd::HandleShowResult;
     Ads->Show(kPlacement, std::move(options));
     if (engine::GameObject* button = OpenAdsBtn.get()) {
         button->hide();

@@ -19,5 +19,7 @@ class VideoAd : public engine::Component {
     void update() override;
 
     void OnAdsClick();
-    void HandleShowResult(platform::ShowResult result);
+    // Pays whichever progress store is current when the video ends: the
+    // battle may have reloaded while it played, and this button with it.
+    static void HandleShowResult(platform::ShowResult result);
 };

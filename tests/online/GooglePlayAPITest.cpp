@@ -158,12 +158,16 @@ TEST(GooglePlayAPI, RestoreIsOfferedOnlyWhileTheMarkerIsOneAndOnlySignedIn) {
     EXPECT_EQ(world.prefs.getInt("Item2_5", 0), 9);
     EXPECT_EQ(world.prefs.getInt("FirstCheck", 0), 2);
 
+    EXPECT_EQ(world.notice(), "Restored: stage 5 (7/10)");
+
     world.prefs.setInt("StageLelvel", 60);
     RequestRestore(world);
     EXPECT_EQ(world.prefs.getInt("StageLelvel", 0), 60) << "a second request does nothing";
+    EXPECT_EQ(world.notice(), "Already restored on this device");
 }
 
-TEST(GooglePlayAPI, SignedOutTheRestoreWaitsAndWorksOnceSignedIn) {
+// As the ranking and achievements buttons do, the restore button signs in first.
+TEST(GooglePlayAPI, SignedOutTheRestoreButtonSignsInAndRestores) {
     GameTempFolder folder;
     {
         OnlineWorld earlier(folder.path());
@@ -172,13 +176,11 @@ TEST(GooglePlayAPI, SignedOutTheRestoreWaitsAndWorksOnceSignedIn) {
     }
     OnlineWorld world(folder.path(), /*declineAutomatic=*/true);
     world.frames();
+    ASSERT_FALSE(world.client.isSignedIn());
     world.prefs.setInt("FirstCheck", 1);
-    RequestRestore(world);
-    EXPECT_EQ(world.prefs.getInt("StageLelvel", 0), 0);
-    EXPECT_EQ(world.prefs.getInt("FirstCheck", 0), 1) << "the request can be repeated later";
-
-    world.signIn();
-    RequestRestore(world);
+    world.api().LoadFromData();
+    world.frames(4);
+    EXPECT_TRUE(world.client.isSignedIn());
     EXPECT_EQ(world.prefs.getInt("StageLelvel", 0), 57);
     EXPECT_EQ(world.prefs.getInt("FirstCheck", 0), 2);
 }
@@ -190,16 +192,21 @@ TEST(GooglePlayAPI, TheMarkerMovesOnlyOnceTheBytesWereRead) {
         std::vector<std::uint8_t> bytes;
         int marker;
         int stage;
+        const char* told;
     };
     const Case cases[] = {
-        {platform::ServiceStatus::Failed, BlobWithStage(57, 1), 1, 0},
-        {platform::ServiceStatus::Success, {}, 2, 0},
-        {platform::ServiceStatus::Success, std::vector<std::uint8_t>(CPacket::kSize, 0), 2, 0},
-        {platform::ServiceStatus::Success, std::vector<std::uint8_t>(100, 1), 2, 0},
-        {platform::ServiceStatus::Success, BlobWithStage(57, 1), 2, 57},
+        {platform::ServiceStatus::Failed, BlobWithStage(57, 1), 1, 0, "Could not reach the account"},
+        {platform::ServiceStatus::Success, {}, 2, 0, "Nothing to restore"},
+        {platform::ServiceStatus::Success, std::vector<std::uint8_t>(CPacket::kSize, 0), 2, 0,
+         "Nothing to restore"},
+        {platform::ServiceStatus::Success, std::vector<std::uint8_t>(100, 1), 2, 0, "Nothing to restore"},
+        {platform::ServiceStatus::Success, BlobWithStage(57, 1), 2, 57, "Restored: stage 5 (7/10)"},
+        {platform::ServiceStatus::Success, BlobWithStage(3, 1), 2, 3, "Restored: stage 0 (3/10)"},
     };
     for (const Case& c : cases) {
         ScriptedWorld world;
+        auto& notice = world.runtime.scene().createObject("Notice").addComponent<engine::ui::Text>();
+        world.api->Notice = engine::Handle<engine::ui::Text>(notice);
         world.client.readStatus = c.read;
         world.client.slotBytes = c.bytes;
         world.prefs.setInt("FirstCheck", 1);
@@ -207,6 +214,7 @@ TEST(GooglePlayAPI, TheMarkerMovesOnlyOnceTheBytesWereRead) {
         for (int frame = 0; frame < 3; ++frame) world.runtime.stepSeconds(0.02);
         EXPECT_EQ(world.prefs.getInt("FirstCheck", 0), c.marker) << c.bytes.size();
         EXPECT_EQ(world.prefs.getInt("StageLelvel", 0), c.stage) << c.bytes.size();
+        EXPECT_EQ(notice.text(), c.told) << c.bytes.size();
     }
 }
 
@@ -272,6 +280,37 @@ TEST(GooglePlayAPI, TheSaveTimerCountsAcrossSceneReloads) {
     world.frames(1);
     ASSERT_EQ(bytes.size(), CPacket::kSize);
     EXPECT_EQ(bytes[12], 12) << "the stage level of the store";
+}
+
+// A frame that takes the count past 120 s saves once and drops the excess;
+// the save's played time counts the seconds not yet written to the store.
+TEST(GooglePlayAPI, AnOvershootingFrameSavesOnceDropsTheExcessAndCountsTheUnwrittenPlayTime) {
+    GameTempFolder folder;
+    OnlineWorld world(folder.path());
+    auto stillFrames = [&world] {
+        for (int frame = 0; frame < 3; ++frame) world.runtime.stepSeconds(0.0);
+    };
+    auto slot = [&world, &stillFrames] {
+        platform::SavedGameMetadata opened;
+        world.client.openSavedGame("FileName", [&opened](auto, const auto& got) { opened = got; });
+        stillFrames();
+        return opened;
+    };
+    stillFrames();
+    ASSERT_TRUE(world.client.isSignedIn());
+    world.prefs.setLong("TotalPlayTime", 1000);
+    world.session.timerSave = engine::secondsToTicks(119.9);
+
+    world.runtime.stepSeconds(0.5);
+    stillFrames();
+    EXPECT_EQ(world.api().timerSave(), 0.0f);
+    const auto saved = slot();
+    EXPECT_EQ(saved.version, 1);
+    EXPECT_EQ(saved.playedTimeMs, 1500) << "1 s in the store and 0.5 s not yet written";
+
+    world.runtime.stepSeconds(119.7);
+    stillFrames();
+    EXPECT_EQ(slot().version, 1) << "119.7 s since the save; a carried 0.4 s would have saved";
 }
 
 TEST(GooglePlayAPI, PlayedTimeIsWrittenEveryFewSecondsNotEveryFrame) {

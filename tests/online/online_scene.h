@@ -6,6 +6,7 @@
 
 #include "engine/runtime.h"
 #include "engine/scene.h"
+#include "engine/ui/text.h"
 #include "online/GooglePlayAPI.h"
 #include "online/OnlineSession.h"
 #include "platform/local_game_services.h"
@@ -19,18 +20,22 @@ struct OnlineWorld {
     explicit OnlineWorld(const std::filesystem::path& cloudFolder, bool declineAutomatic = false)
         : client(cloudFolder,
                  [this](std::function<void()> call) { runtime.postToNextFrame(std::move(call)); },
-                 {.declineAutomaticSignIn = declineAutomatic}) {
+                 {.declineAutomaticSignIn = declineAutomatic,
+                  .pacing = platform::ServiceWorker::Pacing::NextFrame}) {
         session.client = &client;
         runtime.registerScene("Online", [this](engine::Scene& scene) {
             auto& made = scene.createObject("GooglePlayAPI").addComponent<GooglePlayAPI>();
             made.Session = &session;
             made.Prefs = &prefs;
             made.DateTimeText = [] { return std::string("2026-12-24 10:00:00"); };
+            made.Notice = engine::Handle<engine::ui::Text>(
+                scene.createObject("Notice").addComponent<engine::ui::Text>());
         });
         runtime.loadScene("Online");
     }
 
     GooglePlayAPI& api() { return *GooglePlayAPI::current.get(); }
+    std::string notice() { return api().Notice.get()->text(); }
     void frames(int count = 3) {
         for (int i = 0; i < count; ++i) runtime.stepSeconds(1.0 / 60.0);
     }

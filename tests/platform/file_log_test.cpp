@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sodium.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/log.h"
@@ -28,6 +29,37 @@ TEST(FileLog, GameLogIsAppendedToTheDataFolder) {
     auto text = testing::readBytes(logFilePath(folder.path()));
     EXPECT_THAT(text, HasSubstr("line of an earlier run\n"));
     EXPECT_THAT(text, HasSubstr("the cat is in the arena"));
+}
+
+TEST(FileLog, ARepeatedLineIsWrittenOnceWithItsCount) {
+    testing::TempFolder folder;
+    auto sink = logToDataFolder(folder.path());
+    for (int repeat = 0; repeat < 500; ++repeat) engine::log().warn("the disk is full");
+    engine::log().warn("the disk has room again");
+    engine::log().flush();
+    engine::removeLogSink(sink);
+
+    auto text = testing::readBytes(logFilePath(folder.path()));
+    EXPECT_EQ(text.find("the disk is full"), text.rfind("the disk is full")) << text;
+    EXPECT_THAT(text, HasSubstr("Skipped 499 duplicate messages"));
+    EXPECT_THAT(text, HasSubstr("the disk has room again"));
+}
+
+TEST(FileLog, TheLogKeepsToItsBoundedSize) {
+    testing::TempFolder folder;
+    const FileLogLimits limits{.bytesPerFile = 4096, .olderFiles = 2};
+    auto sink = logToDataFolder(folder.path(), limits);
+    for (int line = 0; line < 2000; ++line) engine::log().warn("warning number {}", line);
+    engine::log().flush();
+    engine::removeLogSink(sink);
+
+    std::uintmax_t total = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        if (entry.path().filename().string().starts_with("catball")) total += entry.file_size();
+    }
+    EXPECT_LE(total, limits.bytesPerFile * (limits.olderFiles + 1));
+    EXPECT_THAT(testing::readBytes(logFilePath(folder.path())), HasSubstr("warning number 1999"))
+        << "the newest lines are in catball.log";
 }
 
 TEST(FileLog, NeverHoldsSecureValuesOrTheKey) {

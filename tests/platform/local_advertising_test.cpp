@@ -123,14 +123,20 @@ TEST(LocalAdvertising, ShowingWhatIsNotReadyFailsInALaterFrame) {
     EXPECT_EQ(network.results, std::vector<ShowResult>{ShowResult::Failed});
 }
 
-TEST(LocalAdvertising, LeavingTheSceneUnderAVideoFailsIt) {
+// The battle reloads whenever the hero falls; a video playing then goes on
+// over the new scene and ends as it would have.
+TEST(LocalAdvertising, AVideoPlaysOnOverTheNextSceneAndFinishes) {
     Network network;
     network.runFor(3.1);
     network.show();
     network.frame();
     network.runtime.loadScene("Game");
     network.runFor(0.1);
-    EXPECT_EQ(network.results, std::vector<ShowResult>{ShowResult::Failed});
+    EXPECT_TRUE(network.results.empty());
+    EXPECT_TRUE(network.ads.Playing());
+    EXPECT_NE(network.skipButton(), nullptr) << "the overlay came along";
+    network.runFor(2.0);
+    EXPECT_EQ(network.results, std::vector<ShowResult>{ShowResult::Finished});
     EXPECT_FALSE(network.ads.Playing());
 }
 

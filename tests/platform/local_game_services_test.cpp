@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/log.h"
 #include "platform/cloud_folder.h"
 #include "platform/test_folder.h"
+#include "support/cloud_lock.h"
 
 namespace platform {
 namespace {
@@ -30,7 +34,11 @@ struct NextFrame {
 
 struct Cloud {
     explicit Cloud(const std::filesystem::path& folder, bool declineAutomatic = false)
-        : services(folder, frame.post(), {.declineAutomaticSignIn = declineAutomatic}) {}
+        : services(folder, frame.post(),
+                   {.declineAutomaticSignIn = declineAutomatic, .pacing = ServiceWorker::Pacing::NextFrame}) {
+    }
+    Cloud(const std::filesystem::path& folder, LocalGameServices::Options options)
+        : services(folder, frame.post(), options) {}
 
     bool signIn(SignInKind kind = SignInKind::Automatic) {
         std::optional<bool> result;
@@ -168,22 +176,101 @@ TEST(LocalGameServices, ASlotKeepsItsBytesAndMetadataAcrossStarts) {
     EXPECT_EQ(again.read(slot), (std::vector<std::uint8_t>{1, 2, 3}));
 }
 
-// Two commits on the same opened version conflict; the version played longer stays, whichever came first.
-TEST(LocalGameServices, AConflictIsWonByTheLongerPlayedTime) {
+// The version played longer stays, whether the second commit conflicts (made
+// on the version the first one also opened) or comes after it on the latest.
+TEST(LocalGameServices, TheLongerPlayedTimeWinsEveryCommit) {
     struct Case {
         std::int64_t firstMs, secondMs;
+        bool secondOnTheLatest;
         std::uint8_t kept;
     };
-    for (const Case& c : {Case{9000, 4000, 1}, Case{4000, 9000, 2}}) {
+    const Case cases[] = {
+        {9000, 4000, false, 1}, {4000, 9000, false, 2}, {9000, 4000, true, 1},
+        {4000, 9000, true, 2},  {4000, 4000, true, 2},  {4000, 4000, false, 1},
+    };
+    for (const Case& c : cases) {
         TempFolder folder;
         Cloud cloud(folder.path());
         cloud.signIn();
         const auto base = cloud.open();
         cloud.commit(base, c.firstMs, {1});
-        cloud.commit(base, c.secondMs, {2});
+        cloud.commit(c.secondOnTheLatest ? cloud.open() : base, c.secondMs, {2});
         EXPECT_EQ(cloud.read(cloud.open()), std::vector<std::uint8_t>{c.kept})
-            << c.firstMs << " " << c.secondMs;
+            << c.firstMs << " " << c.secondMs << " " << c.secondOnTheLatest;
     }
+}
+
+// Another program holds the cloud (a second game on the same cloud folder,
+// a backup tool): the requests wait on the worker, the frames go on, and
+// nothing is given up for the session.
+TEST(LocalGameServices, ACloudHeldByAnotherProgramIsWaitedForOffTheGameThread) {
+    struct Case {
+        const char* what;
+        bool newCloud;
+        std::chrono::milliseconds patience;
+        std::optional<ServiceStatus> whileHeld;
+    };
+    const Case cases[] = {
+        {"a new cloud, set up once free", true, std::chrono::minutes(5), std::nullopt},
+        {"a cloud in use, tried until free", false, std::chrono::minutes(5), std::nullopt},
+        {"a request out of patience fails, the next one works", false, std::chrono::milliseconds(0),
+         ServiceStatus::Failed},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        if (!c.newCloud) {
+            Cloud earlier(folder.path());
+            earlier.signIn();
+            earlier.commit(earlier.open(), 5000, {7});
+        }
+        auto lock = std::make_unique<CloudLock>(cloudDatabasePath(folder.path()));
+        Cloud cloud(folder.path(), LocalGameServices::Options{.lockedPatience = c.patience});
+        ASSERT_TRUE(cloud.signIn()) << c.what;
+        std::optional<ServiceStatus> opened;
+        SavedGameMetadata slot;
+        auto open = [&] {
+            opened.reset();
+            cloud.services.openSavedGame("FileName", [&](ServiceStatus status, SavedGameMetadata metadata) {
+                opened = status;
+                slot = metadata;
+            });
+        };
+        open();
+        if (c.whileHeld) ASSERT_TRUE(cloud.services.waitForPendingWork(std::chrono::seconds(10)));
+        for (int frame = 0; frame < 5; ++frame) cloud.frame.deliver();
+        EXPECT_EQ(opened, c.whileHeld) << c.what;
+
+        lock.reset();
+        if (c.whileHeld) open();
+        ASSERT_TRUE(cloud.services.waitForPendingWork(std::chrono::seconds(10))) << c.what;
+        cloud.frame.deliver();
+        EXPECT_EQ(opened, ServiceStatus::Success) << c.what;
+        EXPECT_EQ(slot.playedTimeMs, c.newCloud ? 0 : 5000) << c.what;
+    }
+}
+
+TEST(LocalGameServices, ARepeatedFailureIsWarnedOfOnceWithItsCount) {
+    TempFolder folder;
+    engine::LogCapture log;
+    {
+        CloudLock lock(cloudDatabasePath(folder.path()));
+        Cloud cloud(folder.path(),
+                    LocalGameServices::Options{.lockedPatience = std::chrono::milliseconds(0)});
+        cloud.signIn();
+        for (int report = 0; report < 5; ++report) {
+            cloud.services.reportProgress("a" + std::to_string(report), 10.0);
+            cloud.services.reportScore("board", report + 1, {});
+        }
+        ASSERT_TRUE(cloud.services.waitForPendingWork(std::chrono::seconds(10)));
+    }
+    std::vector<std::string> warnings;
+    for (const auto& line : log.lines()) {
+        if (line.level == spdlog::level::warn) warnings.push_back(line.text);
+    }
+    ASSERT_EQ(warnings.size(), 2u) << ::testing::PrintToString(warnings);
+    EXPECT_NE(warnings[0].find("cannot read the account"), std::string::npos) << warnings[0];
+    // The account, the sign-in, five achievements and five scores: twelve failures, one warning.
+    EXPECT_NE(warnings[1].find("11 more requests failed the same way"), std::string::npos) << warnings[1];
 }
 
 TEST(CloudFolder, CommandLineThenVariableThenDataHome) {

@@ -6,8 +6,11 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game_data/PlayDataManager.h"
 #include "online/GooglePlayAPI.h"
 #include "online/OnlineSession.h"
+#include "online/SavedGameBlob.h"
+#include "online/ServiceScreen.h"
 #include "platform/local_game_services.h"
 #include "scenes/StartSceneFixture.h"
 #include "support/temp_folder.h"
@@ -24,7 +27,7 @@ struct OnlineBattle : ::testing::Test {
     platform::LocalGameServices cloud{
         cloudFolder.path(),
         [this](std::function<void()> call) { game.runtime.postToNextFrame(std::move(call)); },
-        {.declineAutomaticSignIn = true}};
+        {.declineAutomaticSignIn = true, .pacing = platform::ServiceWorker::Pacing::NextFrame}};
     OnlineSession session{&cloud};
 
     void SetUp() override {
@@ -36,6 +39,23 @@ struct OnlineBattle : ::testing::Test {
         auto* text =
             found != nullptr ? found->gameObject().getComponentInChildren<engine::ui::Text>(true) : nullptr;
         return text != nullptr ? text->text() : "";
+    }
+    void press(const char* button, double seconds = 0.1) {
+        game.find<engine::ui::Button>(button)->onClick.invoke();
+        game.runFor(seconds);
+    }
+    std::string notice() { return game.find<engine::ui::Text>("ServiceNotice")->text(); }
+    // An earlier installation's save of stage level 57, signed in by hand.
+    void FillSlotWithStage57() {
+        cloud.signIn(platform::SignInKind::Interactive, {});
+        game.runFor(0.1);
+        MemoryPreferences earlier;
+        earlier.setInt("StageLelvel", 57);
+        const CPacket::Buffer blob = WriteSavedGameBlob(earlier);
+        cloud.openSavedGame("FileName", [this, blob](auto, const auto& slot) {
+            cloud.commitSavedGame(slot, {600'000, "earlier"}, blob, {});
+        });
+        game.runFor(0.1);
     }
 };
 
@@ -56,6 +76,43 @@ TEST_F(OnlineBattle, RankingSignsInOpensTheBoardsAndTheBackKeyClosesThem) {
     ASSERT_TRUE(window->activeInHierarchy());
     game.backKey();
     EXPECT_FALSE(window->activeInHierarchy());
+}
+
+// Each board gets its own value, and the screen names each line by its own board.
+TEST_F(OnlineBattle, AStageGoesToTheStageBoardAndABallLevelToTheBallBoard) {
+    press("RankingButton");
+    game.backKey();
+    game.runtime.clock().setTimeScale(0.0f);
+    stores.secure.setInt("StageLelvel", 500);
+    PlayDataManager::current->AddStageLevel();
+    PlayDataManager::current->SetItemBallInven(0, 77);
+    press("RankingButton");
+    auto* screen = game.widget("LeaderboardWindow")->getComponent<ServiceScreen>();
+    ASSERT_NE(screen, nullptr);
+    const std::string stageLine = screen->Rows[0].get()->text();
+    const std::string ballLine = screen->Rows[1].get()->text();
+    EXPECT_EQ(stageLine.rfind("最高ステージ  501  (", 0), 0u) << stageLine;
+    EXPECT_EQ(ballLine.rfind("最高飛び道具レベル  77  (", 0), 0u) << ballLine;
+}
+
+// Signed out by --signed-out, the restore button signs in, restores, reloads
+// the battle, and the settings window opens again to say what came back.
+TEST_F(OnlineBattle, RestoreSignsInReloadsAndTheSettingsSayWhatCameBack) {
+    FillSlotWithStage57();
+    ASSERT_EQ(stores.secure.getInt("FirstCheck", 0), 1);
+    press("RestoreButton", 0.5);
+    EXPECT_EQ(stores.secure.getInt("StageLelvel", 0), 57);
+    ASSERT_TRUE(game.widget("SettingWindow")->activeInHierarchy());
+    EXPECT_EQ(notice(), "復元しました: ステージ 5 (7/10)");
+    press("RestoreButton");
+    EXPECT_EQ(notice(), "この端末ではすでに復元済みです");
+}
+
+TEST_F(OnlineBattle, RestoreOfAnEmptyCloudSaysThereIsNothingToRestore) {
+    press("RestoreButton", 0.5);
+    EXPECT_TRUE(cloud.isSignedIn());
+    EXPECT_EQ(notice(), "復元するデータがありません");
+    EXPECT_EQ(stores.secure.getInt("FirstCheck", 0), 2);
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ TEST_F(SavedGamesApi, ACommitOnAnOlderVersionIsAConflictTheLongerPlayWins) {
         {"older version, longer play", 1, 6000, 200, 3, 6000, 9},
         {"a version the slot never had", 7, 9000, 409, 2, 5000, 2},
         {"current version", 2, 6000, 200, 3, 6000, 9},
+        // No commit replaces a slot played longer, a conflict or not.
+        {"current version, shorter play", 2, 4000, 409, 2, 5000, 2},
     };
     for (const auto& c : cases) {
         auto device = ServicesTest::device();

@@ -88,6 +88,20 @@ TEST(SkinShop, SelectingStoresAChangedSkinWritesNothingForTheSameAndClosesTheSho
     EXPECT_FALSE(shop.gameObject().activeSelf());
 }
 
+TEST(SkinShop, AStoredFirstOrLastSkinOpensTheShopAtThatSkin) {
+    for (int stored : {0, SkinShop::kLastSkin}) {
+        SCOPED_TRACE(stored);
+        Battle battle;
+        battle.stores.secure.setInt(ProgressKeys::SkinIndex, stored);
+        ASSERT_TRUE(battle.enter());
+        battle.game->tapOn(*battle.game->find<engine::ui::Button>("SkinButton"));
+        SkinShop& shop = Shop(battle);
+        ASSERT_TRUE(shop.gameObject().activeSelf());
+        EXPECT_EQ(shop.selectindex, stored);
+        EXPECT_EQ(ShownSkin(battle), stored);
+    }
+}
+
 // A stored skin without a model used to leave every model hidden and the hero without an animator.
 TEST(SkinShop, AStoredSkinOutsideZeroToSeventeenShowsSkinZero) {
     for (int stored : {-1, 18, 2000000000}) {

@@ -77,19 +77,21 @@ TEST(VideoAd, AVideoWatchedToItsEndGivesTwentyGemsASkippedOneNothing) {
     EXPECT_EQ(battle.data().GetGem(), gems + 20);
 }
 
-// The result arrives frames later; the scene that asked may be gone by then.
-TEST(VideoAd, AReloadWhileTheVideoPlaysDropsTheResultSafely) {
+// The battle reloads when the hero falls, maybe while a video plays: the video
+// and its reward outlive the button that asked, and pay on finish.
+TEST(VideoAd, AVideoOutlivesABattleReloadAndPaysOnFinish) {
     AdBattle battle;
     ASSERT_TRUE(battle.begin());
     battle.tapButton();
     EXPECT_TRUE(battle.ads->Playing());
     const int gems = battle.data().GetGem();
     battle.game->runtime.loadScene(scenes::kBattleScene);
-    // The new scene's first frame delivers the result; its hero is stopped before it can earn anything.
     battle.game->frame();
+    // The new scene's hero is stopped before it can earn anything.
     battle.calm();
     battle.game->runFor(4.0);
-    EXPECT_EQ(battle.data().GetGem(), gems);
+    EXPECT_EQ(battle.data().GetGem(), gems + 20);
+    EXPECT_EQ(TopUI::current->GemText->text(), std::to_string(gems + 20));
     EXPECT_FALSE(battle.ads->Playing());
 }
 
