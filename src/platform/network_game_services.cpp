@@ -143,6 +143,11 @@ void NetworkGameServices::waitUntilIdle() {
     idle_.wait(lock, [&] { return jobs_.empty() && !busy_; });
 }
 
+bool NetworkGameServices::waitForPendingWork(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    return idle_.wait_for(lock, limit, [&] { return jobs_.empty() && !busy_; });
+}
+
 void NetworkGameServices::deliverOutbox(Worker& worker) {
     bool waiting = false;
     if (worker.token) {
@@ -340,9 +345,11 @@ void NetworkGameServices::commitSavedGame(const SavedGameMetadata& slot, const S
         const auto reply = worker.send("PUT", path, body);
         auto answer = parsed(reply);
         // A conflict is resolved on the server: the version played longer stays, and that is the slot now.
-        if (reply.status == 409 && answer.contains("slot"))
-            return post_([done, slot = metadataOf(answer["slot"])] { done(ServiceStatus::Success, slot); });
-        post_([done, status = statusOf(reply), slot = metadataOf(answer)] { done(status, slot); });
+        const bool kept = reply.status == 409 && answer.contains("slot");
+        const auto status = kept ? ServiceStatus::Success : statusOf(reply);
+        const auto slot = metadataOf(kept ? answer["slot"] : answer);
+        // The last save as the game ends has nobody left to tell.
+        if (done) post_([done, status, slot] { done(status, slot); });
     });
 }
 

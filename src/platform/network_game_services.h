@@ -70,6 +70,9 @@ class NetworkGameServices : public GameServices, public AccountLinking {
     void commitSavedGame(const SavedGameMetadata& slot, const SavedGameUpdate& update,
                          std::span<const std::uint8_t> bytes, Committed done) override;
 
+    // Waits for the requests asked for so far; reports are safe once in the outbox.
+    bool waitForPendingWork(std::chrono::milliseconds limit) override;
+
     void createLinkCode(CodeMade done) override;
     void redeemLinkCode(std::string_view code, Linked done) override;
 

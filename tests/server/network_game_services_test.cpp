@@ -194,3 +194,16 @@ TEST_F(NetworkGameServicesTest, ALinkCodeTakesTheAccountAndItsSaveToASecondDevic
     ASSERT_TRUE(frames_.runUntil([&] { return again.has_value(); }));
     EXPECT_FALSE(*again);
 }
+
+TEST_F(NetworkGameServicesTest, TheLastSaveReachesTheServerBeforeTheGameEnds) {
+    auto services = client(server().url());
+    ASSERT_TRUE(signIn(*services));
+    // No frame follows: the program is ending, and only the wait lets the commit go out.
+    services->commitSavedGame({"FileName", 0, 0, ""}, {9000, "last"}, std::vector<std::uint8_t>(1392, 3),
+                              nullptr);
+    EXPECT_TRUE(services->waitForPendingWork(std::chrono::seconds(5)));
+    services.reset();
+    auto connection = database();
+    pqxx::work work(connection);
+    EXPECT_EQ(work.exec1("SELECT count(*) FROM saved_games WHERE played_time_ms = 9000")[0].as<int>(), 1);
+}
