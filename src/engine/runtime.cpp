@@ -89,17 +89,19 @@ void Runtime::advanceBackgroundLoad() {
 void Runtime::postToNextFrame(std::function<void()> call) {
     std::lock_guard lock(postedMutex_);
     posted_.push_back(std::move(call));
+    anyPosted_.store(true, std::memory_order_release);
 }
 
 void Runtime::runPosted() {
+    if (!anyPosted_.load(std::memory_order_acquire)) {
+        return;
+    }
     std::vector<std::function<void()>> due;
     {
         std::lock_guard lock(postedMutex_);
-        if (posted_.empty()) {
-            return;
-        }
         due = std::move(posted_);
         posted_.clear();
+        anyPosted_.store(false, std::memory_order_relaxed);
     }
     for (auto& call : due) {
         call();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -104,6 +105,8 @@ class Runtime {
     // Services post from their worker threads; everything else here is the main thread's.
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
+    // Read without the lock at the start of every frame, which rarely has a call waiting.
+    std::atomic<bool> anyPosted_ = false;
     Ticks fixedAccumulator_ = 0;
     bool inFrame_ = false;
 };
