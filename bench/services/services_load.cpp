@@ -1,8 +1,10 @@
 // Simulated players against catball-server on loopback: a throwaway PostgreSQL,
 // one server, and client threads that sign players in, then report, read the
-// boards and save as fast as the server answers. Bounded in requests and in
-// time. Prints one JSON object per player count, for bench/run.
-//   services_load <players> <requests after sign-in> <client threads>
+// boards and save, as fast as the server answers or at a steady rate. Bounded
+// in requests and in time. Prints one JSON object, for bench/run.
+//   services_load <players> <requests after sign-in> <client threads> [requests per second]
+// At a steady rate each request has its due time, and its latency counts from
+// then: a server that falls behind shows it, rather than slowing the senders.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -55,13 +57,16 @@ Kind kindOf(long request) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: services_load <players> <requests after sign-in> <client threads>\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr,
+                     "usage: services_load <players> <requests after sign-in> <client threads> [requests per "
+                     "second]\n");
         return 2;
     }
     const long players = std::atol(argv[1]);
     const long requests = std::atol(argv[2]);
     const int threads = std::atoi(argv[3]);
+    const double rate = argc == 5 ? std::atof(argv[4]) : 0.0;
 
     ThrowawayPostgres postgres;
     ServerProcess server(postgres.url(), {"--threads", "8", "--limit-per-account", "1000000000",
@@ -72,8 +77,7 @@ int main(int argc, char** argv) {
     Tally total;
     const auto deadline = Clock::now() + kLongestRun;
 
-    const auto timed = [](Tally& tally, Kind kind, auto send) {
-        const auto start = Clock::now();
+    const auto timed = [](Tally& tally, Kind kind, auto send, Clock::time_point start = Clock::now()) {
         const int status = send();
         tally.latencyMs[kind].push_back(
             std::chrono::duration<double, std::milli>(Clock::now() - start).count());
@@ -101,29 +105,41 @@ int main(int argc, char** argv) {
                 return answer.status;
             });
     });
+    const auto requestsBegin = Clock::now();
     phase([&](ApiClient& client, Tally& tally) {
         for (long r; (r = nextRequest++) < requests && Clock::now() < deadline;) {
             const auto& token = tokens[static_cast<std::size_t>((r * 7919) % players)];
             const auto kind = kindOf(r);
-            timed(tally, kind, [&] {
-                if (kind == Report)
+            auto due = Clock::now();
+            if (rate > 0) {
+                due = requestsBegin + std::chrono::duration_cast<Clock::duration>(
+                                          std::chrono::duration<double>(static_cast<double>(r) / rate));
+                std::this_thread::sleep_until(due);
+            }
+            timed(
+                tally, kind,
+                [&] {
+                    if (kind == Report)
+                        return client
+                            .send("POST", "/v1/leaderboards/leaderboard_max_stage/scores",
+                                  nlohmann::json{{"score", r % 1000}, {"reportId", std::to_string(r)}}, token)
+                            .status;
+                    if (kind == BoardRead)
+                        return client.send("GET", "/v1/leaderboards/leaderboard_max_stage/top", "", token)
+                            .status;
+                    // Saved on top of whatever the slot holds: an answer of 409 is the longer play kept, not
+                    // a loss.
+                    auto slot = client.send("GET", "/v1/saved-games/FileName", "", token);
                     return client
-                        .send("POST", "/v1/leaderboards/leaderboard_max_stage/scores",
-                              nlohmann::json{{"score", r % 1000}, {"reportId", std::to_string(r)}}, token)
+                        .send("PUT", "/v1/saved-games/FileName",
+                              commitBody(slot.body.value("version", 0), r, 5), token)
                         .status;
-                if (kind == BoardRead)
-                    return client.send("GET", "/v1/leaderboards/leaderboard_max_stage/top", "", token).status;
-                // Saved on top of whatever the slot holds: an answer of 409 is the longer play kept, not a
-                // loss.
-                auto slot = client.send("GET", "/v1/saved-games/FileName", "", token);
-                return client
-                    .send("PUT", "/v1/saved-games/FileName", commitBody(slot.body.value("version", 0), r, 5),
-                          token)
-                    .status;
-            });
+                },
+                due);
         }
     });
     const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+    const double requestSeconds = std::chrono::duration<double>(Clock::now() - requestsBegin).count();
 
     long count = 0;
     nlohmann::json kinds = nlohmann::json::object();
@@ -141,6 +157,8 @@ int main(int argc, char** argv) {
                                 {"lost", total.lost},
                                 {"seconds", seconds},
                                 {"per_second", static_cast<double>(count) / seconds},
+                                {"asked_per_second", rate},
+                                {"requests_per_second", static_cast<double>(requests) / requestSeconds},
                                 {"p50_ms", percentile(all, 0.50)},
                                 {"p99_ms", percentile(all, 0.99)},
                                 {"kinds", kinds}};
