@@ -88,8 +88,19 @@ std::vector<std::string> LinkCodeLines(TextLanguage language, bool linking, plat
             text(ServiceText::LinkCodeUse)};
 }
 
-void ServiceScreen::ShowLinkCode(bool linking, platform::ServiceStatus status, const std::string& code) {
-    Show(LinkCodeLines(Language(), linking, status, code));
+std::vector<std::string> LinkEntryLines(TextLanguage language, const std::string& typed,
+                                        LinkOutcome outcome) {
+    constexpr std::size_t kCodeLength = 10;
+    std::string shown;
+    for (std::size_t i = 0; i < kCodeLength; ++i) {
+        if (i == kCodeLength / 2) shown += '-';
+        shown += i < typed.size() ? typed[i] : '_';
+    }
+    std::vector<std::string> lines{std::string(ServiceTextOf(language, ServiceText::LinkEnter)), shown};
+    if (outcome == LinkOutcome::Linked) lines.emplace_back(ServiceTextOf(language, ServiceText::LinkDone));
+    if (outcome == LinkOutcome::Refused)
+        lines.emplace_back(ServiceTextOf(language, ServiceText::LinkRefused));
+    return lines;
 }
 
 void ServiceScreen::ShowAchievements(platform::ServiceStatus status,

@@ -26,6 +26,12 @@ std::vector<std::string> LeaderboardLines(TextLanguage language,
 std::vector<std::string> LinkCodeLines(TextLanguage language, bool linking, platform::ServiceStatus status,
                                        const std::string& code);
 
+enum class LinkOutcome { None, Linked, Refused };
+
+// The lines under the code, where a code from the other device is typed on
+// the window's keys: "ABCDE-FG___" and what became of it.
+std::vector<std::string> LinkEntryLines(TextLanguage language, const std::string& typed, LinkOutcome outcome);
+
 // One in-game screen of the game services, the achievements or the
 // leaderboards: a window with a line per entry. It opens only with what the
 // service delivered; a failed request leaves it closed.
@@ -38,8 +44,8 @@ class ServiceScreen : public engine::Component {
                           const std::vector<platform::AchievementState>& states);
     void ShowLeaderboards(platform::ServiceStatus status,
                           const std::vector<platform::LeaderboardBest>& boards);
-    // Opens whatever the answer, so the player learns why there is no code.
-    void ShowLinkCode(bool linking, platform::ServiceStatus status, const std::string& code);
+    // Opens the window with these lines, whatever they say.
+    void ShowLines(const std::vector<std::string>& lines) { Show(lines); }
     void OnClose();
 
   private:

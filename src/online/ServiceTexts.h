@@ -24,6 +24,11 @@ enum class ServiceText {
     LinkCodeUse,
     LinkNeedsServer,
     LinkUnreachable,
+    LinkEnter,
+    LinkDelete,
+    LinkAccept,
+    LinkDone,
+    LinkRefused,
 };
 
 std::string_view ServiceTextOf(TextLanguage language, ServiceText text);

@@ -53,23 +53,47 @@ TEST(LinkCodeLines, ShowTheCodeOrWhyThereIsNone) {
          ServiceStatus::Success,
          "K7QMZ-R4TXA",
          {"Code for your other device", "K7QMZ-R4TXA", "Works once, for 10 minutes",
-          "There: catball --link-code CODE"}},
+          "Enter it under Link on the other device"}},
         {TextLanguage::Korean,
          true,
          ServiceStatus::Success,
          "K7QMZ-R4TXA",
-         {"다른 기기용 코드", "K7QMZ-R4TXA", "10분 동안 한 번 사용 가능",
-          "그 기기에서: catball --link-code 코드"}},
+         {"다른 기기용 코드", "K7QMZ-R4TXA", "10분 동안 한 번 사용 가능", "다른 기기의 연동에서 입력하세요"}},
         {TextLanguage::Japanese,
          true,
          ServiceStatus::Success,
          "K7QMZ-R4TXA",
          {"別の端末用のコード", "K7QMZ-R4TXA", "10分間、1回だけ使えます",
-          "その端末で: catball --link-code コード"}},
+          "別の端末の連携で入力してください"}},
         {TextLanguage::English, true, ServiceStatus::Failed, "", {"The server cannot be reached"}},
         {TextLanguage::Japanese, true, ServiceStatus::NotSignedIn, "", {"サーバーに接続できません"}},
         {TextLanguage::Korean, false, ServiceStatus::Failed, "", {"연동에는 서비스 서버가 필요합니다"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LinkCodeLines(c.language, c.linking, c.status, c.code), c.lines) << c.code;
+}
+
+TEST(LinkEntryLines, ShowWhatIsTypedAndWhatBecameOfIt) {
+    struct Case {
+        TextLanguage language;
+        std::string typed;
+        LinkOutcome outcome;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        {TextLanguage::English, "", LinkOutcome::None, {"Code from your other device:", "_____-_____"}},
+        {TextLanguage::English,
+         "ABCDEFG",
+         LinkOutcome::None,
+         {"Code from your other device:", "ABCDE-FG___"}},
+        {TextLanguage::Korean,
+         "ABCDEFGHJK",
+         LinkOutcome::Refused,
+         {"다른 기기의 코드:", "ABCDE-FGHJK", "알 수 없거나 이미 쓰였거나 만료된 코드입니다"}},
+        {TextLanguage::Japanese,
+         "",
+         LinkOutcome::Linked,
+         {"別の端末のコード:", "_____-_____", "連携しました。復元でセーブデータを取り込めます"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LinkEntryLines(c.language, c.typed, c.outcome), c.lines) << c.typed;
 }
