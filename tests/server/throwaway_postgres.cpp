@@ -36,9 +36,14 @@ ThrowawayPostgres::ThrowawayPostgres() : bin_(postgresBin()) {
 }
 
 ThrowawayPostgres::~ThrowawayPostgres() {
-    std::system(
-        (bin_.string() + "/pg_ctl -D " + (folder_ / "data").string() + " -m immediate stop >/dev/null 2>&1")
-            .c_str());
+    try {
+        // Through run(), as the postgres user when root: pg_ctl refuses root, and a
+        // server left running would outlive its folder by a minute.
+        run(bin_.string() + "/pg_ctl -w -D " + (folder_ / "data").string() +
+            " -m immediate stop >/dev/null 2>&1");
+    } catch (const std::exception&) {
+        // Stopped already.
+    }
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
 }
