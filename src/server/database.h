@@ -30,6 +30,10 @@ class Database {
         return work.exec_prepared(statement.name, std::forward<Args>(args)...);
     }
 
+    // Whether the connection was open and is no more: a query it broke off may
+    // surface as any SQL error.
+    bool lost() const { return connection_ && !connection_->is_open(); }
+
     // After a lost connection: the next request connects afresh. True when
     // there was a connection to lose, so an outage is logged once, not per request.
     bool forget();

@@ -120,9 +120,10 @@ ApiResponse ServicesApi::handle(const ApiRequest& request, Database& database) {
         spdlog::error("commit in doubt: {}", error.what());
         return unavailable();
     } catch (const pqxx::sql_error& error) {
-        // The database going down or starting up (SQLSTATE class 57 and 08) is an outage, not a fault.
+        // The database going down or starting up (SQLSTATE class 57 and 08, or a
+        // connection that broke off mid-query) is an outage, not a fault.
         const auto state = error.sqlstate();
-        if (!state.starts_with("57") && !state.starts_with("08")) {
+        if (!state.starts_with("57") && !state.starts_with("08") && !database.lost()) {
             spdlog::error("{} failed: {} ({})", request.method, error.what(), state);
             return errorResponse(500, "internal", "the server failed; nothing was stored");
         }
