@@ -54,6 +54,15 @@ void RefusePlayOptionsWithBalance(CLI::App& cli, const Options& options) {
     }
 }
 
+CLI::Validator servicesUrl() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            const bool web = text.starts_with("http://") || text.starts_with("https://");
+            return web && text.size() > 8 ? std::string() : "must be an http:// or https:// URL";
+        },
+        "URL");
+}
+
 }  // namespace
 
 std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
@@ -87,6 +96,15 @@ std::optional<int> parseCommandLine(int argc, char** argv, Options& options) {
            "Folder of the local game-services account and its saved game (default: $CATBALL_CLOUD_DIR, "
            "else $XDG_DATA_HOME/catball-cloud, else ~/.local/share/catball-cloud)")
         ->check(notEmpty("folder"))
+        ->expected(1);
+    cli.add_option("--services", options.servicesUrl,
+                   "URL of a catball-server to keep the game services on instead of the local account "
+                   "(default: $CATBALL_SERVICES_URL)")
+        ->envname("CATBALL_SERVICES_URL")
+        ->check(servicesUrl())
+        ->expected(1);
+    cli.add_option("--link-code", options.linkCode,
+                   "Sign in to the account of another device with the link code it shows (needs --services)")
         ->expected(1);
     cli.add_flag("--signed-out", options.signedOut,
                  "Decline the automatic sign-in to the game services; a screen button can still sign in");

@@ -69,6 +69,19 @@ int main(int argc, char** argv) {
         engine::log().info("This game's seed is {}; --seed {} plays it again", seed, seed);
     }
     app::PlayingGame game(options, *stores, seed, rules);
+    if (options.linkCode) {
+        if (game.online.linking == nullptr) {
+            std::fprintf(stderr,
+                         "catball: --link-code needs the game services of a server (--services URL)\n");
+            return 1;
+        }
+        // Queued before the scene's own sign-in, which then finds the linked account.
+        game.online.linking->redeemLinkCode(*options.linkCode, [](bool linked) {
+            std::fprintf(stderr,
+                         linked ? "catball: signed in to the linked account\n"
+                                : "catball: the link code was not accepted (unknown, used or expired)\n");
+        });
+    }
 
     const app::WindowRunSetup setup{app::findResourceFolder(argc > 0 ? argv[0] : nullptr)};
     try {

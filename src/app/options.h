@@ -29,6 +29,10 @@ struct Options {
     std::optional<std::string> dataDir;
     std::optional<std::string> language;
     std::optional<std::string> cloudDir;
+    // A catball-server to keep the game services on instead of the local account.
+    std::optional<std::string> servicesUrl;
+    // A link code shown by another device: this one signs in to that account.
+    std::optional<std::string> linkCode;
     // Declines the automatic sign-in of this start-up.
     bool signedOut = false;
     // The saved-game file of profile export and import.

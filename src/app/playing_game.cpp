@@ -2,6 +2,7 @@
 
 #include "app/program_stores.h"
 #include "autoplay/AutoPlayer.h"
+#include "platform/account_linking.h"
 #include "platform/preference_database.h"
 
 namespace app {
@@ -30,6 +31,8 @@ PlayingGame::PlayingGame(const Options& options, platform::PreferenceDatabase& s
       online{gameServices.get()},
       ads(runtime, AdSettings(options)),
       services{stores.secure(), stores.engine(), &record} {
+    // The server's account can be moved to another device; the local one cannot.
+    online.linking = dynamic_cast<platform::AccountLinking*>(gameServices.get());
     services.online = &online;
     services.showFrameRate = options.showFps;
     services.rules = rules;

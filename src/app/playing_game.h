@@ -30,7 +30,7 @@ struct PlayingGame {
     engine::Runtime runtime;
     BattleRecord record;
     AutoplayTally tally;
-    std::unique_ptr<platform::LocalGameServices> gameServices;
+    std::unique_ptr<platform::GameServices> gameServices;
     OnlineSession online;
     platform::LocalAdvertising ads;
     scenes::Services services;

@@ -6,7 +6,11 @@
 #include "platform/cloud_folder.h"
 #include "platform/data_folder.h"
 #include "platform/file_log.h"
+#include "platform/key_file.h"
 #include "platform/local_game_services.h"
+#ifndef __EMSCRIPTEN__
+#include "platform/network_game_services.h"
+#endif
 #include "platform/preference_database.h"
 #include "platform/store_error.h"
 
@@ -19,12 +23,21 @@ std::unique_ptr<platform::PreferenceDatabase> openStores(const Options& options)
     return database;
 }
 
-std::unique_ptr<platform::LocalGameServices> openGameServices(const Options& options,
-                                                              engine::Runtime& runtime) {
+std::unique_ptr<platform::GameServices> openGameServices(const Options& options, engine::Runtime& runtime) {
+    auto post = [&runtime](std::function<void()> call) { runtime.postToNextFrame(std::move(call)); };
     try {
+#ifndef __EMSCRIPTEN__
+        if (options.servicesUrl) {
+            const auto folder = platform::resolveDataFolder(options.dataDir);
+            return std::make_unique<platform::NetworkGameServices>(
+                platform::NetworkGameServices::Options{.url = *options.servicesUrl,
+                                                       .dataFolder = folder,
+                                                       .declineAutomaticSignIn = options.signedOut},
+                platform::readKeyFile(platform::keyFilePath(folder)), post);
+        }
+#endif
         return std::make_unique<platform::LocalGameServices>(
-            platform::resolveCloudFolder(options.cloudDir),
-            [&runtime](std::function<void()> call) { runtime.postToNextFrame(std::move(call)); },
+            platform::resolveCloudFolder(options.cloudDir), post,
             platform::LocalGameServices::Options{.declineAutomaticSignIn = options.signedOut});
     } catch (const platform::StoreError& error) {
         std::fprintf(stderr, "catball: playing without the game services: %s\n", error.what());

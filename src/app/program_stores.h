@@ -9,7 +9,7 @@ class Runtime;
 }
 namespace platform {
 class PreferenceDatabase;
-class LocalGameServices;
+class GameServices;
 }  // namespace platform
 
 namespace app {
@@ -17,9 +17,8 @@ namespace app {
 // The data folder's stores, opened and locked, with the game's log in the folder. Throws StoreError.
 std::unique_ptr<platform::PreferenceDatabase> openStores(const Options& options);
 
-// The local game services; the game plays on without them (said on stderr, null) when their
-// folder cannot be used.
-std::unique_ptr<platform::LocalGameServices> openGameServices(const Options& options,
-                                                              engine::Runtime& runtime);
+// The game services: a catball-server's with --services, else the local account. The game plays
+// on without them (said on stderr, null) when their folder cannot be used.
+std::unique_ptr<platform::GameServices> openGameServices(const Options& options, engine::Runtime& runtime);
 
 }  // namespace app

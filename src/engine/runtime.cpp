@@ -92,14 +92,23 @@ void Runtime::advanceBackgroundLoad() {
     finished->done_ = true;
 }
 
-void Runtime::postToNextFrame(std::function<void()> call) { posted_.push_back(std::move(call)); }
+void Runtime::postToNextFrame(std::function<void()> call) {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(call));
+    anyPosted_.store(true, std::memory_order_release);
+}
 
 void Runtime::runPosted() {
-    if (posted_.empty()) {
+    if (!anyPosted_.load(std::memory_order_acquire)) {
         return;
     }
-    auto due = std::move(posted_);
-    posted_.clear();
+    std::vector<std::function<void()>> due;
+    {
+        std::lock_guard lock(postedMutex_);
+        due = std::move(posted_);
+        posted_.clear();
+        anyPosted_.store(false, std::memory_order_relaxed);
+    }
     for (auto& call : due) {
         call();
     }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,7 +75,7 @@ class Runtime {
     // service outside the scenes hands a completion to the main thread without
     // calling back into the caller that is still running. A call posted from a
     // posted call waits for the frame after. A call that must not outlive a
-    // component holds it by handle and checks it.
+    // component holds it by handle and checks it. Safe from any thread.
     void postToNextFrame(std::function<void()> call);
     void stepSeconds(double seconds) { step(secondsToTicks(seconds)); }
     // Runs frames of a fixed duration until `seconds` of real time have passed.
@@ -100,7 +102,11 @@ class Runtime {
     std::string pendingScene_;
     bool scenePending_ = false;
     std::shared_ptr<SceneLoad> backgroundLoad_;
+    // Services post from their worker threads; everything else here is the main thread's.
+    std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
+    // Read without the lock at the start of every frame, which rarely has a call waiting.
+    std::atomic<bool> anyPosted_ = false;
     Ticks fixedAccumulator_ = 0;
     bool inFrame_ = false;
     bool building_ = false;

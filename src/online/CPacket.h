@@ -6,12 +6,14 @@
 #include <optional>
 #include <span>
 
+#include "platform/saved_game_size.h"
+
 // A fixed buffer of exactly one saved-game blob with one cursor for writing and
 // reading little-endian integers. A push or pop that would run past either end
 // does nothing and says so; the buffer never grows.
 class CPacket {
   public:
-    static constexpr std::size_t kSize = 1392;
+    static constexpr std::size_t kSize = platform::kSavedGameBytes;
     using Buffer = std::array<std::uint8_t, kSize>;
 
     const Buffer& buffer() const { return buffer_; }

@@ -31,6 +31,18 @@ std::string ProgressText(TextLanguage language, const platform::AchievementState
     return std::to_string(static_cast<long long>(std::floor(state->percent))) + "%";
 }
 
+// Only a service of many players ranks: "Your rank 412  ·  Top 990 / 870 / 500".
+std::string StandingLine(TextLanguage language, const platform::LeaderboardBest& best) {
+    constexpr std::size_t kTopShown = 3;
+    std::string line =
+        "  " + std::string(ServiceTextOf(language, ServiceText::YourRank)) + " " + std::to_string(*best.rank);
+    if (best.topScores.empty()) return line;
+    line += "  ·  " + std::string(ServiceTextOf(language, ServiceText::Top)) + " ";
+    for (std::size_t i = 0; i < std::min(kTopShown, best.topScores.size()); ++i)
+        line += (i == 0 ? "" : " / ") + std::to_string(best.topScores[i]);
+    return line;
+}
+
 }  // namespace
 
 std::vector<std::string> AchievementLines(TextLanguage language, const std::string& stageWord,
@@ -61,7 +73,33 @@ std::vector<std::string> LeaderboardLines(TextLanguage language,
             line += "  " + std::to_string(*best->score) + "  (" + best->postedAt + ")";
         }
         lines.push_back(std::move(line));
+        if (best != nullptr && best->rank) lines.push_back(StandingLine(language, *best));
     }
+    return lines;
+}
+
+std::vector<std::string> LinkCodeLines(TextLanguage language, bool linking, platform::ServiceStatus status,
+                                       const std::string& code) {
+    const auto text = [language](ServiceText which) { return std::string(ServiceTextOf(language, which)); };
+    if (!linking) return {text(ServiceText::LinkNeedsServer)};
+    if (status != platform::ServiceStatus::Success || code.empty())
+        return {text(ServiceText::LinkUnreachable)};
+    return {text(ServiceText::LinkCodeHeading), code, text(ServiceText::LinkCodeValid),
+            text(ServiceText::LinkCodeUse)};
+}
+
+std::vector<std::string> LinkEntryLines(TextLanguage language, const std::string& typed,
+                                        LinkOutcome outcome) {
+    constexpr std::size_t kCodeLength = 10;
+    std::string shown;
+    for (std::size_t i = 0; i < kCodeLength; ++i) {
+        if (i == kCodeLength / 2) shown += '-';
+        shown += i < typed.size() ? typed[i] : '_';
+    }
+    std::vector<std::string> lines{std::string(ServiceTextOf(language, ServiceText::LinkEnter)), shown};
+    if (outcome == LinkOutcome::Linked) lines.emplace_back(ServiceTextOf(language, ServiceText::LinkDone));
+    if (outcome == LinkOutcome::Refused)
+        lines.emplace_back(ServiceTextOf(language, ServiceText::LinkRefused));
     return lines;
 }
 

@@ -21,6 +21,17 @@ std::vector<std::string> AchievementLines(TextLanguage language, const std::stri
 std::vector<std::string> LeaderboardLines(TextLanguage language,
                                           const std::vector<platform::LeaderboardBest>& boards);
 
+// The lines of the link-code screen: the code with how to use it, or why there is none.
+// `linking` is false on a local account, which links nothing.
+std::vector<std::string> LinkCodeLines(TextLanguage language, bool linking, platform::ServiceStatus status,
+                                       const std::string& code);
+
+enum class LinkOutcome { None, Linked, Refused };
+
+// The lines under the code, where a code from the other device is typed on
+// the window's keys: "ABCDE-FG___" and what became of it.
+std::vector<std::string> LinkEntryLines(TextLanguage language, const std::string& typed, LinkOutcome outcome);
+
 // One in-game screen of the game services, the achievements or the
 // leaderboards: a window with a line per entry. It opens only with what the
 // service delivered; a failed request leaves it closed.
@@ -33,6 +44,8 @@ class ServiceScreen : public engine::Component {
                           const std::vector<platform::AchievementState>& states);
     void ShowLeaderboards(platform::ServiceStatus status,
                           const std::vector<platform::LeaderboardBest>& boards);
+    // Opens the window with these lines, whatever they say.
+    void ShowLines(const std::vector<std::string>& lines) { Show(lines); }
     void OnClose();
 
   private:

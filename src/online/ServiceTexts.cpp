@@ -28,6 +28,36 @@ ServiceTextRow RowOf(ServiceText text) {
             return {"Restore", "복원", "復元"};
         case ServiceText::Close:
             return {"Close", "닫기", "閉じる"};
+        case ServiceText::YourRank:
+            return {"Your rank", "내 순위", "あなたの順位"};
+        case ServiceText::Top:
+            return {"Top", "상위", "上位"};
+        case ServiceText::Link:
+            return {"Link", "연동", "連携"};
+        case ServiceText::LinkCodeHeading:
+            return {"Code for your other device", "다른 기기용 코드", "別の端末用のコード"};
+        case ServiceText::LinkCodeValid:
+            return {"Works once, for 10 minutes", "10분 동안 한 번 사용 가능", "10分間、1回だけ使えます"};
+        case ServiceText::LinkCodeUse:
+            return {"Enter it under Link on the other device", "다른 기기의 연동에서 입력하세요",
+                    "別の端末の連携で入力してください"};
+        case ServiceText::LinkEnter:
+            return {"Code from your other device:", "다른 기기의 코드:", "別の端末のコード:"};
+        case ServiceText::LinkDelete:
+            return {"Delete", "지우기", "消す"};
+        case ServiceText::LinkAccept:
+            return {"Link", "연동", "連携"};
+        case ServiceText::LinkDone:
+            return {"Linked. Restore brings its saved game", "연동 완료. 복원으로 저장된 게임을 가져옵니다",
+                    "連携しました。復元でセーブデータを取り込めます"};
+        case ServiceText::LinkRefused:
+            return {"That code is unknown, used or expired", "알 수 없거나 이미 쓰였거나 만료된 코드입니다",
+                    "不明か使用済みか期限切れのコードです"};
+        case ServiceText::LinkNeedsServer:
+            return {"Linking needs a services server", "연동에는 서비스 서버가 필요합니다",
+                    "連携にはサービスのサーバーが必要です"};
+        case ServiceText::LinkUnreachable:
+            return {"The server cannot be reached", "서버에 연결할 수 없습니다", "サーバーに接続できません"};
     }
     return {};
 }

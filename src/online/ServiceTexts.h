@@ -16,6 +16,19 @@ enum class ServiceText {
     NoScore,
     Restore,
     Close,
+    YourRank,
+    Top,
+    Link,
+    LinkCodeHeading,
+    LinkCodeValid,
+    LinkCodeUse,
+    LinkNeedsServer,
+    LinkUnreachable,
+    LinkEnter,
+    LinkDelete,
+    LinkAccept,
+    LinkDone,
+    LinkRefused,
 };
 
 std::string_view ServiceTextOf(TextLanguage language, ServiceText text);

@@ -189,8 +189,11 @@ std::vector<LeaderboardBest> CloudDatabase::leaderboards() {
     SqliteStatement select(connection_, "SELECT id, score, posted_at FROM leaderboards ORDER BY id");
     StatementScope scope(select);
     while (select.step()) {
-        boards.push_back(
-            {std::string(select.columnText(0)), select.columnInt64(1), std::string(select.columnText(2))});
+        boards.push_back({std::string(select.columnText(0)),
+                          select.columnInt64(1),
+                          std::string(select.columnText(2)),
+                          std::nullopt,
+                          {}});
     }
     return boards;
 }

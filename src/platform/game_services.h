@@ -51,6 +51,10 @@ struct LeaderboardBest {
     std::optional<std::int64_t> score;
     // When the best score was posted, as UTC text; empty without a score.
     std::string postedAt;
+    // Where a service of many players ranks the best score, and the best
+    // scores at the top of the board, first first; empty on a local account.
+    std::optional<std::int64_t> rank;
+    std::vector<std::int64_t> topScores;
 };
 
 class GameServices {

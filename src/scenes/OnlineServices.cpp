@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget_factory.h"
+#include "online/AccountLink.h"
 #include "online/GooglePlayAPI.h"
 #include "online/ServiceScreen.h"
 #include "online/ServiceTexts.h"
@@ -59,7 +60,7 @@ ui::Button& PlainButton(engine::Scene& scene, engine::Transform& parent, const W
 }
 
 ServiceScreen& ServiceWindow(engine::Scene& scene, engine::GameObject& canvas, const std::string& name,
-                             int titleRow) {
+                             int titleRow, engine::Transform** panelOut = nullptr) {
     // A canvas of its own, so it covers whatever the scene builds after it; the
     // backdrop keeps taps from reaching the screen beneath.
     auto& window = ui::makeWidget(scene, canvas.transform(), WidgetDef::stretched(name));
@@ -69,6 +70,7 @@ ServiceScreen& ServiceWindow(engine::Scene& scene, engine::GameObject& canvas, c
                                 nullptr, palette::kWindow);
     frames::Dress(panel, frames::kWindow);
     auto& root = panel.transform();
+    if (panelOut != nullptr) *panelOut = &root;
     MakeLabel(scene, root, Box("Title", {20.0f, 890.0f}, {460.0f, 56.0f}), titleRow, 36);
 
     auto& screen = window.addComponent<ServiceScreen>();
@@ -84,6 +86,29 @@ ServiceScreen& ServiceWindow(engine::Scene& scene, engine::GameObject& canvas, c
     close.onClick.add(screen, [&screen] { screen.OnClose(); });
     window.hide();
     return screen;
+}
+
+// The keys a code from the other device is typed on, under the window's first lines.
+void BuildLinkKeys(engine::Scene& scene, engine::Transform& panel, AccountLink& link) {
+    constexpr int kColumns = 8;
+    constexpr float kKey = 68.0f;
+    constexpr float kKeyStep = 74.0f;
+    constexpr float kKeysTop = 330.0f;
+    const std::string_view keys = AccountLink::kKeys;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const float x = 25.0f + kKeyStep * static_cast<float>(i % kColumns);
+        const float y = kKeysTop - kKeyStep * static_cast<float>(i / kColumns);
+        const char key = keys[i];
+        auto& button = PlainButton(scene, panel, Box(std::string("LinkKey") + key, {x, y}, {kKey, kKey}),
+                                   std::string(1, key), 28, kButtonColour);
+        button.onClick.add(link, [&link, key] { link.OnKey(key); });
+    }
+    auto& erase = PlainButton(scene, panel, Box("LinkDelete", {25.0f, 20.0f}, {280.0f, 64.0f}),
+                              ServiceCaption(scene, ServiceText::LinkDelete), 24, kCloseColour);
+    erase.onClick.add(link, [&link] { link.OnDelete(); });
+    auto& accept = PlainButton(scene, panel, Box("LinkAccept", {335.0f, 20.0f}, {280.0f, 64.0f}),
+                               ServiceCaption(scene, ServiceText::LinkAccept), 24, kButtonColour);
+    accept.onClick.add(link, [&link] { link.OnLink(); });
 }
 
 WidgetDef RowButton(std::string name, int place) {
@@ -134,11 +159,22 @@ OnlineScreens BuildOnlineScreens(engine::Scene& scene, engine::GameObject& canva
 
     auto& board = ServiceWindow(scene, canvas, "LeaderboardWindow", kRankingText);
     auto& list = ServiceWindow(scene, canvas, "AchievementWindow", kAchievementsText);
+    // Left of the settings' title, where the row of service buttons has no room.
+    engine::Transform* linkPanel = nullptr;
+    auto& linkWindow = ServiceWindow(scene, canvas, "LinkWindow", rows::kSetting, &linkPanel);
+    auto& link = PlainButton(scene, root, WidgetDef::centred("LinkButton", {90.0f, 60.0f}, {-245.0f, 262.0f}),
+                             ServiceCaption(scene, ServiceText::Link), 22, kButtonColour);
+    auto& linker = link.gameObject().addComponent<AccountLink>();
+    linker.Session = api.Session;
+    linker.Screen = HandleTo(linkWindow);
+    BuildLinkKeys(scene, *linkPanel, linker);
+    link.onClick.add(linker, [&linker] { linker.OnShowCode(); });
+    built.linkButton = HandleTo(link);
     api.LeaderboardScreen = HandleTo(board);
     api.AchievementScreen = HandleTo(list);
     built.leaderboards = HandleTo(board);
     built.achievements = HandleTo(list);
-    built.windows = {board.Window, list.Window};
+    built.windows = {board.Window, list.Window, linkWindow.Window};
     return built;
 }
 

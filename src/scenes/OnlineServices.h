@@ -36,6 +36,8 @@ struct OnlineScreens {
     engine::Handle<engine::ui::Button> restoreButton;
     // What became of the last press of the three, in the player's language.
     engine::Handle<engine::ui::Text> notice;
+    // Shows a link code for a second device.
+    engine::Handle<engine::ui::Button> linkButton;
 };
 
 // The online-services component over the scene's stores and the session that

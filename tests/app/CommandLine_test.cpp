@@ -53,6 +53,15 @@ TEST(CommandLine, TheFrameRateReadoutIsOffUnlessAskedFor) {
     EXPECT_TRUE(options.showFps);
 }
 
+TEST(CommandLine, ServicesPicksTheServerOrKeepsTheLocalAccount) {
+    app::Options local;
+    EXPECT_EQ(Parse({"--headless"}, local), std::nullopt);
+    EXPECT_FALSE(local.servicesUrl);
+    app::Options networked;
+    EXPECT_EQ(Parse({"--headless", "--services", "http://127.0.0.1:8080"}, networked), std::nullopt);
+    EXPECT_EQ(networked.servicesUrl, "http://127.0.0.1:8080");
+}
+
 struct Refusal {
     std::vector<std::string> words;
     const char* named;
@@ -81,6 +90,8 @@ TEST(CommandLine, RefusesWhatItCannotMeanInOneShortLine) {
         {{"--fps", "60.5"}, "--fps"},
         {{"--data-dir", ""}, "--data-dir"},
         {{"--data-dir=", "--headless"}, "--data-dir"},
+        {{"--services", "ftp://example.org"}, "--services"},
+        {{"--services", "127.0.0.1:8080"}, "--services"},
         {{"profile"}, "subcommand"},
         {{"profile", "mend"}, "subcommand"},
         {{"--screenshot", ""}, "--screenshot: must name a file"},

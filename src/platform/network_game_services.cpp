@@ -1,0 +1,356 @@
+#include "platform/network_game_services.h"
+
+#include <sodium.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log.h"
+#include "platform/report_outbox.h"
+#include "platform/services_http.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kOutboxBatch = 50;
+
+// The server's own rule for names in a path, checked here too so that no name
+// ever changes the path it is put into.
+bool isPathName(std::string_view name) {
+    if (name.empty() || name.size() > 64) return false;
+    for (char c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+              c == '-' || c == '.'))
+            return false;
+    return true;
+}
+
+nlohmann::json parsed(const HttpReply& reply) {
+    auto body = nlohmann::json::parse(reply.body, nullptr, false);
+    return body.is_object() ? body : nlohmann::json::object();
+}
+
+ServiceStatus statusOf(const HttpReply& reply) {
+    if (reply.status == 401) return ServiceStatus::NotSignedIn;
+    return reply.status >= 200 && reply.status < 300 ? ServiceStatus::Success : ServiceStatus::Failed;
+}
+
+SavedGameMetadata metadataOf(const nlohmann::json& slot) {
+    return {slot.value("name", ""), slot.value("version", std::int64_t{0}),
+            slot.value("playedTimeMs", std::int64_t{0}), slot.value("description", "")};
+}
+
+std::string base64Of(std::span<const std::uint8_t> bytes) {
+    std::string text(sodium_base64_ENCODED_LEN(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+    sodium_bin2base64(text.data(), text.size(), bytes.data(), bytes.size(), sodium_base64_VARIANT_ORIGINAL);
+    text.resize(text.find('\0'));
+    return text;
+}
+
+std::optional<std::vector<std::uint8_t>> bytesOf(const std::string& base64) {
+    std::vector<std::uint8_t> bytes(base64.size());
+    std::size_t size = 0;
+    if (sodium_base642bin(bytes.data(), bytes.size(), base64.data(), base64.size(), nullptr, &size, nullptr,
+                          sodium_base64_VARIANT_ORIGINAL) != 0)
+        return std::nullopt;
+    bytes.resize(size);
+    return bytes;
+}
+
+std::vector<LeaderboardEntry> entriesOf(const nlohmann::json& list) {
+    std::vector<LeaderboardEntry> entries;
+    if (!list.is_array()) return entries;
+    for (const auto& entry : list)
+        entries.push_back({entry.value("rank", std::int64_t{0}), entry.value("account", ""),
+                           entry.value("score", std::int64_t{0})});
+    return entries;
+}
+
+// A delivery the server may take later: it was not reached, failed or asked to wait.
+bool worthRetrying(int status) { return status == 0 || status == 429 || status >= 500; }
+
+}  // namespace
+
+struct NetworkGameServices::Worker {
+    Worker(const std::string& url, const std::filesystem::path& folder, SecretKey key)
+        : http(url), outbox(folder, std::move(key)), token(outbox.token()) {}
+
+    ServicesHttp http;
+    ReportOutbox outbox;
+    std::optional<std::string> token;
+
+    HttpReply send(std::string_view method, const std::string& path, const std::string& body = {}) {
+        return http.send(method, path, body, token.value_or(""));
+    }
+};
+
+NetworkGameServices::NetworkGameServices(Options options, SecretKey key, Post post)
+    : options_(std::move(options)),
+      post_(std::move(post)),
+      worker_(std::make_unique<Worker>(options_.url, options_.dataFolder, std::move(key))) {
+    thread_ = std::thread([this] { run(); });
+}
+
+NetworkGameServices::~NetworkGameServices() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+}
+
+void NetworkGameServices::enqueue(Job job) {
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+    }
+    wake_.notify_all();
+}
+
+void NetworkGameServices::run() {
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        if (jobs_.empty()) {
+            idle_.notify_all();
+            if (outboxWaiting_)
+                wake_.wait_for(lock, options_.retryDelay);
+            else
+                wake_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
+            if (stopping_) break;
+        }
+        std::optional<Job> job;
+        if (!jobs_.empty()) {
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        busy_ = true;
+        lock.unlock();
+        try {
+            if (job) (*job)(*worker_);
+            deliverOutbox(*worker_);
+        } catch (const std::exception& error) {
+            // A full disk or a damaged outbox: the request fails, the game plays on.
+            engine::log().warn("game services: {}", error.what());
+        }
+        lock.lock();
+        busy_ = false;
+    }
+}
+
+void NetworkGameServices::waitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [&] { return jobs_.empty() && !busy_; });
+}
+
+bool NetworkGameServices::waitForPendingWork(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    return idle_.wait_for(lock, limit, [&] { return jobs_.empty() && !busy_; });
+}
+
+void NetworkGameServices::deliverOutbox(Worker& worker) {
+    bool waiting = false;
+    if (worker.token) {
+        for (const auto& report : worker.outbox.oldest(kOutboxBatch)) {
+            const auto reply = worker.send("POST", report.path, report.body);
+            if (worthRetrying(reply.status)) {
+                waiting = true;
+                break;
+            }
+            if (reply.status == 401) {
+                // The account is gone or the token was refused: the reports wait for a new sign-in.
+                worker.token.reset();
+                worker.outbox.forgetToken();
+                post_([shared = shared_] { shared->signedIn = false; });
+                break;
+            }
+            if (reply.status >= 400)
+                engine::log().warn("game services refused a report to {}: {}", report.path, reply.body);
+            worker.outbox.remove(report.sequence);
+        }
+        waiting = waiting || (worker.token && !worker.outbox.oldest(1).empty());
+    }
+    std::lock_guard lock(mutex_);
+    outboxWaiting_ = waiting;
+}
+
+void NetworkGameServices::initialise(const GameServicesConfig&) {}
+
+void NetworkGameServices::finishSignIn(bool signedIn, SignedIn done) {
+    post_([shared = shared_, signedIn, done = std::move(done)] {
+        shared->signedIn = signedIn;
+        if (done) done(signedIn);
+    });
+}
+
+void NetworkGameServices::signIn(SignInKind kind, SignedIn done) {
+    if (kind == SignInKind::Automatic && options_.declineAutomaticSignIn) {
+        post_([done = std::move(done)] {
+            if (done) done(false);
+        });
+        return;
+    }
+    enqueue([this, done = std::move(done)](Worker& worker) mutable {
+        if (worker.token) {
+            const auto reply = worker.send("GET", "/v1/session");
+            // Unreachable: the account is known, so play on signed in; reports wait in the outbox.
+            if (reply.status != 401) return finishSignIn(true, std::move(done));
+            worker.token.reset();
+            worker.outbox.forgetToken();
+        }
+        const auto reply = worker.send("POST", "/v1/accounts", "{}");
+        const auto token = parsed(reply).value("token", "");
+        if (reply.status != 201 || token.empty()) return finishSignIn(false, std::move(done));
+        worker.outbox.storeToken(token);
+        worker.token = token;
+        finishSignIn(true, std::move(done));
+    });
+}
+
+void NetworkGameServices::reportProgress(std::string_view achievement, double percent) {
+    if (!isSignedIn() || !isPathName(achievement)) return;
+    const std::string path = "/v1/achievements/" + std::string(achievement);
+    const std::string body = nlohmann::json{{"percent", percent}}.dump();
+    enqueue([path, body](Worker& worker) { worker.outbox.append(path, body); });
+}
+
+void NetworkGameServices::reportScore(std::string_view leaderboard, std::int64_t score, Posted done) {
+    if (!isSignedIn() || !isPathName(leaderboard)) {
+        post_([done = std::move(done)] {
+            if (done) done(false);
+        });
+        return;
+    }
+    const std::string path = "/v1/leaderboards/" + std::string(leaderboard) + "/scores";
+    const std::string body = nlohmann::json{{"score", score}}.dump();
+    // Posted once it waits safely in the outbox: delivery may come much later.
+    enqueue([this, path, body, done = std::move(done)](Worker& worker) {
+        worker.outbox.append(path, body);
+        post_([done] {
+            if (done) done(true);
+        });
+    });
+}
+
+void NetworkGameServices::loadAchievements(AchievementsLoaded done) {
+    enqueue([this, done = std::move(done)](Worker& worker) {
+        const auto reply = worker.send("GET", "/v1/achievements");
+        std::vector<AchievementState> states;
+        for (const auto& entry : parsed(reply).value("achievements", nlohmann::json::array()))
+            states.push_back({entry.value("id", ""), entry.value("revealed", false),
+                              entry.value("unlocked", false), entry.value("percent", 0.0)});
+        post_([done, status = statusOf(reply), states = std::move(states)] { done(status, states); });
+    });
+}
+
+void NetworkGameServices::loadLeaderboards(LeaderboardsLoaded done) {
+    enqueue([this, done = std::move(done)](Worker& worker) {
+        const auto reply = worker.send("GET", "/v1/leaderboards");
+        std::vector<LeaderboardBest> bests;
+        for (const auto& entry : parsed(reply).value("leaderboards", nlohmann::json::array())) {
+            LeaderboardBest best{entry.value("id", ""),
+                                 entry.value("score", std::int64_t{0}),
+                                 entry.value("postedAt", ""),
+                                 std::nullopt,
+                                 {}};
+            // Every board the player is on, with its place and the top of it; a board that
+            // cannot be read now shows the player's own best alone.
+            if (isPathName(best.id)) {
+                const auto standing = standingOn(worker, best.id);
+                if (standing.rank > 0) best.rank = standing.rank;
+                for (const auto& place : standing.top) best.topScores.push_back(place.score);
+            }
+            bests.push_back(std::move(best));
+        }
+        post_([done, status = statusOf(reply), bests = std::move(bests)] { done(status, bests); });
+    });
+}
+
+LeaderboardStanding NetworkGameServices::standingOn(Worker& worker, const std::string& board) {
+    const auto top = worker.send("GET", "/v1/leaderboards/" + board + "/top");
+    const auto mine = worker.send("GET", "/v1/leaderboards/" + board + "/around-me");
+    LeaderboardStanding standing{board, entriesOf(parsed(top).value("entries", nlohmann::json())), 0,
+                                 entriesOf(parsed(mine).value("entries", nlohmann::json()))};
+    const auto rank = parsed(mine).value("rank", nlohmann::json());
+    if (rank.is_number_integer()) standing.rank = rank.get<std::int64_t>();
+    return standing;
+}
+
+void NetworkGameServices::createLinkCode(CodeMade done) {
+    enqueue([this, done = std::move(done)](Worker& worker) {
+        const auto reply = worker.send("POST", "/v1/link-codes", "{}");
+        post_(
+            [done, status = statusOf(reply), code = parsed(reply).value("code", "")] { done(status, code); });
+    });
+}
+
+void NetworkGameServices::redeemLinkCode(std::string_view code, Linked done) {
+    const std::string body = nlohmann::json{{"code", std::string(code)}}.dump();
+    enqueue([this, body, done = std::move(done)](Worker& worker) mutable {
+        const auto reply = worker.http.send("POST", "/v1/link-codes/redeem", body, "");
+        const auto token = parsed(reply).value("token", "");
+        if (reply.status != 200 || token.empty()) {
+            post_([done = std::move(done)] {
+                if (done) done(false);
+            });
+            return;
+        }
+        worker.outbox.storeToken(token);
+        worker.token = token;
+        finishSignIn(true, std::move(done));
+    });
+}
+
+void NetworkGameServices::openSavedGame(std::string_view name, Opened done) {
+    if (!isPathName(name)) {
+        post_([done] { done(ServiceStatus::Failed, {}); });
+        return;
+    }
+    const std::string path = "/v1/saved-games/" + std::string(name);
+    enqueue([this, path, done = std::move(done)](Worker& worker) {
+        const auto reply = worker.send("GET", path);
+        post_([done, status = statusOf(reply), slot = metadataOf(parsed(reply))] { done(status, slot); });
+    });
+}
+
+void NetworkGameServices::readSavedGame(const SavedGameMetadata& slot, Read done) {
+    if (!isPathName(slot.name)) {
+        post_([done] { done(ServiceStatus::Failed, {}); });
+        return;
+    }
+    const std::string path = "/v1/saved-games/" + slot.name + "/data";
+    enqueue([this, path, done = std::move(done)](Worker& worker) {
+        const auto reply = worker.send("GET", path);
+        auto status = statusOf(reply);
+        auto bytes = bytesOf(parsed(reply).value("data", ""));
+        if (!bytes) status = ServiceStatus::Failed;
+        post_([done, status, bytes = bytes.value_or(std::vector<std::uint8_t>{})] { done(status, bytes); });
+    });
+}
+
+void NetworkGameServices::commitSavedGame(const SavedGameMetadata& slot, const SavedGameUpdate& update,
+                                          std::span<const std::uint8_t> bytes, Committed done) {
+    if (!isPathName(slot.name)) {
+        post_([done] { done(ServiceStatus::Failed, {}); });
+        return;
+    }
+    const std::string path = "/v1/saved-games/" + slot.name;
+    const std::string body = nlohmann::json{
+        {"basedOnVersion", slot.version},
+        {"playedTimeMs", update.playedTimeMs},
+        {"description", update.description},
+        {"data",
+         base64Of(bytes)}}.dump();
+    enqueue([this, path, body, done = std::move(done)](Worker& worker) {
+        const auto reply = worker.send("PUT", path, body);
+        auto answer = parsed(reply);
+        // A conflict is resolved on the server: the version played longer stays, and that is the slot now.
+        const bool kept = reply.status == 409 && answer.contains("slot");
+        const auto status = kept ? ServiceStatus::Success : statusOf(reply);
+        const auto slot = metadataOf(kept ? answer["slot"] : answer);
+        // The last save as the game ends has nobody left to tell.
+        if (done) post_([done, status, slot] { done(status, slot); });
+    });
+}
+
+}  // namespace platform

@@ -1,0 +1,209 @@
+#include "platform/network_game_services.h"
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "platform/key_file.h"
+#include "server/services_fixture.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// The game's main thread in small: completions wait here until a frame runs them.
+class Frames {
+  public:
+    platform::NetworkGameServices::Post post() {
+        return [this](std::function<void()> call) {
+            std::lock_guard lock(mutex_);
+            posted_.push_back(std::move(call));
+        };
+    }
+
+    void run() {
+        std::vector<std::function<void()>> due;
+        {
+            std::lock_guard lock(mutex_);
+            due.swap(posted_);
+        }
+        for (auto& call : due) call();
+    }
+
+    // Runs frames until `done` holds; false after ten seconds without.
+    template <class Done>
+    bool runUntil(Done done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            run();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::vector<std::function<void()>> posted_;
+};
+
+}  // namespace
+
+class NetworkGameServicesTest : public ServicesTest {
+  protected:
+    std::unique_ptr<platform::NetworkGameServices> client(const std::string& url) {
+        platform::NetworkGameServices::Options options{url, folder_.path(), false,
+                                                       std::chrono::milliseconds(20)};
+        return std::make_unique<platform::NetworkGameServices>(
+            options, platform::createKeyFile(folder_.path() / "catball.key.test"), frames_.post());
+    }
+
+    bool signIn(platform::NetworkGameServices& services) {
+        std::optional<bool> signedIn;
+        services.signIn(platform::SignInKind::Interactive, [&](bool ok) { signedIn = ok; });
+        return frames_.runUntil([&] { return signedIn.has_value(); }) && *signedIn;
+    }
+
+    std::optional<std::int64_t> bestOn(platform::NetworkGameServices& services, const std::string& board) {
+        std::optional<std::int64_t> best;
+        bool loaded = false;
+        services.loadLeaderboards([&](platform::ServiceStatus, std::vector<platform::LeaderboardBest> bests) {
+            for (const auto& entry : bests)
+                if (entry.id == board) best = entry.score;
+            loaded = true;
+        });
+        frames_.runUntil([&] { return loaded; });
+        return best;
+    }
+
+    GameTempFolder folder_;
+    Frames frames_;
+};
+
+TEST_F(NetworkGameServicesTest, ReportsAndSavesReachTheServerAndComeBack) {
+    auto services = client(server().url());
+    ASSERT_TRUE(signIn(*services));
+    services->reportProgress("achievement_stage_10", 0);
+    services->reportProgress("achievement_stage_10", 60);
+    services->reportScore("leaderboard_max_stage", 57, nullptr);
+    services->waitUntilIdle();
+    EXPECT_EQ(bestOn(*services, "leaderboard_max_stage"), 57);
+    std::vector<platform::LeaderboardBest> boards;
+    services->loadLeaderboards([&](platform::ServiceStatus, auto loaded) { boards = loaded; });
+    ASSERT_TRUE(frames_.runUntil([&] { return !boards.empty(); }));
+    EXPECT_EQ(boards[0].rank, 1);
+    EXPECT_EQ(boards[0].topScores, std::vector<std::int64_t>{57});
+
+    std::vector<platform::AchievementState> states;
+    services->loadAchievements([&](platform::ServiceStatus, auto loaded) { states = loaded; });
+    ASSERT_TRUE(frames_.runUntil([&] { return !states.empty(); }));
+    EXPECT_EQ(states[0].percent, 60.0);
+
+    std::optional<platform::SavedGameMetadata> slot;
+    services->openSavedGame(
+        "FileName", [&](platform::ServiceStatus, platform::SavedGameMetadata opened) { slot = opened; });
+    ASSERT_TRUE(frames_.runUntil([&] { return slot.has_value(); }));
+    const std::vector<std::uint8_t> blob(1392, 42);
+    std::optional<platform::SavedGameMetadata> committed;
+    services->commitSavedGame(
+        *slot, {3000, "Saved game at now"}, blob,
+        [&](platform::ServiceStatus, platform::SavedGameMetadata after) { committed = after; });
+    ASSERT_TRUE(frames_.runUntil([&] { return committed.has_value(); }));
+    EXPECT_EQ(committed->version, 1);
+    std::vector<std::uint8_t> read;
+    services->readSavedGame(*committed,
+                            [&](platform::ServiceStatus, std::vector<std::uint8_t> bytes) { read = bytes; });
+    ASSERT_TRUE(frames_.runUntil([&] { return !read.empty(); }));
+    EXPECT_EQ(read, blob);
+
+    // A second device commits on top of the version it opened after the first moved on: the
+    // longer-played save stays and the answer is the slot as it now stands.
+    std::optional<platform::SavedGameMetadata> stale;
+    services->commitSavedGame(*slot, {1000, "older"}, std::vector<std::uint8_t>(1392, 1),
+                              [&](platform::ServiceStatus status, platform::SavedGameMetadata after) {
+                                  EXPECT_EQ(status, platform::ServiceStatus::Success);
+                                  stale = after;
+                              });
+    ASSERT_TRUE(frames_.runUntil([&] { return stale.has_value(); }));
+    EXPECT_EQ(stale->playedTimeMs, 3000);
+}
+
+TEST_F(NetworkGameServicesTest, ReportsMadeWhileTheServerIsDownArriveLaterInOrderOnce) {
+    auto first = std::make_unique<ServerProcess>(postgres().url());
+    const auto port = first->port();
+    auto services = client(first->url());
+    ASSERT_TRUE(signIn(*services));
+    first->kill();
+    for (std::int64_t score : {10, 30, 20}) services->reportScore("offline_board", score, nullptr);
+    services->reportProgress("achievement_potion_50", 50);
+    services->waitUntilIdle();
+
+    // A new game on the same data folder finds the reports waiting and the account it had.
+    services.reset();
+    ServerProcess again(postgres().url(), {}, port);
+    services = client(again.url());
+    ASSERT_TRUE(signIn(*services));
+    ASSERT_TRUE(frames_.runUntil([&] { return bestOn(*services, "offline_board") == 30; }));
+    services->waitUntilIdle();
+    auto connection = database();
+    pqxx::work work(connection);
+    // Each report arrived exactly once, the lower later one included.
+    EXPECT_EQ(
+        work.exec1("SELECT count(*) FROM delivered_reports d JOIN scores s ON s.account_id = d.account_id "
+                   "WHERE s.board = 'offline_board'")[0]
+            .as<int>(),
+        4);
+}
+
+TEST_F(NetworkGameServicesTest, NoCallWaitsForAServerThatDoesNotAnswer) {
+    ServerProcess stalled(postgres().url());
+    auto services = client(stalled.url());
+    ASSERT_TRUE(signIn(*services));
+    stalled.pause();
+    bool opened = false;
+    // Each call returns at once; nothing is answered while the server is silent.
+    services->reportScore("stalled_board", 5, nullptr);
+    services->openSavedGame("FileName", [&](auto, auto) { opened = true; });
+    for (int frame = 0; frame < 20; ++frame) frames_.run();
+    EXPECT_FALSE(opened);
+    stalled.resume();
+    EXPECT_TRUE(frames_.runUntil([&] { return opened; }));
+}
+
+TEST_F(NetworkGameServicesTest, ALinkCodeTakesTheAccountAndItsSaveToASecondDevice) {
+    auto phone = client(server().url());
+    ASSERT_TRUE(signIn(*phone));
+    phone->reportScore("linked_board", 77, nullptr);
+    phone->waitUntilIdle();
+    std::string code;
+    phone->createLinkCode([&](platform::ServiceStatus, std::string made) { code = made; });
+    ASSERT_TRUE(frames_.runUntil([&] { return !code.empty(); }));
+
+    GameTempFolder tabletFolder;
+    platform::NetworkGameServices tablet(
+        {server().url(), tabletFolder.path(), false, std::chrono::milliseconds(20)},
+        platform::createKeyFile(tabletFolder.path() / "catball.key.test"), frames_.post());
+    std::optional<bool> linked;
+    tablet.redeemLinkCode(code, [&](bool ok) { linked = ok; });
+    ASSERT_TRUE(frames_.runUntil([&] { return linked.has_value(); }));
+    EXPECT_TRUE(*linked);
+    EXPECT_TRUE(tablet.isSignedIn());
+    EXPECT_EQ(bestOn(tablet, "linked_board"), 77);
+
+    std::optional<bool> again;
+    tablet.redeemLinkCode(code, [&](bool ok) { again = ok; });
+    ASSERT_TRUE(frames_.runUntil([&] { return again.has_value(); }));
+    EXPECT_FALSE(*again);
+}
+
+TEST_F(NetworkGameServicesTest, TheLastSaveReachesTheServerBeforeTheGameEnds) {
+    auto services = client(server().url());
+    ASSERT_TRUE(signIn(*services));
+    // No frame follows: the program is ending, and only the wait lets the commit go out.
+    services->commitSavedGame({"FileName", 0, 0, ""}, {9000, "last"}, std::vector<std::uint8_t>(1392, 3),
+                              nullptr);
+    EXPECT_TRUE(services->waitForPendingWork(std::chrono::seconds(5)));
+    services.reset();
+    auto connection = database();
+    pqxx::work work(connection);
+    EXPECT_EQ(work.exec1("SELECT count(*) FROM saved_games WHERE played_time_ms = 9000")[0].as<int>(), 1);
+}
