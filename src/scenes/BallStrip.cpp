@@ -21,8 +21,8 @@
 #include "items/InvenSlot.h"
 #include "items/ItemInven.h"
 #include "items/ItemWindow.h"
-#include "scenes/Frames.h"
 #include "scenes/ButtonSound.h"
+#include "scenes/Frames.h"
 #include "scenes/Labels.h"
 #include "scenes/Palette.h"
 #include "scenes/ScreenLayout.h"
@@ -109,12 +109,7 @@ void AddAttackSlots(engine::Scene& scene, engine::Transform& canvas, BallStripWi
 }
 
 void AddStoragePanels(engine::Scene& scene, engine::Transform& canvas, BallStripWidgets& built) {
-    ui::LayoutSettings grid;
-    grid.kind = ui::LayoutKind::Grid;
-    grid.padding = {kPanelGap, kPanelGap, kPanelGap, kPanelGap};
-    grid.spacing = {kPanelGap, kPanelGap};
-    grid.cellSize = kSlotSize;
-    grid.columns = 4;
+    const ui::LayoutSettings grid = GridOf(kSlotSize, 4, kPanelGap, kPanelGap);
     int slot = kAttackSlots;
     for (int panel = 0; panel < kStoragePanels; ++panel) {
         auto& area = ui::makeImage(scene, canvas,
@@ -204,12 +199,7 @@ void AddShop(engine::Scene& scene, const ScreenParents& parents, ItemInven& inve
     panel.gameObject().addComponent<ObjPlay>().soundtype = SOUNDNAME::BUTTON1;
 
     auto& list = ui::makeWidget(scene, panel.transform(), Box("ParTrans", {20.0f, 40.0f}, {600.0f, 840.0f}));
-    ui::LayoutSettings grid;
-    grid.kind = ui::LayoutKind::Grid;
-    grid.cellSize = kShopButtonSize;
-    grid.spacing = {20.0f, 20.0f};
-    grid.columns = 2;
-    list.addComponent<ui::LayoutGroup>().setSettings(grid);
+    list.addComponent<ui::LayoutGroup>().setSettings(GridOf(kShopButtonSize, 2, 20.0f));
     window.ParTrans = engine::Handle<engine::GameObject>(list);
     panel.gameObject().hide();
 

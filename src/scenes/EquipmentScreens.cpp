@@ -23,9 +23,9 @@
 #include "items/EquipSettingWindow.h"
 #include "items/EquipShop.h"
 #include "items/EquipWindow.h"
+#include "scenes/ButtonSound.h"
 #include "scenes/EmptyListHint.h"
 #include "scenes/Frames.h"
-#include "scenes/ButtonSound.h"
 #include "scenes/Labels.h"
 #include "scenes/Palette.h"
 #include "scenes/PlaceholderArt.h"
@@ -33,8 +33,8 @@
 #include "scenes/ScreenLayout.h"
 #include "scenes/WidgetPlacing.h"
 #include "screens/ResultWindow.h"
-#include "text/ScreenPhrases.h"
 #include "screens/ShownTogether.h"
+#include "text/ScreenPhrases.h"
 
 namespace scenes {
 
@@ -173,12 +173,7 @@ engine::TemplateRef PieceTemplate(std::string name, glm::vec2 size, bool tappabl
 }
 
 void AddLists(engine::Scene& scene, ui::Image& panel, EquipWindow& window, EquipmentWidgets& built) {
-    ui::LayoutSettings grid;
-    grid.kind = ui::LayoutKind::Grid;
-    grid.padding = {kListGap, kListGap, kListGap, kListGap};
-    grid.spacing = {kListGap, kListGap};
-    grid.cellSize = kListCellSize;
-    grid.columns = 2;
+    const ui::LayoutSettings grid = GridOf(kListCellSize, 2, kListGap, kListGap);
     for (int type = 0; type < kEquipTypes; ++type) {
         const float left = kListLeft + kListStep * static_cast<float>(type);
         MakeLabel(scene, panel.transform(),
@@ -357,12 +352,7 @@ void AddResultPanel(engine::Scene& scene, engine::Transform& canvas, EquipmentWi
     auto& close = CloseButton(scene, panel.transform(), kResultSize);
     auto& items =
         ui::makeWidget(scene, panel.transform(), Box("ResultItemTrans", {20.0f, 130.0f}, {560.0f, 580.0f}));
-    ui::LayoutSettings grid;
-    grid.kind = ui::LayoutKind::Grid;
-    grid.cellSize = kResultCellSize;
-    grid.spacing = {10.0f, 10.0f};
-    grid.columns = 5;
-    items.addComponent<ui::LayoutGroup>().setSettings(grid);
+    items.addComponent<ui::LayoutGroup>().setSettings(GridOf(kResultCellSize, 5, 10.0f));
 
     EquipShop& shop = *built.shop;
     close.onClick.add(shop, [&panel] { panel.gameObject().hide(); });

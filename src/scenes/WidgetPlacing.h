@@ -6,6 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/handle.h"
 #include "engine/transform.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget_factory.h"
 
@@ -30,6 +31,17 @@ inline engine::ui::Text& Label(
     auto& text = engine::ui::makeText(scene, parent, std::move(def), "", fontSize);
     text.setAlignment(alignment);
     return text;
+}
+
+// A grid of equal cells, `columns` to a row, `gap` apart, with `margin` around them all.
+inline engine::ui::LayoutSettings GridOf(glm::vec2 cellSize, int columns, float gap, float margin = 0.0f) {
+    engine::ui::LayoutSettings grid;
+    grid.kind = engine::ui::LayoutKind::Grid;
+    grid.padding = {margin, margin, margin, margin};
+    grid.spacing = {gap, gap};
+    grid.cellSize = cellSize;
+    grid.columns = columns;
+    return grid;
 }
 
 // Where a screen builder puts what it makes: its panels and menu buttons under `controls`, its
