@@ -12,7 +12,7 @@ set(web_lib "${CATBALL_WEB_PREFIX}/lib")
 set(web_include "${CATBALL_WEB_PREFIX}/include")
 
 set(web_headers "${CMAKE_BINARY_DIR}/web-headers")
-foreach(folder glm CLI nlohmann)
+foreach(folder glm CLI nlohmann toml++)
   if(NOT EXISTS "/usr/include/${folder}")
     message(FATAL_ERROR "/usr/include/${folder} is missing: run scripts/install-deps")
   endif()

@@ -5,16 +5,18 @@
 # The browser opens no shared libraries and starts no threads: the front end is
 # linked in, and web_program_parts.cpp stands for the module loader and the
 # balance report.
-add_library(catball_command_line STATIC command_line.cpp balance_options.cpp profile_options.cpp)
+add_library(catball_command_line STATIC command_line.cpp command_line_numbers.cpp balance_options.cpp
+  profile_options.cpp)
 target_include_directories(catball_command_line PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(catball_command_line PUBLIC CLI11::CLI11 PRIVATE catball_warnings)
 
 add_library(catball_program STATIC
-  headless_run.cpp profile_command.cpp profile_data.cpp profile_repair.cpp progress_saver.cpp
+  headless_run.cpp launch_seed.cpp profile_command.cpp profile_data.cpp profile_repair.cpp progress_saver.cpp
   playing_game.cpp program_file.cpp program_stores.cpp resource_folder.cpp window_module.cpp
-  web_program_parts.cpp)
+  rules_file.cpp play_rules.cpp web_program_parts.cpp)
 target_include_directories(catball_program PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(catball_program PUBLIC catball_command_line catball_game PRIVATE catball_warnings)
+target_link_libraries(catball_program PUBLIC catball_command_line catball_game
+  PRIVATE nlohmann_json::nlohmann_json catball_warnings)
 target_compile_definitions(catball_program PRIVATE CATBALL_SOURCE_ASSETS="/assets" CATBALL_MODULE_FOLDER=".")
 
 set(web_link_options -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=5MB)

@@ -6,10 +6,11 @@
 namespace platform {
 
 ServiceWorker::ServiceWorker(Post post, Pacing pacing)
-    : post_(std::move(post)),
-      pacing_(pacing),
-      shared_(std::make_shared<Shared>()),
-      thread_([this] { run(); }) {}
+    : post_(std::move(post)), pacing_(pacing), shared_(std::make_shared<Shared>()) {
+#ifndef __EMSCRIPTEN__
+    thread_ = std::thread([this] { run(); });
+#endif
+}
 
 ServiceWorker::~ServiceWorker() {
     {
@@ -17,7 +18,7 @@ ServiceWorker::~ServiceWorker() {
         shared_->stop = true;
     }
     shared_->changed.notify_all();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 void ServiceWorker::submit(std::function<void()> work, std::function<void()> deliver) {
@@ -26,6 +27,15 @@ void ServiceWorker::submit(std::function<void()> work, std::function<void()> del
         shared_->queued.push_back({++submitted_, std::move(work), std::move(deliver)});
     }
     shared_->changed.notify_all();
+#ifdef __EMSCRIPTEN__
+    // The browser starts no threads, and its storage is in memory (written back to
+    // the browser's own storage asynchronously), so the job is done now; its answer
+    // still comes in a later frame.
+    {
+        std::unique_lock lock(shared_->mutex);
+        while (!shared_->queued.empty()) doNextJob(lock);
+    }
+#endif
     schedulePoll();
 }
 
@@ -36,6 +46,11 @@ bool ServiceWorker::waitUntilIdle(std::chrono::milliseconds limit) {
 }
 
 bool ServiceWorker::pause(std::chrono::milliseconds pause) {
+#ifdef __EMSCRIPTEN__
+    // Nothing else holds the browser's storage, so there is nothing to wait for.
+    (void)pause;
+    return !stopping();
+#endif
     std::unique_lock lock(shared_->mutex);
     return !shared_->changed.wait_for(lock, pause, [&] { return shared_->stop; });
 }
@@ -50,16 +65,20 @@ void ServiceWorker::run() {
     while (true) {
         shared_->changed.wait(lock, [&] { return shared_->stop || !shared_->queued.empty(); });
         if (shared_->queued.empty()) return;
-        Job job = std::move(shared_->queued.front());
-        shared_->queued.pop_front();
-        lock.unlock();
-        job.work();
-        job.work = nullptr;
-        lock.lock();
-        shared_->doneUpTo = job.number;
-        shared_->done.push_back(std::move(job));
-        shared_->changed.notify_all();
+        doNextJob(lock);
     }
+}
+
+void ServiceWorker::doNextJob(std::unique_lock<std::mutex>& lock) {
+    Job job = std::move(shared_->queued.front());
+    shared_->queued.pop_front();
+    lock.unlock();
+    job.work();
+    job.work = nullptr;
+    lock.lock();
+    shared_->doneUpTo = job.number;
+    shared_->done.push_back(std::move(job));
+    shared_->changed.notify_all();
 }
 
 // One posted call a frame while answers are outstanding, none while idle.

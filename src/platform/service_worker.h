@@ -15,7 +15,9 @@ namespace platform {
 // The one thread that does an online service's slow work (its storage today,
 // a network tomorrow) in the order it was asked for, so that no frame waits
 // on it. What a job found comes back to the main thread through `post`, the
-// game's post-to-next-frame path, as the job's `deliver` call.
+// game's post-to-next-frame path, as the job's `deliver` call. The browser,
+// which starts no threads, does each job when it is submitted; its answer
+// still comes in a later frame.
 //
 // Every call but `pause` and `stopping` is made on the main thread. `work`
 // runs on the worker and must touch nothing the main thread uses; `deliver`
@@ -69,6 +71,8 @@ class ServiceWorker {
     };
 
     void run();
+    // With the lock held and a job queued: does the first one, the lock let go meanwhile.
+    void doNextJob(std::unique_lock<std::mutex>& lock);
     void schedulePoll();
     void poll();
     std::vector<Job> takeDone(std::uint64_t upTo);
