@@ -50,11 +50,14 @@ class SizedTextures {
     // software renderer blends a tinted copy pixel by pixel in generic code, an untinted one in its fast
     // blitter; a frame with the storage panel open drew its UI in 1.5 ms tinted at copy time.
     using Key = std::tuple<SDL_Texture*, int, int, int, int, Uint32>;
-    SDL_Texture* redraw(SDL_Texture& source, int width, int height, int border, float shown);
+    // Also finds the copy's opaque face (frontend/opaque_middle.h) into `face`.
+    SDL_Texture* redraw(SDL_Texture& source, int width, int height, int border, float shown, SDL_Rect& face);
+    // The copy drawn with its opaque face unblended and the border around it blended.
+    bool copyAroundFace(SDL_Texture& sized, const SDL_Rect& at, const SDL_Rect& face);
 
     SDL_Renderer& renderer_;
     PictureTextures* pictures_ = nullptr;
-    BoundedTextures<Key> sized_;
+    BoundedTextures<Key, SDL_Rect> sized_;
 };
 
 }  // namespace frontend
