@@ -35,7 +35,7 @@ class BoundedTextures {
             dropAll();
         }
         SDL_Texture* texture = make();
-        made_.emplace(key, Made{texture, Extra{}});
+        made_.emplace(key, Made{texture, texture != nullptr ? bytes : 0, Extra{}});
         bytes_ += texture != nullptr ? bytes : 0;
         return texture;
     }
@@ -46,16 +46,16 @@ class BoundedTextures {
         return found != made_.end() ? &found->second.extra : nullptr;
     }
 
-    // Drops the textures whose key `picked` says, each with the `bytes` it was made for.
-    template <class Picked, class BytesOf>
-    void dropWhere(Picked picked, BytesOf bytesOf) {
+    // Drops the textures whose key `picked` says.
+    template <class Picked>
+    void dropWhere(Picked picked) {
         std::erase_if(made_, [&](const auto& entry) {
             if (!picked(entry.first)) {
                 return false;
             }
             if (entry.second.texture != nullptr) {
                 SDL_DestroyTexture(entry.second.texture);
-                bytes_ -= bytesOf(entry.first);
+                bytes_ -= entry.second.bytes;
             }
             return true;
         });
@@ -74,6 +74,7 @@ class BoundedTextures {
 
     struct Made {
         SDL_Texture* texture;
+        std::size_t bytes;
         Extra extra;
     };
 

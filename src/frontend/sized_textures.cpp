@@ -64,15 +64,45 @@ bool SizedTextures::copySliced(SDL_Texture& source, const SDL_FRect& target, int
     }
     modes.red = modes.green = modes.blue = 255;
     modes.applyTo(*sized);
-    // A faded copy blends its face too.
-    if (modes.blend == SDL_BLENDMODE_BLEND && modes.alpha == 255 && face != nullptr && face->w > 0 &&
-        face->h > 0) {
-        return copyAroundFace(*sized, at, *face);
+    if (modes.blend != SDL_BLENDMODE_BLEND || face == nullptr || face->w <= 0 || face->h <= 0) {
+        return SDL_RenderCopy(&renderer_, sized, nullptr, &at) == 0;
     }
-    return SDL_RenderCopy(&renderer_, sized, nullptr, &at) == 0;
+    if (modes.alpha == 255) {
+        return copyAroundFace(*sized, at, *face, nullptr);
+    }
+    const std::size_t faceBytes = static_cast<std::size_t>(face->w) * static_cast<std::size_t>(face->h) * 4u;
+    SDL_Texture* opaque = faces_.find(key, faceBytes, [&] { return opaqueFaceOf(*sized, *face); });
+    if (opaque == nullptr) {
+        return SDL_RenderCopy(&renderer_, sized, nullptr, &at) == 0;
+    }
+    SDL_SetTextureAlphaMod(opaque, modes.alpha);
+    return copyAroundFace(*sized, at, *face, opaque);
 }
 
-bool SizedTextures::copyAroundFace(SDL_Texture& sized, const SDL_Rect& at, const SDL_Rect& face) {
+SDL_Texture* SizedTextures::opaqueFaceOf(SDL_Texture& sized, const SDL_Rect& face) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(face.w) * static_cast<std::size_t>(face.h));
+    SDL_Texture* previous = SDL_GetRenderTarget(&renderer_);
+    if (SDL_SetRenderTarget(&renderer_, &sized) != 0) {
+        return nullptr;
+    }
+    const bool read =
+        SDL_RenderReadPixels(&renderer_, &face, SDL_PIXELFORMAT_ARGB8888, pixels.data(), face.w * 4) == 0;
+    SDL_SetRenderTarget(&renderer_, previous);
+    if (!read) {
+        return nullptr;
+    }
+    SDL_Texture* opaque =
+        SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, face.w, face.h);
+    if (opaque == nullptr) {
+        return nullptr;
+    }
+    SDL_UpdateTexture(opaque, nullptr, pixels.data(), face.w * 4);
+    SDL_SetTextureBlendMode(opaque, SDL_BLENDMODE_BLEND);
+    return opaque;
+}
+
+bool SizedTextures::copyAroundFace(SDL_Texture& sized, const SDL_Rect& at, const SDL_Rect& face,
+                                   SDL_Texture* opaqueFace) {
     const int right = face.x + face.w;
     const int bottom = face.y + face.h;
     const std::array<SDL_Rect, 4> border{
@@ -89,6 +119,10 @@ bool SizedTextures::copyAroundFace(SDL_Texture& sized, const SDL_Rect& at, const
     for (const SDL_Rect& part : border) {
         drawn = copyPart(part) && drawn;
     }
+    if (opaqueFace != nullptr) {
+        const SDL_Rect to{at.x + face.x, at.y + face.y, face.w, face.h};
+        return SDL_RenderCopy(&renderer_, opaqueFace, nullptr, &to) == 0 && drawn;
+    }
     SDL_SetTextureBlendMode(&sized, SDL_BLENDMODE_NONE);
     drawn = copyPart(face) && drawn;
     SDL_SetTextureBlendMode(&sized, SDL_BLENDMODE_BLEND);
@@ -96,11 +130,9 @@ bool SizedTextures::copyAroundFace(SDL_Texture& sized, const SDL_Rect& at, const
 }
 
 void SizedTextures::forget(const SDL_Texture& source) {
-    sized_.dropWhere([&](const Key& key) { return std::get<0>(key) == &source; },
-                     [](const Key& key) {
-                         return static_cast<std::size_t>(std::get<1>(key)) *
-                                static_cast<std::size_t>(std::get<2>(key)) * 4u;
-                     });
+    const auto madeOf = [&](const Key& key) { return std::get<0>(key) == &source; };
+    faces_.dropWhere(madeOf);
+    sized_.dropWhere(madeOf);
 }
 
 SDL_Texture* SizedTextures::redraw(SDL_Texture& source, int width, int height, int border, float shown,

@@ -132,16 +132,21 @@ SDL_Texture* FramedSlot(SDL_Renderer& renderer, int width, int height) {
 }
 
 TEST(SizedTextures, AnOpaqueFaceCopiedUnblendedShowsWhatBlendingWould) {
-    // The face goes unblended and the rim blended; faded, all of it blends. Either way the pixels are the
-    // very ones a blended copy of the whole gives, cut by a clip rect as well.
+    // The face goes unblended and the rim blended: the very pixels a blended copy of the whole gives, cut by
+    // a clip rect as well. Faded, the face is blended at the copy's alpha the renderer's faster way, which
+    // rounds apart by at most 2 of 255.
     struct Case {
         const char* what;
         Uint8 alpha;
         const SDL_Rect* clip;
+        int gap;
     };
     const SDL_Rect clip{9, 4, 17, 30};
-    const std::vector<Case> cases = {
-        {"opaque", 255, nullptr}, {"faded", 128, nullptr}, {"clipped", 255, &clip}};
+    const std::vector<Case> cases = {{"opaque", 255, nullptr, 0},
+                                     {"half faded", 128, nullptr, 2},
+                                     {"faded", 230, nullptr, 2},
+                                     {"clipped", 255, &clip, 0},
+                                     {"faded and clipped", 230, &clip, 2}};
     const SDL_FRect box{6.0f, 3.0f, 24.0f, 18.0f};
     for (const Case& c : cases) {
         Target blended;
@@ -159,7 +164,13 @@ TEST(SizedTextures, AnOpaqueFaceCopiedUnblendedShowsWhatBlendingWould) {
         ASSERT_TRUE(sized.copy(*source, box));
         SDL_RenderSetClipRect(blended.renderer, c.clip);
         SDL_RenderCopyF(blended.renderer, whole, nullptr, &box);
-        EXPECT_EQ(copied.pixels(), blended.pixels()) << c.what;
+        const std::vector<std::uint32_t> drawn = copied.pixels();
+        const std::vector<std::uint32_t> expected = blended.pixels();
+        int most = 0;
+        for (std::size_t at = 0; at < expected.size(); ++at) {
+            most = std::max(most, ChannelGap(drawn[at], expected[at]));
+        }
+        EXPECT_LE(most, c.gap) << c.what;
         SDL_DestroyTexture(whole);
         SDL_DestroyTexture(source);
     }
