@@ -150,8 +150,9 @@ BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Also the cost of a frame in the first and in the last minute: a frame that grows dearer as the game goes
 // on shows here. Beside every frame of each minute, the battle's frames alone: the first minute begins with
-// the start scene and its loading screen, which are no battle frames and cost less.
-void BM_TenMinutesDrawnPeakMemory(benchmark::State& state) {
+// the start scene and its loading screen, which are no battle frames and cost less. Offscreen, or in a real
+// window with the renderer the window chooses (needs a display, as under xvfb-run).
+void TenMinutesDrawn(benchmark::State& state, bool inWindow) {
     constexpr int kMinute = 3600;
     double firstMinute = 0.0;
     double lastMinute = 0.0;
@@ -167,8 +168,12 @@ void BM_TenMinutesDrawnPeakMemory(benchmark::State& state) {
     std::size_t firstItems = 0;
     std::size_t lastItems = 0;
     for (auto _ : state) {
-        frontend::SdlContext sdl(0);
-        DrawnGame game("ten-minutes", true);
+        frontend::SdlContext sdl(inWindow ? SDL_INIT_VIDEO : 0);
+        if (inWindow && !frontend::SdlContext::hasDisplay()) {
+            state.SkipWithError("no display");
+            return;
+        }
+        DrawnGame game(inWindow ? "ten-minutes-window" : "ten-minutes", true, inWindow);
         scenes::PressPlay(game.runtime.scene());
         const auto minuteOf = [&](BattleFrames& battle) {
             battle = {};
@@ -176,6 +181,9 @@ void BM_TenMinutesDrawnPeakMemory(benchmark::State& state) {
             for (int frame = 0; frame < kMinute; ++frame) {
                 const bool inBattle = game.runtime.scene().name() == scenes::kBattleScene;
                 const auto started = std::chrono::steady_clock::now();
+                SDL_Event event;
+                while (inWindow && SDL_PollEvent(&event) != 0) {
+                }
                 game.session->frame(kFrame);
                 const double took =
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
@@ -208,7 +216,11 @@ void BM_TenMinutesDrawnPeakMemory(benchmark::State& state) {
     state.counters["widgets_drawn_first_minute"] = static_cast<double>(firstItems);
     state.counters["widgets_drawn_last_minute"] = static_cast<double>(lastItems);
 }
+void BM_TenMinutesDrawnPeakMemory(benchmark::State& state) { TenMinutesDrawn(state, false); }
 BENCHMARK(BM_TenMinutesDrawnPeakMemory)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_TenMinutesDrawnInWindow(benchmark::State& state) { TenMinutesDrawn(state, true); }
+BENCHMARK(BM_TenMinutesDrawnInWindow)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 
