@@ -30,6 +30,7 @@
 #include "frontend/svg_picture_textures.h"
 #include "frontend/window_session.h"
 #include "platform/preference_database.h"
+#include "scenes/SceneNames.h"
 #include "scenes/StartScene.h"
 #include "scenes/scene_catalog.h"
 
@@ -148,34 +149,60 @@ void BM_StartToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Also the cost of a frame in the first and in the last minute: a frame that grows dearer as the game goes
-// on shows here.
-void BM_TenMinutesDrawnPeakMemory(benchmark::State& state) {
+// on shows here. Beside every frame of each minute, the battle's frames alone: the first minute begins with
+// the start scene and its loading screen, which are no battle frames and cost less. Offscreen, or in a real
+// window with the renderer the window chooses (needs a display, as under xvfb-run).
+void TenMinutesDrawn(benchmark::State& state, bool inWindow) {
     constexpr int kMinute = 3600;
     double firstMinute = 0.0;
     double lastMinute = 0.0;
+    struct BattleFrames {
+        double milliseconds = 0.0;
+        int frames = 0;
+        double perFrame() const { return frames > 0 ? milliseconds / frames : 0.0; }
+    };
+    BattleFrames firstBattle;
+    BattleFrames lastBattle;
     // What the screen shows weighs as much as how long the game has run: the widgets drawn at the end of
     // each of the two minutes say which it was.
     std::size_t firstItems = 0;
     std::size_t lastItems = 0;
     for (auto _ : state) {
-        frontend::SdlContext sdl(0);
-        DrawnGame game("ten-minutes", true);
-        scenes::PressPlay(game.runtime.scene());
-        const auto minuteOf = [&] {
-            const auto started = std::chrono::steady_clock::now();
-            for (int frame = 0; frame < kMinute; ++frame) {
-                game.session->frame(kFrame);
-            }
-            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
-                       .count() /
-                   kMinute;
-        };
-        firstMinute = minuteOf();
-        firstItems = engine::ui::buildDrawList(game.runtime.scene()).size();
-        for (int minute = 1; minute < 9; ++minute) {
-            minuteOf();
+        frontend::SdlContext sdl(inWindow ? SDL_INIT_VIDEO : 0);
+        if (inWindow && !frontend::SdlContext::hasDisplay()) {
+            state.SkipWithError("no display");
+            return;
         }
-        lastMinute = minuteOf();
+        DrawnGame game(inWindow ? "ten-minutes-window" : "ten-minutes", true, inWindow);
+        scenes::PressPlay(game.runtime.scene());
+        const auto minuteOf = [&](BattleFrames& battle) {
+            battle = {};
+            double all = 0.0;
+            for (int frame = 0; frame < kMinute; ++frame) {
+                const bool inBattle = game.runtime.scene().name() == scenes::kBattleScene;
+                const auto started = std::chrono::steady_clock::now();
+                SDL_Event event;
+                while (inWindow && SDL_PollEvent(&event) != 0) {
+                }
+                game.session->frame(kFrame);
+                const double took =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                        .count();
+                all += took;
+                if (inBattle) {
+                    battle.milliseconds += took;
+                    ++battle.frames;
+                }
+            }
+            return all / kMinute;
+        };
+        firstMinute = minuteOf(firstBattle);
+        firstItems = engine::ui::buildDrawList(game.runtime.scene()).size();
+        BattleFrames between;
+        for (int minute = 1; minute < 9; ++minute) {
+            minuteOf(between);
+        }
+        lastMinute = minuteOf(lastBattle);
         lastItems = engine::ui::buildDrawList(game.runtime.scene()).size();
     }
     rusage usage{};
@@ -183,10 +210,17 @@ void BM_TenMinutesDrawnPeakMemory(benchmark::State& state) {
     state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     state.counters["first_minute_ms_per_frame"] = firstMinute;
     state.counters["last_minute_ms_per_frame"] = lastMinute;
+    state.counters["first_minute_battle_ms_per_frame"] = firstBattle.perFrame();
+    state.counters["last_minute_battle_ms_per_frame"] = lastBattle.perFrame();
+    state.counters["first_minute_battle_frames"] = firstBattle.frames;
     state.counters["widgets_drawn_first_minute"] = static_cast<double>(firstItems);
     state.counters["widgets_drawn_last_minute"] = static_cast<double>(lastItems);
 }
+void BM_TenMinutesDrawnPeakMemory(benchmark::State& state) { TenMinutesDrawn(state, false); }
 BENCHMARK(BM_TenMinutesDrawnPeakMemory)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_TenMinutesDrawnInWindow(benchmark::State& state) { TenMinutesDrawn(state, true); }
+BENCHMARK(BM_TenMinutesDrawnInWindow)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

@@ -50,11 +50,21 @@ class SizedTextures {
     // software renderer blends a tinted copy pixel by pixel in generic code, an untinted one in its fast
     // blitter; a frame with the storage panel open drew its UI in 1.5 ms tinted at copy time.
     using Key = std::tuple<SDL_Texture*, int, int, int, int, Uint32>;
-    SDL_Texture* redraw(SDL_Texture& source, int width, int height, int border, float shown);
+    // Also finds the copy's opaque face (frontend/opaque_middle.h) into `face`.
+    SDL_Texture* redraw(SDL_Texture& source, int width, int height, int border, float shown, SDL_Rect& face);
+    // The copy drawn with its border blended and its opaque face unblended, or, given `opaqueFace`, that
+    // copied at its alpha.
+    bool copyAroundFace(SDL_Texture& sized, const SDL_Rect& at, const SDL_Rect& face,
+                        SDL_Texture* opaqueFace);
+    // The face of `sized` in a texture without an alpha channel: copied at an alpha below 1 (the slots, the
+    // storage panel), it takes the renderer's fast blend for a whole texture's alpha instead of the generic
+    // one for a texture's alpha times its pixels' (the two round the last bit apart, by at most 2 of 255).
+    SDL_Texture* opaqueFaceOf(SDL_Texture& sized, const SDL_Rect& face);
 
     SDL_Renderer& renderer_;
     PictureTextures* pictures_ = nullptr;
-    BoundedTextures<Key> sized_;
+    BoundedTextures<Key, SDL_Rect> sized_;
+    BoundedTextures<Key> faces_{kMostBytes / 2};
 };
 
 }  // namespace frontend

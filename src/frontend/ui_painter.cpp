@@ -128,6 +128,8 @@ void UiPainter::paintImage(const engine::ui::Image& image, const engine::ui::Dra
     const bool round = isRound(image.gameObject());
     // A radial fill that is full shows the whole picture, copied as any other.
     const bool partRadial = image.fillMethod() == FillMethod::Radial360 && fill < 1.0f;
+    // Fast path, the baked disc (the joystick): as a fan of triangles a drawn battle frame costs 10 to 15 %
+    // more instructions and 11 to 20 % more wall time.
     if (round && !partRadial && texture == nullptr && bakeFills_ &&
         baked_.disc(view.toPixelFRect(rect), bytes)) {
         return;
@@ -157,6 +159,8 @@ void UiPainter::paintImage(const engine::ui::Image& image, const engine::ui::Dra
         source.y = textureHeight - source.h;
     }
     const SDL_FRect target = view.toPixelFRect(shown);
+    // Fast path, the baked translucent rectangle (the top bar's backdrop, the gauges): filled and blended
+    // instead, a drawn battle frame costs 12 to 24 % more instructions and 6 to 13 % more wall time.
     if (texture == nullptr && bytes.a < 255 && bakeFills_ && baked_.rectangle(target, bytes)) {
         return;
     }
@@ -174,6 +178,9 @@ void UiPainter::paintImage(const engine::ui::Image& image, const engine::ui::Dra
         paintNineSlice(*texture, *image.picture(), image.nineSlice(), target, view);
         return;
     }
+    // Fast path, the picture kept at the size it is shown: stretched every frame instead, a drawn battle
+    // frame costs 7.5 to 12.6 % more instructions and up to 13 % more wall time (one run of four was within
+    // noise).
     if (fill >= 1.0f && bakeFills_ && sized_.copy(*texture, target)) {
         return;
     }
@@ -190,6 +197,9 @@ void UiPainter::paintNineSlice(SDL_Texture& texture, const engine::Picture& pict
     const int border = static_cast<int>(
         std::lround(slices.border * static_cast<float>(textureWidth) / static_cast<float>(picture.width())));
     const float shown = slices.shown * view.scale();
+    // Fast path, the framed picture kept whole at the size it is shown: as nine stretched pieces a drawn
+    // battle frame costs 27 % more instructions, 62 % with the storage panel's slots open, and 15 to 27 %
+    // more wall time.
     if (bakeFills_ && sized_.copySliced(texture, target, border, shown)) {
         return;
     }

@@ -275,7 +275,9 @@ void WorldPainter::paintSky(const engine::Camera& camera, const CanvasView& view
         SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
         texture = picture;
     }
-    // Stretched once to the band's size where the renderer stretches slowly, then copied 1:1.
+    // Stretched once to the band's size where the renderer stretches slowly, then copied 1:1: stretched every
+    // frame, a drawn battle frame costs 3.7 to 5.4 % more instructions (the wall time, 0 to 3 %, is within
+    // noise).
     if (texture != nullptr && band.h > 0.0f && !(software_ && sizedSky_.copy(*texture, band))) {
         SDL_RenderCopyF(&renderer_, texture, nullptr, &band);
     }
@@ -304,6 +306,8 @@ void WorldPainter::addSolid(const engine::WorldDrawItem& item, bool flat, const 
                            : nullptr;
     const std::optional<GroundPlane> plane = top != nullptr ? topPlaneOf(item) : std::nullopt;
     const PicturePixels* pixels = nullptr;
+    // The ground's picture filled by rows: as textured triangles a drawn battle frame costs 26 to 37 % more
+    // instructions and 51 to 67 % (offscreen), 159 to 169 % (Xvfb) more wall time.
     if (plane && flat && groundByRows_ && !groundTop_ &&
         GroundFill::fillsByRows(*plane, projection.groundEye())) {
         pixels = pictures_.pixelsFor(*look->picture);

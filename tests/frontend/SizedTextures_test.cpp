@@ -111,4 +111,69 @@ TEST(SizedTextures, ACopyShowsTheColourItsSourceHasNow) {
     }
 }
 
+// A framed slot as it is shown, 1:1: clear corners, a half see-through rim and an opaque face of many
+// colours.
+SDL_Texture* FramedSlot(SDL_Renderer& renderer, int width, int height) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool corner = (x == 0 || x == width - 1) && (y == 0 || y == height - 1);
+            const bool rim = x < 2 || y < 2 || x >= width - 2 || y >= height - 2;
+            const std::uint32_t alpha = corner ? 0x00 : rim ? 0x70 : 0xFF;
+            pixels.push_back(alpha << 24 | static_cast<std::uint32_t>(x * 11) << 16 |
+                             static_cast<std::uint32_t>(y * 13) << 8 | 0x40);
+        }
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+TEST(SizedTextures, AnOpaqueFaceCopiedUnblendedShowsWhatBlendingWould) {
+    // The face goes unblended and the rim blended: the very pixels a blended copy of the whole gives, cut by
+    // a clip rect as well. Faded, the face is blended at the copy's alpha the renderer's faster way, which
+    // rounds apart by at most 2 of 255.
+    struct Case {
+        const char* what;
+        Uint8 alpha;
+        const SDL_Rect* clip;
+        int gap;
+    };
+    const SDL_Rect clip{9, 4, 17, 30};
+    const std::vector<Case> cases = {{"opaque", 255, nullptr, 0},
+                                     {"half faded", 128, nullptr, 2},
+                                     {"faded", 230, nullptr, 2},
+                                     {"clipped", 255, &clip, 0},
+                                     {"faded and clipped", 230, &clip, 2}};
+    const SDL_FRect box{6.0f, 3.0f, 24.0f, 18.0f};
+    for (const Case& c : cases) {
+        Target blended;
+        SDL_Texture* whole = FramedSlot(*blended.renderer, 24, 18);
+        SDL_SetTextureAlphaMod(whole, c.alpha);
+        SDL_RenderSetClipRect(blended.renderer, c.clip);
+        SDL_RenderCopyF(blended.renderer, whole, nullptr, &box);
+        Target copied;
+        SDL_Texture* source = FramedSlot(*copied.renderer, 24, 18);
+        SDL_SetTextureAlphaMod(source, c.alpha);
+        frontend::SizedTextures sized(*copied.renderer);
+        SDL_RenderSetClipRect(copied.renderer, c.clip);
+        // Twice: once as it is made, once as it is kept.
+        ASSERT_TRUE(sized.copy(*source, box));
+        ASSERT_TRUE(sized.copy(*source, box));
+        SDL_RenderSetClipRect(blended.renderer, c.clip);
+        SDL_RenderCopyF(blended.renderer, whole, nullptr, &box);
+        const std::vector<std::uint32_t> drawn = copied.pixels();
+        const std::vector<std::uint32_t> expected = blended.pixels();
+        int most = 0;
+        for (std::size_t at = 0; at < expected.size(); ++at) {
+            most = std::max(most, ChannelGap(drawn[at], expected[at]));
+        }
+        EXPECT_LE(most, c.gap) << c.what;
+        SDL_DestroyTexture(whole);
+        SDL_DestroyTexture(source);
+    }
+}
+
 }  // namespace
