@@ -34,7 +34,8 @@ class SizedTextures {
     SizedTextures& operator=(const SizedTextures&) = delete;
 
     // Copies the whole of `source` over `target` as SDL_RenderCopyF would, with the source's blend mode,
-    // colour and alpha (a copy is kept per colour, so a colour that changes every frame fills the budget).
+    // colour and alpha (a copy is kept per colour, so a colour that changes every frame fills the budget);
+    // at an alpha below 1 its opaque face may come out up to 2 of 255 apart (opaqueFaceOf below).
     // False, with nothing drawn, when no sized texture could be had.
     bool copy(SDL_Texture& source, const SDL_FRect& target) { return copySliced(source, target, 0, 0.0f); }
     // The same for a picture drawn as nine pieces (frontend/nine_slice.h), corners of `border` texels
