@@ -15,13 +15,13 @@ inline constexpr glm::vec4 kDialog{0.62f, 0.46f, 0.38f, 1.0f};
 // transition's "Victory!" and the top bar's stage read across the window's own rows.
 inline constexpr glm::vec4 kWindow{0.62f, 0.46f, 0.38f, 1.0f};
 // The storage panels and the item shop, over the arena.
-inline constexpr glm::vec4 kStripPanel{0.62f, 0.46f, 0.38f, 0.96f};
+inline constexpr glm::vec4 kStripPanel{0.62f, 0.46f, 0.38f, 1.0f};
 // A row or a piece inside a window.
 inline constexpr glm::vec4 kRow{0.86f, 0.7f, 0.56f, 1.0f};
 // A sunken area inside a window or over the arena: a list, the potion panel.
 inline constexpr glm::vec4 kInset{0.3f, 0.2f, 0.16f, 0.55f};
 
-inline constexpr glm::vec4 kSlot{0.55f, 0.42f, 0.36f, 0.9f};
+inline constexpr glm::vec4 kSlot{0.55f, 0.42f, 0.36f, 1.0f};
 inline constexpr glm::vec4 kAttackGauge{0.0f, 0.0f, 0.0f, 0.5f};
 inline constexpr glm::vec4 kDisabledMask{0.0f, 0.0f, 0.0f, 0.45f};
 
