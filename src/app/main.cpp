@@ -14,6 +14,7 @@
 #include "app/resource_folder.h"
 #include "app/window_module.h"
 #include "engine/log.h"
+#include "platform/account_linking.h"
 #include "platform/preference_database.h"
 #include "platform/store_error.h"
 
