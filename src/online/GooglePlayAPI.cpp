@@ -5,7 +5,6 @@
 
 #include "engine/game_object.h"
 #include "engine/runtime.h"
-#include "engine/ui/text.h"
 #include "game_data/PlayDataManager.h"
 #include "game_data/ProgressKeys.h"
 #include "online/GPGSIds.h"
@@ -13,6 +12,7 @@
 #include "online/ServiceScreen.h"
 #include "platform/secure_preferences.h"
 #include "platform/wall_clock_text.h"
+#include "screens/Toast.h"
 
 namespace {
 
@@ -64,7 +64,6 @@ void GooglePlayAPI::start() {
     OnlineSession& counters = Counters();
     if (!counters.noticeAfterReload.empty()) {
         ShowNotice(counters.noticeAfterReload);
-        if (auto* window = NoticeWindow.get()) window->show();
         counters.noticeAfterReload.clear();
     }
     auto* client = Client();
@@ -179,9 +178,8 @@ void GooglePlayAPI::Tell(ServiceOutcome outcome, int stageLevel) {
     ShowNotice(text);
 }
 
-void GooglePlayAPI::ShowNotice(const std::string& text) {
-    if (auto* line = Notice.get()) line->setText(text);
-}
+// The same short message the shops' refusals use, so every button of the game answers alike.
+void GooglePlayAPI::ShowNotice(const std::string& text) { Toast::ShowOnCurrent(text); }
 
 // Cloud save and restore
 

@@ -18,9 +18,6 @@
 namespace platform {
 class SecurePreferences;
 }
-namespace engine::ui {
-class Text;
-}
 class PlayDataManager;
 class ServiceScreen;
 struct MilestoneAchievement;
@@ -49,11 +46,6 @@ class GooglePlayAPI : public engine::Component {
     platform::SecurePreferences* Prefs = nullptr;
     engine::Handle<ServiceScreen> AchievementScreen;
     engine::Handle<ServiceScreen> LeaderboardScreen;
-    // Where the service buttons tell the player what became of a press (the
-    // settings window's line), and the window that holds it, opened again
-    // after a restore's reload to say what came back.
-    engine::Handle<engine::ui::Text> Notice;
-    engine::Handle<engine::GameObject> NoticeWindow;
     // The local date and time appended to a save's description.
     std::function<std::string()> DateTimeText;
     // After a restore has written the saved game's values. Components that

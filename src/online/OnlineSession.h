@@ -22,7 +22,7 @@ struct OnlineSession {
     // The slot as this session last saw it, which the last save as the
     // program ends commits on: there is no frame left to open it in.
     platform::SavedGameMetadata lastSlot{};
-    // A restore reloads the battle, and with it the settings window that
-    // would have said so; the new scene's component says it instead.
+    // A restore reloads the battle, which ends the message that said so; the
+    // new scene's component says it again.
     std::string noticeAfterReload{};
 };

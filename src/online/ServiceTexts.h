@@ -34,7 +34,7 @@ enum class ServiceText {
 std::string_view ServiceTextOf(TextLanguage language, ServiceText text);
 
 // What became of a press of a service button, told to the player in the
-// settings window.
+// short message the shops use.
 enum class ServiceOutcome {
     Restored,
     NothingToRestore,

@@ -40,9 +40,6 @@ constexpr glm::vec2 kButtonSize{180.0f, 64.0f};
 // A row under the settings' sound switch.
 constexpr float kButtonRowY = -270.0f;
 constexpr float kButtonStep = 188.0f;
-// Under the settings' panel, on the backdrop, where the row of buttons it speaks of sits above.
-constexpr glm::vec2 kNoticeSize{600.0f, 50.0f};
-constexpr float kNoticeY = -355.0f;
 constexpr float kRowHeight = 56.0f;
 constexpr float kRowsTop = 840.0f;
 
@@ -147,15 +144,6 @@ OnlineScreens BuildOnlineScreens(engine::Scene& scene, engine::GameObject& canva
     built.rankingButton = HandleTo(ranking);
     built.achievementsButton = HandleTo(achievements);
     built.restoreButton = HandleTo(restore);
-
-    auto& notice = ui::makeText(
-        scene, root, WidgetDef::centred("ServiceNotice", kNoticeSize, {0.0f, kNoticeY}), std::string(), 26);
-    notice.setAlignment(ui::TextAlignment::MiddleCenter);
-    api.Notice = HandleTo(notice);
-    if (engine::Transform* window = root.parent()) {
-        api.NoticeWindow = engine::Handle<engine::GameObject>(window->gameObject());
-    }
-    built.notice = HandleTo(notice);
 
     auto& board = ServiceWindow(scene, canvas, "LeaderboardWindow", kRankingText);
     auto& list = ServiceWindow(scene, canvas, "AchievementWindow", kAchievementsText);

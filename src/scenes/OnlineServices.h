@@ -34,8 +34,6 @@ struct OnlineScreens {
     engine::Handle<engine::ui::Button> rankingButton;
     engine::Handle<engine::ui::Button> achievementsButton;
     engine::Handle<engine::ui::Button> restoreButton;
-    // What became of the last press of the three, in the player's language.
-    engine::Handle<engine::ui::Text> notice;
     // Shows a link code for a second device.
     engine::Handle<engine::ui::Button> linkButton;
 };

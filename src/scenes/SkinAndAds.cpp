@@ -40,10 +40,12 @@ void AddVideoAd(engine::Scene& scene, engine::Transform& canvas, platform::Adver
     auto& holder = ui::makeImage(
         scene, canvas, Box("GemShop", layout::kGemShop.corner, layout::kGemShop.size), nullptr, kClearColour);
     holder.setRaycastTarget(false);
-    MakeLabel(scene, holder.transform(), Box("GemShopTitle", {0, 0}, {130, 76}), rows::kGemShop, 20);
     auto& button =
         ui::makeButton(scene, holder.transform(), Box("OpenAdsBtn", {135, 4}, {180, 68}), kAdsColour);
     frames::Dress(*button.gameObject().getComponent<ui::Image>(), frames::kButton);
+    // Left of the button but under it, so the heading goes with it: alone, it named a shop with nothing in
+    // it.
+    MakeLabel(scene, button.transform(), Box("GemShopTitle", {-135, -4}, {130, 76}), rows::kGemShop, 20);
     MakeLabel(scene, button.transform(), Box("AdsLabel", {0, 34}, {180, 34}), rows::kAds, 20);
     MakeLabel(scene, button.transform(), Box("RewardLabel", {0, 0}, {180, 34}), rows::kTwentyGems, 18);
     auto& ad = holder.gameObject().addComponent<VideoAd>();

@@ -1,3 +1,5 @@
+#include "online/GooglePlayAPI.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,10 +7,10 @@
 
 #include "engine/game_object.h"
 #include "engine/ui/text.h"
-#include "online/GooglePlayAPI.h"
 #include "online/SavedGameBlob.h"
 #include "online/ServiceScreen.h"
 #include "online_scene.h"
+#include "support/message_toast.h"
 
 namespace {
 
@@ -205,8 +207,7 @@ TEST(GooglePlayAPI, TheMarkerMovesOnlyOnceTheBytesWereRead) {
     };
     for (const Case& c : cases) {
         ScriptedWorld world;
-        auto& notice = world.runtime.scene().createObject("Notice").addComponent<engine::ui::Text>();
-        world.api->Notice = engine::Handle<engine::ui::Text>(notice);
+        Toast& toast = AddMessageToast(world.runtime.scene());
         world.client.readStatus = c.read;
         world.client.slotBytes = c.bytes;
         world.prefs.setInt("FirstCheck", 1);
@@ -214,7 +215,7 @@ TEST(GooglePlayAPI, TheMarkerMovesOnlyOnceTheBytesWereRead) {
         for (int frame = 0; frame < 3; ++frame) world.runtime.stepSeconds(0.02);
         EXPECT_EQ(world.prefs.getInt("FirstCheck", 0), c.marker) << c.bytes.size();
         EXPECT_EQ(world.prefs.getInt("StageLelvel", 0), c.stage) << c.bytes.size();
-        EXPECT_EQ(notice.text(), c.told) << c.bytes.size();
+        EXPECT_EQ(toast.Shown(), c.told) << c.bytes.size();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "online/ServiceScreen.h"
 #include "platform/local_game_services.h"
 #include "scenes/StartSceneFixture.h"
+#include "screens/Toast.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -44,7 +45,7 @@ struct OnlineBattle : ::testing::Test {
         game.find<engine::ui::Button>(button)->onClick.invoke();
         game.runFor(seconds);
     }
-    std::string notice() { return game.find<engine::ui::Text>("ServiceNotice")->text(); }
+    std::string notice() { return Toast::current->Shown(); }
     // An earlier installation's save of stage level 57, signed in by hand.
     void FillSlotWithStage57() {
         cloud.signIn(platform::SignInKind::Interactive, {});
@@ -96,14 +97,17 @@ TEST_F(OnlineBattle, AStageGoesToTheStageBoardAndABallLevelToTheBallBoard) {
 }
 
 // Signed out by --signed-out, the restore button signs in, restores, reloads
-// the battle, and the settings window opens again to say what came back.
-TEST_F(OnlineBattle, RestoreSignsInReloadsAndTheSettingsSayWhatCameBack) {
+// the battle, and the reloaded battle's short message says what came back.
+TEST_F(OnlineBattle, RestoreSignsInReloadsAndTheReloadedBattleSaysWhatCameBack) {
     FillSlotWithStage57();
     ASSERT_EQ(stores.secure.getInt("FirstCheck", 0), 1);
+    const engine::Handle<Toast> before(*Toast::current.get());
     press("RestoreButton", 0.5);
     EXPECT_EQ(stores.secure.getInt("StageLelvel", 0), 57);
-    ASSERT_TRUE(game.widget("SettingWindow")->activeInHierarchy());
+    ASSERT_EQ(before.get(), nullptr) << "the battle reloaded";
     EXPECT_EQ(notice(), "復元しました: ステージ 5 (7/10)");
+    game.runFor(Toast::kShownSeconds + Toast::kFadeSeconds);
+    EXPECT_EQ(notice(), "") << "it fades as every short message does";
     press("RestoreButton");
     EXPECT_EQ(notice(), "この端末ではすでに復元済みです");
 }

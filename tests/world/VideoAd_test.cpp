@@ -1,12 +1,13 @@
 // The rewarded-video button over the local network: shown while a video is
 // ready, 20 gems for a video watched to its end and nothing otherwise.
+#include "world/VideoAd.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "platform/local_advertising.h"
 #include "screens/TopUI.h"
-#include "world/VideoAd.h"
 #include "world/WorldFixture.h"
 
 namespace {
@@ -42,6 +43,7 @@ TEST(VideoAd, TheButtonShowsExactlyWhileTheNetworkHasAVideoReady) {
     ASSERT_TRUE(battle.begin());
     EXPECT_TRUE(battle.video()->gameObject().activeInHierarchy()) << "the holder stays shown";
     EXPECT_TRUE(battle.button()->activeSelf()) << "warmed up during the fixture's calm";
+    EXPECT_TRUE(battle.game->widget("GemShopTitle")->activeInHierarchy()) << "its heading beside it";
     battle.tapButton();
     EXPECT_FALSE(battle.button()->activeSelf()) << "hidden while the video plays";
     battle.game->runFor(3.5);
@@ -55,6 +57,7 @@ TEST(VideoAd, WithoutAdsTheButtonNeverShows) {
     ASSERT_TRUE(off.begin(false));
     off.game->runFor(10.0);
     EXPECT_FALSE(off.button()->activeSelf()) << "--no-ads";
+    EXPECT_FALSE(off.game->widget("GemShopTitle")->activeInHierarchy()) << "no heading over nothing";
 }
 
 TEST(VideoAd, AVideoWatchedToItsEndGivesTwentyGemsASkippedOneNothing) {
