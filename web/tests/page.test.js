@@ -52,7 +52,7 @@ describe('the page on a phone', () => {
   test('touch merges two balls, a window opens and the back key closes it, and a reload keeps the progress', async () => {
     await withBrowser(async (browser) => {
       const page = await phonePage(browser);
-      await game.openGame(page, address + '?lang=en&no-offline');
+      await game.openGame(page, address + '?lang=en&seed=1&no-offline');
       await page.screenshot({ path: path.join(SHOTS, 'start.png') });
       await startBattle(page);
       assert.deepEqual(await slotsShowBalls(page, [1, 2]), [true, true], 'a new game starts with balls in slots 1 and 2');
@@ -87,7 +87,7 @@ describe('the page on a phone', () => {
   test('a hidden tab plays no frames, and goes on when it shows again', async () => {
     await withBrowser(async (browser) => {
       const page = await phonePage(browser);
-      await game.openGame(page, address + '?lang=en&no-offline');
+      await game.openGame(page, address + '?lang=en&seed=1&no-offline');
       await startBattle(page);
       const other = await browser.newPage();
       await other.bringToFront();
@@ -103,7 +103,7 @@ describe('the page on a phone', () => {
   test('a second finger resting on the screen does not move the dragged ball', async () => {
     await withBrowser(async (browser) => {
       const page = await phonePage(browser);
-      await game.openGame(page, address + '?lang=en&no-offline');
+      await game.openGame(page, address + '?lang=en&seed=1&no-offline');
       await startBattle(page);
       await game.drag(page, game.PLACES.ballSlot(1), game.PLACES.ballSlot(2), [360, 300]);
       assert.deepEqual(await slotsShowBalls(page, [1, 2]), [false, true]);
@@ -113,9 +113,9 @@ describe('the page on a phone', () => {
   test('a second tab of the game is refused with a message, and the first plays on', async () => {
     await withBrowser(async (browser) => {
       const first = await phonePage(browser);
-      await game.openGame(first, address + '?lang=en&no-offline');
+      await game.openGame(first, address + '?lang=en&seed=1&no-offline');
       const second = await phonePage(browser);
-      await second.goto(address + '?lang=en&no-offline');
+      await second.goto(address + '?lang=en&seed=1&no-offline');
       await game.waitFor(second, () => /another tab/.test(document.getElementById('message').textContent), 'the refusal');
       assert.equal(await second.evaluate(() => Module.catballFrames), 0);
       await first.bringToFront();
@@ -135,7 +135,7 @@ describe('the page on a phone', () => {
       if (line.startsWith('opened ')) first = line.slice('opened '.length);
       if (/^(opened )?[0-9a-f]+$/.test(line)) committed.add(line.replace(/^opened /, ''));
     });
-    await game.openGame(page, address + '?lang=en&no-offline&commit-log');
+    await game.openGame(page, address + '?lang=en&seed=1&no-offline&commit-log');
     await startBattle(page);
     await game.drag(page, game.PLACES.ballSlot(1), game.PLACES.ballSlot(2));
     await game.playFrames(page, 90 + Math.floor(Math.random() * 120));
@@ -146,7 +146,7 @@ describe('the page on a phone', () => {
       const reopened = await phonePage(again);
       const lines = [];
       reopened.on('console', (message) => lines.push(message.text()));
-      await game.openGame(reopened, address + '?lang=en&no-offline&commit-log');
+      await game.openGame(reopened, address + '?lang=en&seed=1&no-offline&commit-log');
       return lines.find((line) => line.startsWith('opened '));
     }, profile);
     fs.rmSync(profile, { recursive: true, force: true });
@@ -159,7 +159,7 @@ describe('the page on a phone', () => {
   test('the second visit and an offline start are served from the offline copy', async () => {
     await withBrowser(async (browser) => {
       const page = await phonePage(browser);
-      await game.openGame(page, address + '?lang=en');
+      await game.openGame(page, address + '?lang=en&seed=1');
       await page.evaluate(() => navigator.serviceWorker.ready);
       await game.waitFor(page, () => navigator.serviceWorker.controller !== null || caches.keys().then((k) => k.length > 0), 'the offline copy');
       await page.setOfflineMode(true);
