@@ -5,15 +5,11 @@
 # The browser opens no shared libraries and starts no threads: the front end is
 # linked in, and web_program_parts.cpp stands for the module loader and the
 # balance report.
-add_library(catball_command_line STATIC command_line.cpp command_line_numbers.cpp balance_options.cpp
-  profile_options.cpp)
+add_library(catball_command_line STATIC ${catball_command_line_sources})
 target_include_directories(catball_command_line PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(catball_command_line PUBLIC CLI11::CLI11 PRIVATE catball_warnings)
 
-add_library(catball_program STATIC
-  headless_run.cpp launch_seed.cpp profile_command.cpp profile_data.cpp profile_repair.cpp progress_saver.cpp
-  playing_game.cpp program_file.cpp program_stores.cpp resource_folder.cpp window_module.cpp
-  rules_file.cpp play_rules.cpp web_program_parts.cpp)
+add_library(catball_program STATIC ${catball_program_sources} web_program_parts.cpp)
 target_include_directories(catball_program PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(catball_program PUBLIC catball_command_line catball_game
   PRIVATE nlohmann_json::nlohmann_json catball_warnings)
