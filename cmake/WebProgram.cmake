@@ -22,7 +22,7 @@ target_link_libraries(catball-headless PRIVATE catball_program catball_warnings)
 target_link_options(catball-headless PRIVATE ${web_link_options} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
 
 # The page's assets (CATBALL_WEB_ASSETS, gathered by web/CMakeLists.txt) are packed as /assets.
-add_executable(catball window_run.cpp web_entry.cpp)
+add_executable(catball window_play.cpp window_run.cpp web_entry.cpp)
 target_link_libraries(catball PRIVATE catball_program catball_frontend catball_assets catball_warnings)
 target_link_options(catball PRIVATE ${web_link_options} -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
   "SHELL:--preload-file ${CATBALL_WEB_ASSETS}@/assets"

@@ -7,83 +7,15 @@
 
 #include "app/progress_saver.h"
 #include "app/window_play.h"
-#include "audio/SOUNDNAME.h"
-#include "engine/audio/audio_system.h"
-#include "engine/log.h"
 #include "engine/runtime.h"
-#include "frontend/assets/asset_catalog.h"
-#include "frontend/assets/sound_assets.h"
-#include "frontend/midi_music.h"
 #include "frontend/picture_textures.h"
 #include "frontend/screen.h"
-#include "frontend/sdl_audio_backend.h"
 #include "frontend/sdl_context.h"
-#include "frontend/svg_picture_textures.h"
 #include "frontend/window_session.h"
 #include "online/GooglePlayAPI.h"
 #include "scenes/StartScene.h"
-#include "scenes/scene_catalog.h"
 
 namespace app {
-
-namespace {
-
-constexpr int kWindowWidth = 540;
-constexpr int kWindowHeight = 960;
-
-void tellOnStderr(const std::string& line) { std::fprintf(stderr, "catball: %s\n", line.c_str()); }
-
-// The drawn art first; pictures without art, or made in code, as the plain file provider has them.
-std::unique_ptr<frontend::PictureTextures> Pictures(frontend::Screen& screen, const WindowRunSetup& setup) {
-    return std::make_unique<frontend::SvgPictureTextures>(
-        screen.renderer(), assets::AssetCatalog(setup.resources),
-        std::make_unique<frontend::FilePictureTextures>(screen.renderer(), setup.resources));
-}
-
-// The scenes register silent stand-ins, all a headless run needs; the window hears the real clips.
-void AddAudibleClips(engine::Runtime& runtime, const WindowRunSetup& setup) {
-    std::vector<std::string_view> names;
-    for (int value = 1; value < static_cast<int>(SOUNDNAME::END); ++value) {
-        names.push_back(SoundClipName(static_cast<SOUNDNAME>(value)));
-    }
-    for (const auto& missing :
-         assets::AddSoundClips(assets::AssetCatalog(setup.resources), runtime.resources(), names)) {
-        engine::log().warn("No sound file for {} in {}; it stays silent", missing, setup.resources.string());
-    }
-}
-
-}  // namespace
-
-WindowPlay::WindowPlay(engine::Runtime& runtime, platform::SecurePreferences& progress,
-                       const WindowRunSetup& setup)
-    : runtime_(runtime), saver_(progress, tellOnStderr) {
-    try {
-        screen_ = frontend::Screen::window("Catball", kWindowWidth, kWindowHeight);
-        session_ = std::make_unique<frontend::WindowSession>(runtime, *screen_, Pictures(*screen_, setup));
-        AddAudibleClips(runtime, setup);
-        if (std::unique_ptr<frontend::SdlAudioBackend> audio = frontend::SdlAudioBackend::open()) {
-            audio->playMusicWith(
-                std::make_unique<frontend::MidiMusic>(assets::AssetCatalog(setup.resources)));
-            session_->setAudio(audio.get());
-            runtime.audio().setBackend(std::move(audio));
-        }
-        session_->setAfterFrame([this] { return saver_.saveFrame(); });
-        runtime.loadScene(scenes::kStartScene);
-    } catch (...) {
-        silence();
-        throw;
-    }
-    saver_.saveFrame();
-}
-
-void WindowPlay::silence() {
-    session_.reset();
-    screen_.reset();
-    runtime_.audio().setBackend(nullptr);
-}
-
-// The runtime outlives the mixer: it gets a silent backend back before SDL closes, however this ends.
-WindowPlay::~WindowPlay() { silence(); }
 
 std::optional<int> runWindow(engine::Runtime& runtime, platform::SecurePreferences& progress,
                              const WindowRunSetup& setup) {
@@ -115,8 +47,8 @@ int runScreenshot(engine::Runtime& runtime, platform::SecurePreferences& progres
     try {
         frontend::SdlContext sdl(0);
         auto screen = frontend::Screen::offscreen(kWindowWidth, kWindowHeight);
-        frontend::WindowSession session(runtime, *screen, Pictures(*screen, setup));
-        ProgressSaver saver(progress, tellOnStderr);
+        frontend::WindowSession session(runtime, *screen, GamePictures(*screen, setup));
+        ProgressSaver saver(progress, TellOnStderr);
         session.setAfterFrame([&saver] { return saver.saveFrame(); });
         runtime.loadScene(scenes::kStartScene);
         scenes::PressPlay(runtime.scene());
