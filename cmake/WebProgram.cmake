@@ -15,7 +15,10 @@ target_link_libraries(catball_program PUBLIC catball_command_line catball_game
   PRIVATE nlohmann_json::nlohmann_json catball_warnings)
 target_compile_definitions(catball_program PRIVATE CATBALL_SOURCE_ASSETS="/assets" CATBALL_MODULE_FOLDER=".")
 
-set(web_link_options -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=5MB)
+# The networked services' fetch goes straight to the network: without its IndexedDB
+# cache, which would open a database of its own at start.
+set(web_link_options -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=5MB -sFETCH=1
+  -sFETCH_SUPPORT_INDEXEDDB=0)
 
 add_executable(catball-headless main.cpp)
 target_link_libraries(catball-headless PRIVATE catball_program catball_warnings)

@@ -8,9 +8,7 @@
 #include "platform/file_log.h"
 #include "platform/key_file.h"
 #include "platform/local_game_services.h"
-#ifndef __EMSCRIPTEN__
 #include "platform/network_game_services.h"
-#endif
 #include "platform/preference_database.h"
 #include "platform/store_error.h"
 
@@ -26,7 +24,6 @@ std::unique_ptr<platform::PreferenceDatabase> openStores(const Options& options)
 std::unique_ptr<platform::GameServices> openGameServices(const Options& options, engine::Runtime& runtime) {
     auto post = [&runtime](std::function<void()> call) { runtime.postToNextFrame(std::move(call)); };
     try {
-#ifndef __EMSCRIPTEN__
         if (options.servicesUrl) {
             const auto folder = platform::resolveDataFolder(options.dataDir);
             return std::make_unique<platform::NetworkGameServices>(
@@ -35,7 +32,6 @@ std::unique_ptr<platform::GameServices> openGameServices(const Options& options,
                                                        .declineAutomaticSignIn = options.signedOut},
                 platform::readKeyFile(platform::keyFilePath(folder)), post);
         }
-#endif
         return std::make_unique<platform::LocalGameServices>(
             platform::resolveCloudFolder(options.cloudDir), post,
             platform::LocalGameServices::Options{.declineAutomaticSignIn = options.signedOut});

@@ -5,8 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
-#include "platform/report_outbox.h"
-#include "platform/services_http.h"
+#include "platform/network_services_worker.h"
 
 namespace platform {
 
@@ -69,90 +68,21 @@ std::vector<LeaderboardEntry> entriesOf(const nlohmann::json& list) {
 // A delivery the server may take later: it was not reached, failed or asked to wait.
 bool worthRetrying(int status) { return status == 0 || status == 429 || status >= 500; }
 
+// What a job that asks the server nothing returns.
+engine::Task<> nothingToWaitFor() { co_return; }
+
 }  // namespace
 
-struct NetworkGameServices::Worker {
-    Worker(const std::string& url, const std::filesystem::path& folder, SecretKey key)
-        : http(url), outbox(folder, std::move(key)), token(outbox.token()) {}
-
-    ServicesHttp http;
-    ReportOutbox outbox;
-    std::optional<std::string> token;
-
-    HttpReply send(std::string_view method, const std::string& path, const std::string& body = {}) {
-        return http.send(method, path, body, token.value_or(""));
-    }
-};
-
-NetworkGameServices::NetworkGameServices(Options options, SecretKey key, Post post)
-    : options_(std::move(options)),
-      post_(std::move(post)),
-      worker_(std::make_unique<Worker>(options_.url, options_.dataFolder, std::move(key))) {
-    thread_ = std::thread([this] { run(); });
+engine::Task<bool> NetworkGameServices::step(std::optional<Job> job) {
+    if (job) co_await (*job)(*worker_);
+    co_return co_await deliverOutbox(*worker_);
 }
 
-NetworkGameServices::~NetworkGameServices() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_all();
-    thread_.join();
-}
-
-void NetworkGameServices::enqueue(Job job) {
-    {
-        std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
-    }
-    wake_.notify_all();
-}
-
-void NetworkGameServices::run() {
-    std::unique_lock lock(mutex_);
-    while (!stopping_) {
-        if (jobs_.empty()) {
-            idle_.notify_all();
-            if (outboxWaiting_)
-                wake_.wait_for(lock, options_.retryDelay);
-            else
-                wake_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
-            if (stopping_) break;
-        }
-        std::optional<Job> job;
-        if (!jobs_.empty()) {
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
-        }
-        busy_ = true;
-        lock.unlock();
-        try {
-            if (job) (*job)(*worker_);
-            deliverOutbox(*worker_);
-        } catch (const std::exception& error) {
-            // A full disk or a damaged outbox: the request fails, the game plays on.
-            engine::log().warn("game services: {}", error.what());
-        }
-        lock.lock();
-        busy_ = false;
-    }
-}
-
-void NetworkGameServices::waitUntilIdle() {
-    std::unique_lock lock(mutex_);
-    idle_.wait(lock, [&] { return jobs_.empty() && !busy_; });
-}
-
-bool NetworkGameServices::waitForPendingWork(std::chrono::milliseconds limit) {
-    std::unique_lock lock(mutex_);
-    return idle_.wait_for(lock, limit, [&] { return jobs_.empty() && !busy_; });
-}
-
-void NetworkGameServices::deliverOutbox(Worker& worker) {
+engine::Task<bool> NetworkGameServices::deliverOutbox(Worker& worker) {
     bool waiting = false;
     if (worker.token) {
         for (const auto& report : worker.outbox.oldest(kOutboxBatch)) {
-            const auto reply = worker.send("POST", report.path, report.body);
+            const auto reply = co_await worker.send("POST", report.path, report.body);
             if (worthRetrying(reply.status)) {
                 waiting = true;
                 break;
@@ -170,8 +100,7 @@ void NetworkGameServices::deliverOutbox(Worker& worker) {
         }
         waiting = waiting || (worker.token && !worker.outbox.oldest(1).empty());
     }
-    std::lock_guard lock(mutex_);
-    outboxWaiting_ = waiting;
+    co_return waiting;
 }
 
 void NetworkGameServices::initialise(const GameServicesConfig&) {}
@@ -190,28 +119,39 @@ void NetworkGameServices::signIn(SignInKind kind, SignedIn done) {
         });
         return;
     }
-    enqueue([this, done = std::move(done)](Worker& worker) mutable {
-        if (worker.token) {
-            const auto reply = worker.send("GET", "/v1/session");
-            // Unreachable: the account is known, so play on signed in; reports wait in the outbox.
-            if (reply.status != 401) return finishSignIn(true, std::move(done));
-            worker.token.reset();
-            worker.outbox.forgetToken();
+    enqueue([this, done = std::move(done)](Worker& worker) { return signInOn(worker, done); });
+}
+
+engine::Task<> NetworkGameServices::signInOn(Worker& worker, SignedIn done) {
+    if (worker.token) {
+        const auto reply = co_await worker.send("GET", "/v1/session");
+        // Unreachable: the account is known, so play on signed in; reports wait in the outbox.
+        if (reply.status != 401) {
+            finishSignIn(true, std::move(done));
+            co_return;
         }
-        const auto reply = worker.send("POST", "/v1/accounts", "{}");
-        const auto token = parsed(reply).value("token", "");
-        if (reply.status != 201 || token.empty()) return finishSignIn(false, std::move(done));
-        worker.outbox.storeToken(token);
-        worker.token = token;
-        finishSignIn(true, std::move(done));
-    });
+        worker.token.reset();
+        worker.outbox.forgetToken();
+    }
+    const auto reply = co_await worker.send("POST", "/v1/accounts", "{}");
+    const auto token = parsed(reply).value("token", "");
+    if (reply.status != 201 || token.empty()) {
+        finishSignIn(false, std::move(done));
+        co_return;
+    }
+    worker.outbox.storeToken(token);
+    worker.token = token;
+    finishSignIn(true, std::move(done));
 }
 
 void NetworkGameServices::reportProgress(std::string_view achievement, double percent) {
     if (!isSignedIn() || !isPathName(achievement)) return;
     const std::string path = "/v1/achievements/" + std::string(achievement);
     const std::string body = nlohmann::json{{"percent", percent}}.dump();
-    enqueue([path, body](Worker& worker) { worker.outbox.append(path, body); });
+    enqueue([path, body](Worker& worker) {
+        worker.outbox.append(path, body);
+        return nothingToWaitFor();
+    });
 }
 
 void NetworkGameServices::reportScore(std::string_view leaderboard, std::int64_t score, Posted done) {
@@ -229,76 +169,86 @@ void NetworkGameServices::reportScore(std::string_view leaderboard, std::int64_t
         post_([done] {
             if (done) done(true);
         });
+        return nothingToWaitFor();
     });
 }
 
 void NetworkGameServices::loadAchievements(AchievementsLoaded done) {
-    enqueue([this, done = std::move(done)](Worker& worker) {
-        const auto reply = worker.send("GET", "/v1/achievements");
-        std::vector<AchievementState> states;
-        for (const auto& entry : parsed(reply).value("achievements", nlohmann::json::array()))
-            states.push_back({entry.value("id", ""), entry.value("revealed", false),
-                              entry.value("unlocked", false), entry.value("percent", 0.0)});
-        post_([done, status = statusOf(reply), states = std::move(states)] { done(status, states); });
-    });
+    enqueue([this, done = std::move(done)](Worker& worker) { return loadAchievementsFrom(worker, done); });
+}
+
+engine::Task<> NetworkGameServices::loadAchievementsFrom(Worker& worker, AchievementsLoaded done) {
+    const auto reply = co_await worker.send("GET", "/v1/achievements");
+    std::vector<AchievementState> states;
+    for (const auto& entry : parsed(reply).value("achievements", nlohmann::json::array()))
+        states.push_back({entry.value("id", ""), entry.value("revealed", false),
+                          entry.value("unlocked", false), entry.value("percent", 0.0)});
+    post_([done, status = statusOf(reply), states = std::move(states)] { done(status, states); });
 }
 
 void NetworkGameServices::loadLeaderboards(LeaderboardsLoaded done) {
-    enqueue([this, done = std::move(done)](Worker& worker) {
-        const auto reply = worker.send("GET", "/v1/leaderboards");
-        std::vector<LeaderboardBest> bests;
-        for (const auto& entry : parsed(reply).value("leaderboards", nlohmann::json::array())) {
-            LeaderboardBest best{entry.value("id", ""),
-                                 entry.value("score", std::int64_t{0}),
-                                 entry.value("postedAt", ""),
-                                 std::nullopt,
-                                 {}};
-            // Every board the player is on, with its place and the top of it; a board that
-            // cannot be read now shows the player's own best alone.
-            if (isPathName(best.id)) {
-                const auto standing = standingOn(worker, best.id);
-                if (standing.rank > 0) best.rank = standing.rank;
-                for (const auto& place : standing.top) best.topScores.push_back(place.score);
-            }
-            bests.push_back(std::move(best));
-        }
-        post_([done, status = statusOf(reply), bests = std::move(bests)] { done(status, bests); });
-    });
+    enqueue([this, done = std::move(done)](Worker& worker) { return loadLeaderboardsFrom(worker, done); });
 }
 
-LeaderboardStanding NetworkGameServices::standingOn(Worker& worker, const std::string& board) {
-    const auto top = worker.send("GET", "/v1/leaderboards/" + board + "/top");
-    const auto mine = worker.send("GET", "/v1/leaderboards/" + board + "/around-me");
+engine::Task<> NetworkGameServices::loadLeaderboardsFrom(Worker& worker, LeaderboardsLoaded done) {
+    const auto reply = co_await worker.send("GET", "/v1/leaderboards");
+    std::vector<LeaderboardBest> bests;
+    for (const auto& entry : parsed(reply).value("leaderboards", nlohmann::json::array())) {
+        LeaderboardBest best{entry.value("id", ""),
+                             entry.value("score", std::int64_t{0}),
+                             entry.value("postedAt", ""),
+                             std::nullopt,
+                             {}};
+        // Every board the player is on, with its place and the top of it; a board that
+        // cannot be read now shows the player's own best alone.
+        if (isPathName(best.id)) {
+            const auto standing = co_await standingOn(worker, best.id);
+            if (standing.rank > 0) best.rank = standing.rank;
+            for (const auto& place : standing.top) best.topScores.push_back(place.score);
+        }
+        bests.push_back(std::move(best));
+    }
+    post_([done, status = statusOf(reply), bests = std::move(bests)] { done(status, bests); });
+}
+
+engine::Task<LeaderboardStanding> NetworkGameServices::standingOn(Worker& worker, std::string board) {
+    const auto top = co_await worker.send("GET", "/v1/leaderboards/" + board + "/top");
+    const auto mine = co_await worker.send("GET", "/v1/leaderboards/" + board + "/around-me");
     LeaderboardStanding standing{board, entriesOf(parsed(top).value("entries", nlohmann::json())), 0,
                                  entriesOf(parsed(mine).value("entries", nlohmann::json()))};
     const auto rank = parsed(mine).value("rank", nlohmann::json());
     if (rank.is_number_integer()) standing.rank = rank.get<std::int64_t>();
-    return standing;
+    co_return standing;
 }
 
 void NetworkGameServices::createLinkCode(CodeMade done) {
-    enqueue([this, done = std::move(done)](Worker& worker) {
-        const auto reply = worker.send("POST", "/v1/link-codes", "{}");
-        post_(
-            [done, status = statusOf(reply), code = parsed(reply).value("code", "")] { done(status, code); });
-    });
+    enqueue([this, done = std::move(done)](Worker& worker) { return createLinkCodeOn(worker, done); });
+}
+
+engine::Task<> NetworkGameServices::createLinkCodeOn(Worker& worker, CodeMade done) {
+    const auto reply = co_await worker.send("POST", "/v1/link-codes", "{}");
+    post_([done, status = statusOf(reply), code = parsed(reply).value("code", "")] { done(status, code); });
 }
 
 void NetworkGameServices::redeemLinkCode(std::string_view code, Linked done) {
-    const std::string body = nlohmann::json{{"code", std::string(code)}}.dump();
-    enqueue([this, body, done = std::move(done)](Worker& worker) mutable {
-        const auto reply = worker.http.send("POST", "/v1/link-codes/redeem", body, "");
-        const auto token = parsed(reply).value("token", "");
-        if (reply.status != 200 || token.empty()) {
-            post_([done = std::move(done)] {
-                if (done) done(false);
-            });
-            return;
-        }
-        worker.outbox.storeToken(token);
-        worker.token = token;
-        finishSignIn(true, std::move(done));
+    std::string body = nlohmann::json{{"code", std::string(code)}}.dump();
+    enqueue([this, body = std::move(body), done = std::move(done)](Worker& worker) {
+        return redeemLinkCodeOn(worker, body, done);
     });
+}
+
+engine::Task<> NetworkGameServices::redeemLinkCodeOn(Worker& worker, std::string body, Linked done) {
+    const auto reply = co_await worker.sendWithoutAccount("POST", "/v1/link-codes/redeem", std::move(body));
+    const auto token = parsed(reply).value("token", "");
+    if (reply.status != 200 || token.empty()) {
+        post_([done = std::move(done)] {
+            if (done) done(false);
+        });
+        co_return;
+    }
+    worker.outbox.storeToken(token);
+    worker.token = token;
+    finishSignIn(true, std::move(done));
 }
 
 void NetworkGameServices::openSavedGame(std::string_view name, Opened done) {
@@ -306,11 +256,15 @@ void NetworkGameServices::openSavedGame(std::string_view name, Opened done) {
         post_([done] { done(ServiceStatus::Failed, {}); });
         return;
     }
-    const std::string path = "/v1/saved-games/" + std::string(name);
-    enqueue([this, path, done = std::move(done)](Worker& worker) {
-        const auto reply = worker.send("GET", path);
-        post_([done, status = statusOf(reply), slot = metadataOf(parsed(reply))] { done(status, slot); });
+    std::string path = "/v1/saved-games/" + std::string(name);
+    enqueue([this, path = std::move(path), done = std::move(done)](Worker& worker) {
+        return openSavedGameOn(worker, path, done);
     });
+}
+
+engine::Task<> NetworkGameServices::openSavedGameOn(Worker& worker, std::string path, Opened done) {
+    const auto reply = co_await worker.send("GET", std::move(path));
+    post_([done, status = statusOf(reply), slot = metadataOf(parsed(reply))] { done(status, slot); });
 }
 
 void NetworkGameServices::readSavedGame(const SavedGameMetadata& slot, Read done) {
@@ -318,14 +272,18 @@ void NetworkGameServices::readSavedGame(const SavedGameMetadata& slot, Read done
         post_([done] { done(ServiceStatus::Failed, {}); });
         return;
     }
-    const std::string path = "/v1/saved-games/" + slot.name + "/data";
-    enqueue([this, path, done = std::move(done)](Worker& worker) {
-        const auto reply = worker.send("GET", path);
-        auto status = statusOf(reply);
-        auto bytes = bytesOf(parsed(reply).value("data", ""));
-        if (!bytes) status = ServiceStatus::Failed;
-        post_([done, status, bytes = bytes.value_or(std::vector<std::uint8_t>{})] { done(status, bytes); });
+    std::string path = "/v1/saved-games/" + slot.name + "/data";
+    enqueue([this, path = std::move(path), done = std::move(done)](Worker& worker) {
+        return readSavedGameFrom(worker, path, done);
     });
+}
+
+engine::Task<> NetworkGameServices::readSavedGameFrom(Worker& worker, std::string path, Read done) {
+    const auto reply = co_await worker.send("GET", std::move(path));
+    auto status = statusOf(reply);
+    auto bytes = bytesOf(parsed(reply).value("data", ""));
+    if (!bytes) status = ServiceStatus::Failed;
+    post_([done, status, bytes = bytes.value_or(std::vector<std::uint8_t>{})] { done(status, bytes); });
 }
 
 void NetworkGameServices::commitSavedGame(const SavedGameMetadata& slot, const SavedGameUpdate& update,
@@ -334,23 +292,28 @@ void NetworkGameServices::commitSavedGame(const SavedGameMetadata& slot, const S
         post_([done] { done(ServiceStatus::Failed, {}); });
         return;
     }
-    const std::string path = "/v1/saved-games/" + slot.name;
-    const std::string body = nlohmann::json{
+    std::string path = "/v1/saved-games/" + slot.name;
+    std::string body = nlohmann::json{
         {"basedOnVersion", slot.version},
         {"playedTimeMs", update.playedTimeMs},
         {"description", update.description},
         {"data",
          base64Of(bytes)}}.dump();
-    enqueue([this, path, body, done = std::move(done)](Worker& worker) {
-        const auto reply = worker.send("PUT", path, body);
-        auto answer = parsed(reply);
-        // A conflict is resolved on the server: the version played longer stays, and that is the slot now.
-        const bool kept = reply.status == 409 && answer.contains("slot");
-        const auto status = kept ? ServiceStatus::Success : statusOf(reply);
-        const auto slot = metadataOf(kept ? answer["slot"] : answer);
-        // The last save as the game ends has nobody left to tell.
-        if (done) post_([done, status, slot] { done(status, slot); });
+    enqueue([this, path = std::move(path), body = std::move(body), done = std::move(done)](Worker& worker) {
+        return commitSavedGameTo(worker, path, body, done);
     });
+}
+
+engine::Task<> NetworkGameServices::commitSavedGameTo(Worker& worker, std::string path, std::string body,
+                                                      Committed done) {
+    const auto reply = co_await worker.send("PUT", std::move(path), std::move(body));
+    auto answer = parsed(reply);
+    // A conflict is resolved on the server: the version played longer stays, and that is the slot now.
+    const bool kept = reply.status == 409 && answer.contains("slot");
+    const auto status = kept ? ServiceStatus::Success : statusOf(reply);
+    const auto slot = metadataOf(kept ? answer["slot"] : answer);
+    // The last save as the game ends has nobody left to tell.
+    if (done) post_([done, status, slot] { done(status, slot); });
 }
 
 }  // namespace platform

@@ -6,17 +6,16 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "engine/task.h"
 #include "platform/account_linking.h"
 #include "platform/game_services.h"
 #include "platform/secret_key.h"
 
 namespace platform {
-
-class ReportOutbox;
-class ServicesHttp;
 
 // One place on a board.
 struct LeaderboardEntry {
@@ -34,8 +33,9 @@ struct LeaderboardStanding {
     std::vector<LeaderboardEntry> aroundMe;
 };
 
-// The game services of an account on a catball-server, over HTTP. Every
-// request runs on the services' own worker thread, never on the game's; its
+// The game services of an account on a catball-server, over HTTP. No request
+// runs in the game's frame: on the desktop they run on the services' own
+// thread, in the browser they wait for their answers in its event loop; each
 // completion is posted to the main thread. Achievement and score reports go
 // first to an outbox in the player's data folder and are delivered from there
 // in order, each with an id the server deduplicates by, so a report made while
@@ -76,7 +76,7 @@ class NetworkGameServices : public GameServices, public AccountLinking {
     void createLinkCode(CodeMade done) override;
     void redeemLinkCode(std::string_view code, Linked done) override;
 
-    // Tests: blocks until the worker has nothing left to do but wait.
+    // Tests: blocks until the worker has nothing left to do but wait (not in the browser).
     void waitUntilIdle();
 
   private:
@@ -86,27 +86,54 @@ class NetworkGameServices : public GameServices, public AccountLinking {
         bool signedIn = false;
     };
     struct Worker;
-    using Job = std::function<void(Worker&)>;
+    // A job is a member task: its parameters, not a lambda's captures, live as long as it waits.
+    using Job = std::function<engine::Task<>(Worker&)>;
 
     void enqueue(Job job);
-    void run();
-    void deliverOutbox(Worker& worker);
+    // The job, when there is one, then a delivery from the outbox; true while
+    // reports wait for a later try.
+    engine::Task<bool> step(std::optional<Job> job);
+    engine::Task<bool> deliverOutbox(Worker& worker);
+
+    engine::Task<> signInOn(Worker& worker, SignedIn done);
+    engine::Task<> loadAchievementsFrom(Worker& worker, AchievementsLoaded done);
+    engine::Task<> loadLeaderboardsFrom(Worker& worker, LeaderboardsLoaded done);
+    engine::Task<LeaderboardStanding> standingOn(Worker& worker, std::string board);
+    engine::Task<> createLinkCodeOn(Worker& worker, CodeMade done);
+    engine::Task<> redeemLinkCodeOn(Worker& worker, std::string body, Linked done);
+    engine::Task<> openSavedGameOn(Worker& worker, std::string path, Opened done);
+    engine::Task<> readSavedGameFrom(Worker& worker, std::string path, Read done);
+    engine::Task<> commitSavedGameTo(Worker& worker, std::string path, std::string body, Committed done);
     void finishSignIn(bool signedIn, SignedIn done);
-    LeaderboardStanding standingOn(Worker& worker, const std::string& board);
 
     Options options_;
     Post post_;
     std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
     std::unique_ptr<Worker> worker_;
+    std::deque<Job> jobs_;
+
+#ifdef __EMSCRIPTEN__
+    // The browser has no thread for the services: a step runs in its event
+    // loop, waiting for its answers there, and the next one is started from
+    // a timer once it has ended.
+    void startNextStep();
+    engine::Task<> runStep(std::optional<Job> job);
+    void scheduleNextStep(std::chrono::milliseconds delay);
+    static void nextStepDue(void* services);
+    engine::Task<> running_;
+    bool outboxWaiting_ = false;
+    long timer_ = 0;
+#else
+    void run();
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
-    std::deque<Job> jobs_;
     bool stopping_ = false;
     bool busy_ = false;
     bool outboxWaiting_ = false;
     std::thread thread_;
+#endif
 };
 
 }  // namespace platform

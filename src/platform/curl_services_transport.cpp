@@ -1,4 +1,4 @@
-#include "platform/services_http.h"
+#include "platform/curl_services_transport.h"
 
 #include <curl/curl.h>
 
@@ -19,30 +19,35 @@ std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* re
 
 }  // namespace
 
-ServicesHttp::ServicesHttp(std::string baseUrl) : baseUrl_(std::move(baseUrl)) {
+std::unique_ptr<ServicesTransport> openServicesTransport(std::string baseUrl) {
+    return std::make_unique<CurlServicesTransport>(std::move(baseUrl));
+}
+
+CurlServicesTransport::CurlServicesTransport(std::string baseUrl) : baseUrl_(std::move(baseUrl)) {
     static std::once_flag started;
     std::call_once(started, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     while (!baseUrl_.empty() && baseUrl_.back() == '/') baseUrl_.pop_back();
     curl_ = curl_easy_init();
 }
 
-ServicesHttp::~ServicesHttp() {
+CurlServicesTransport::~CurlServicesTransport() {
     if (curl_) curl_easy_cleanup(static_cast<CURL*>(curl_));
 }
 
-HttpReply ServicesHttp::send(std::string_view method, std::string_view path, std::string_view body,
-                             std::string_view token) {
+void CurlServicesTransport::send(HttpRequest request, Answered answered) { answered(perform(request)); }
+
+HttpReply CurlServicesTransport::perform(const HttpRequest& request) {
+    const auto& [method, path, body, token] = request;
     auto* curl = static_cast<CURL*>(curl_);
     if (!curl) return {};
     curl_easy_reset(curl);
-    const std::string url = baseUrl_ + std::string(path);
-    const std::string verb(method);
+    const std::string url = baseUrl_ + path;
     HttpReply reply;
     curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
-    const std::string authorization = "Authorization: Bearer " + std::string(token);
+    const std::string authorization = "Authorization: Bearer " + token;
     if (!token.empty()) headers = curl_slist_append(headers, authorization.c_str());
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, verb.c_str());
+    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     if (method != "GET") {
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
