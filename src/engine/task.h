@@ -27,18 +27,22 @@ namespace detail {
 
 struct TaskPromiseBase {
     coro::coroutine_handle<> continuation;
+    // Set once the awaiting task has stopped to wait for this one.
+    bool awaitingStopped = false;
     std::exception_ptr failure;
 
     coro::suspend_always initial_suspend() noexcept { return {}; }
 
-    // Hands over to the awaiting task as a tail call where the compiler makes
-    // one, so that a loop of tasks that finish at once stays flat.
+    // Resumes the awaiting task only when it stopped to wait: one that finds
+    // this task done at once goes on by itself, so a loop of tasks that finish
+    // at once stays as flat as a loop of calls (the browser has no tail calls
+    // to hand over with).
     struct FinalAwaiter {
         bool await_ready() const noexcept { return false; }
         template <typename Promise>
-        coro::coroutine_handle<> await_suspend(coro::coroutine_handle<Promise> finished) noexcept {
-            auto next = finished.promise().continuation;
-            return next ? next : coro::noop_coroutine();
+        void await_suspend(coro::coroutine_handle<Promise> finished) noexcept {
+            auto& promise = finished.promise();
+            if (promise.awaitingStopped) promise.continuation.resume();
         }
         void await_resume() const noexcept {}
     };
@@ -96,9 +100,12 @@ class Task {
     T result() { return handle_.promise().take(); }
 
     bool await_ready() const noexcept { return false; }
-    coro::coroutine_handle<> await_suspend(coro::coroutine_handle<> awaiting) noexcept {
+    bool await_suspend(coro::coroutine_handle<> awaiting) {
         handle_.promise().continuation = awaiting;
-        return handle_;
+        handle_.resume();
+        if (handle_.done()) return false;
+        handle_.promise().awaitingStopped = true;
+        return true;
     }
     T await_resume() { return handle_.promise().take(); }
 

@@ -91,6 +91,23 @@ TEST(Task, AnExceptionReachesTheTaskThatAwaitsAndTheTop) {
     EXPECT_THROW(failing.result(), std::runtime_error);
 }
 
+engine::Task<int> One() { co_return 1; }
+
+engine::Task<int> ManyThatFinishAtOnce(int count) {
+    int sum = 0;
+    for (int i = 0; i < count; ++i) sum += co_await One();
+    co_return sum;
+}
+
+TEST(Task, TasksThatFinishAtOnceDoNotDeepenTheStack) {
+    // Each awaited task resumed its awaiter from its end, this would nest a
+    // million frames deep and overflow the stack.
+    auto task = ManyThatFinishAtOnce(1'000'000);
+    task.start();
+    ASSERT_TRUE(task.done());
+    EXPECT_EQ(task.result(), 1'000'000);
+}
+
 TEST(Task, DestroyingAWaitingTaskDropsItsRest) {
     LaterAnswers answers;
     std::string steps;
