@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "server/cross_origin.h"
+
 namespace server {
 
 namespace {
@@ -17,6 +19,7 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 namespace net = boost::asio;
 using tcp = net::ip::tcp;
+using Response = http::response<http::string_body>;
 
 // A connection left idle this long is closed, so silent phones do not pile up.
 constexpr auto kIdleTimeout = std::chrono::seconds(30);
@@ -83,12 +86,33 @@ class Session : public std::enable_shared_from_this<Session> {
     }
 
     void answer(const http::request<http::string_body>& request) {
+        const auto origin = allowedOriginOf(request);
         ApiRequest call{std::string(request.method_string()), pathPieces(viewOf(request.target())),
                         request.body(), bearerToken(request), peerAddress(request)};
+        if (request.method() == http::verb::options && !origin) {
+            log(call, request, 403);
+            return send(errorResponse(403, "origin_not_allowed",
+                                      "OPTIONS is answered only to the origins the server allows"),
+                        request.version(), request.keep_alive(), origin);
+        }
+        if (request.method() == http::verb::options && !call.path.empty() && call.path[0] == "v1") {
+            log(call, request, 204);
+            return sendPreflightAnswer(request.version(), request.keep_alive(), *origin);
+        }
         const auto response = api_.handle(call, *threadDatabase);
-        spdlog::debug("{} {} {}", call.method, std::string(viewOf(request.target()).substr(0, 80)),
-                      response.status);
-        send(response, request.version(), request.keep_alive());
+        log(call, request, response.status);
+        send(response, request.version(), request.keep_alive(), origin);
+    }
+
+    // The Origin of a request from a page the server allows; nothing for any other.
+    std::optional<std::string> allowedOriginOf(const http::request_header<>& request) const {
+        const auto origin = viewOf(request[http::field::origin]);
+        if (origin.empty() || !isAllowedOrigin(options_.allowedOrigins, origin)) return std::nullopt;
+        return std::string(origin);
+    }
+
+    static void log(const ApiRequest& call, const http::request<http::string_body>& request, int status) {
+        spdlog::debug("{} {} {}", call.method, std::string(viewOf(request.target()).substr(0, 80)), status);
     }
 
     std::string peerAddress(const http::request<http::string_body>& request) const {
@@ -99,17 +123,34 @@ class Session : public std::enable_shared_from_this<Session> {
         return error ? std::string("unknown") : peer.address().to_string();
     }
 
+    // A refused request still lets its page read why. The parser keeps each
+    // field it read even when it stops at an announced length over the limit,
+    // before it calls the header done.
     void refuse(int status, const std::string& code, const std::string& message) {
-        send(errorResponse(status, code, message), 11, false);
+        send(errorResponse(status, code, message), 11, false, allowedOriginOf(parser_->get()));
     }
 
-    void send(const ApiResponse& answer, unsigned version, bool keepAlive) {
-        auto response = std::make_shared<http::response<http::string_body>>(
-            static_cast<http::status>(answer.status), version);
+    void send(const ApiResponse& answer, unsigned version, bool keepAlive,
+              const std::optional<std::string>& origin) {
+        auto response = std::make_shared<Response>(static_cast<http::status>(answer.status), version);
         response->set(http::field::content_type, "application/json");
         if (answer.retryAfterSeconds > 0)
             response->set(http::field::retry_after, std::to_string(answer.retryAfterSeconds));
+        if (origin) allowOrigin(*response, *origin);
         response->body() = answer.body.dump();
+        write(response, keepAlive);
+    }
+
+    // Needs neither the database nor a limit's count: a browser asks before
+    // every request with a token or a JSON body, up to once per ten minutes per path.
+    void sendPreflightAnswer(unsigned version, bool keepAlive, const std::string& origin) {
+        auto response = std::make_shared<Response>(http::status::no_content, version);
+        allowOrigin(*response, origin);
+        allowPreflightedRequests(*response);
+        write(response, keepAlive);
+    }
+
+    void write(const std::shared_ptr<Response>& response, bool keepAlive) {
         response->keep_alive(keepAlive);
         response->prepare_payload();
         http::async_write(stream_, *response,

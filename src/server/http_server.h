@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "server/services_api.h"
 
@@ -17,6 +18,9 @@ struct HttpOptions {
     // Behind a load balancer the peer is the balancer: the limits per address
     // then count the last address it appended to X-Forwarded-For.
     bool trustForwardedFor = false;
+    // Pages on these origins may call the API from a browser; requests from
+    // any other origin are served without leave for the page to read them.
+    std::vector<std::string> allowedOrigins;
 };
 
 // The largest body any request needs is a saved game's (1392 bytes as base64

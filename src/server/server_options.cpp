@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
+#include "server/cross_origin.h"
+
 namespace server {
 
 namespace {
@@ -52,6 +54,9 @@ std::optional<int> parseServerOptions(int argc, char** argv, ServerOptions& opti
     app.add_flag(
         "--trust-forwarded-for", options.http.trustForwardedFor,
         "count the limits per address by X-Forwarded-For (only behind a load balancer that sets it)");
+    app.add_option(
+        "--allow-origin", options.http.allowedOrigins,
+        "let pages on this origin, scheme://host[:port], call the API from a browser (repeatable)");
     app.add_option("--log-level", options.logLevel, "trace, debug, info, warn or error")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error"}));
     try {
@@ -65,6 +70,14 @@ std::optional<int> parseServerOptions(int argc, char** argv, ServerOptions& opti
     }
     if (!splitListen(listen, options.http)) {
         std::fprintf(stderr, "catball-server: --listen must be host:port, not \"%s\"\n", listen.c_str());
+        return 2;
+    }
+    for (const auto& origin : options.http.allowedOrigins) {
+        if (isBrowserOrigin(origin)) continue;
+        std::fprintf(stderr,
+                     "catball-server: --allow-origin must be scheme://host[:port] as a browser sends it "
+                     "(http or https, lowercase, no path, no default port), not \"%s\"\n",
+                     origin.c_str());
         return 2;
     }
     options.http.databaseUrl = database;
