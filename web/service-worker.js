@@ -15,9 +15,23 @@ self.addEventListener('activate', (event) => {
       .then(() => self.clients.claim()));
 });
 
-// The cache first, with the address's query left aside (the page's settings are in it).
+const SERVICES = new URL('services.json', self.location).href;
+
+// The cache first, with the address's query left aside (the page's settings are in it). The
+// deployer's services.json changes without a new build: the network first, its last answer kept
+// for an offline start, so a player offline still plays on the same account.
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
+  if (event.request.url.split('?')[0] === SERVICES) {
+    event.respondWith(caches.open(CACHE_NAME).then((cache) => fetch(event.request)
+      .then((answer) => {
+        if (answer.ok) cache.put(SERVICES, answer.clone());
+        else if (answer.status === 404) cache.delete(SERVICES);
+        return answer;
+      })
+      .catch(() => cache.match(SERVICES).then((kept) => kept || Promise.reject(new Error('offline'))))));
+    return;
+  }
   event.respondWith(
     caches.open(CACHE_NAME)
       .then((cache) => cache.match(event.request, { ignoreSearch: true }))

@@ -13,11 +13,20 @@ const TYPES = {
   '.png': 'image/png', '.json': 'application/json',
 };
 
-function serve(site, port = 0, host = '127.0.0.1') {
+// `extra`: files the site does not have, by path, e.g. { '/services.json': '{...}' }, as a deployer
+// would add them beside the built site.
+function serve(site, port = 0, host = '127.0.0.1', extra = {}) {
   const root = path.resolve(site);
   const compressed = new Map();
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    if (Object.hasOwn(extra, name)) {
+      const body = Buffer.from(extra[name]);
+      server.sentBytes += body.length;
+      response.writeHead(200, { 'Content-Type': TYPES[path.extname(name)] || 'application/octet-stream', 'Cache-Control': 'no-cache', 'Content-Length': body.length });
+      response.end(request.method === 'HEAD' ? undefined : body);
+      return;
+    }
     const file = path.join(root, name.endsWith('/') ? name + 'index.html' : name);
     // Nothing outside the site's folder, however the address is spelled.
     if (path.relative(root, file).startsWith('..') || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
