@@ -1,6 +1,7 @@
 // A static server for the site on localhost, as a web server would send it:
 // the right types, and compressed (gzip) for a browser that asks.
-//   node serve.js SITE_FOLDER [PORT]     prints the page's address
+//   node serve.js SITE_FOLDER [PORT]     prints the page's address; with $CATBALL_SERVICES_URL
+//                                        the page plays on that game-services server
 'use strict';
 const fs = require('node:fs');
 const http = require('node:http');
@@ -67,7 +68,12 @@ if (require.main === module) {
     console.error('usage: node serve.js SITE_FOLDER [PORT]');
     process.exit(2);
   }
-  serve(site, Number(port || 8080)).then((server) => {
-    console.log(`Catball is served at http://localhost:${server.address().port}/ (Ctrl-C stops it)`);
+  // As the desktop program takes it: the page then plays on that server, as a deployer's services.json would say.
+  const services = process.env.CATBALL_SERVICES_URL;
+  const extra = services ? { '/services.json': JSON.stringify({ url: services }) } : {};
+  serve(site, Number(port || 8080), '127.0.0.1', extra).then((server) => {
+    const address = `http://localhost:${server.address().port}`;
+    console.log(`Catball is served at ${address}/ (Ctrl-C stops it)`);
+    if (services) console.log(`It plays on the game-services server at ${services}, started with --allow-origin ${address}`);
   });
 }
