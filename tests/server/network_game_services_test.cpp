@@ -350,3 +350,26 @@ TEST_F(ReportBacklog, OverTheAccountsLimitWaitsForTheNextWindowInOrder) {
     EXPECT_EQ(sizes.front(), 9u);
     EXPECT_EQ(sizes.back(), 3u);
 }
+
+TEST_F(ReportBacklog, ARefusedTokenKeepsTheReportsForTheNextSignIn) {
+    ServerFront front(server().url());
+    auto services = client(front.url());
+    ASSERT_TRUE(signIn(*services));
+    const auto token = nlohmann::json::parse(front.passed().at(0).answer).value("token", "");
+    ASSERT_FALSE(token.empty());
+    front.setDown(true);
+    for (std::int64_t score : {10, 20}) services->reportScore("forgotten_board", score, nullptr);
+    services->waitUntilIdle();
+    {
+        auto connection = database();
+        pqxx::work work(connection);
+        work.exec_params("DELETE FROM tokens WHERE id = $1", std::stoll(token.substr(0, token.find('.'))));
+        work.commit();
+    }
+    front.setDown(false);
+    ASSERT_TRUE(frames_.runUntil([&] { return !services->isSignedIn(); }));
+    EXPECT_TRUE(appliedIn(front.passed()).reports.empty());
+
+    ASSERT_TRUE(signIn(*services));
+    EXPECT_TRUE(frames_.runUntil([&] { return bestOn(*services, "forgotten_board") == 20; }));
+}
