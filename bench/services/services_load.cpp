@@ -3,6 +3,9 @@
 // boards and save, as fast as the server answers or at a steady rate. Bounded
 // in requests and in time. Prints one JSON object, for bench/run.
 //   services_load <players> <requests after sign-in> <client threads> [requests per second]
+//   services_load <players> <requests after sign-in> <client threads> --reports-per-request=N
+// The second form sends reports alone, N to a request: one at a time to their
+// own routes for 1, in batches otherwise, so the two ways compare directly.
 // At a steady rate each request has its due time, and its latency counts from
 // then: a server that falls behind shows it, rather than slowing the senders.
 #include <algorithm>
@@ -10,6 +13,8 @@
 #include <chrono>
 #include <cstdio>
 #include <mutex>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -47,11 +52,27 @@ double percentile(std::vector<double>& values, double share) {
 
 // The game's mix: most requests are reports (a stage reports ten achievements and a
 // score, every ball written a score), a board read now and then, a save every two minutes.
-Kind kindOf(long request) {
+Kind kindOf(long request, int reportsPerRequest) {
+    if (reportsPerRequest > 0) return Report;
     const long slot = request % 20;
     if (slot < 16) return Report;
     if (slot < 19) return BoardRead;
     return Save;
+}
+
+// What a felled enemy makes: ten stage achievements, then the best stage.
+nlohmann::json batchOfReports(long request, int count) {
+    auto reports = nlohmann::json::array();
+    for (int i = 0; i < count; ++i) {
+        const auto reportId = std::to_string(request) + "-" + std::to_string(i);
+        reports.push_back(
+            i % 11 < 10 ? nlohmann::json{{"path", "/v1/achievements/achievement_stage_" +
+                                                      std::to_string(10 * (i % 11 + 1))},
+                                         {"body", {{"percent", request % 100}, {"reportId", reportId}}}}
+                        : nlohmann::json{{"path", "/v1/leaderboards/leaderboard_max_stage/scores"},
+                                         {"body", {{"score", request % 1000}, {"reportId", reportId}}}});
+    }
+    return {{"reports", reports}};
 }
 
 }  // namespace
@@ -66,7 +87,11 @@ int main(int argc, char** argv) {
     const long players = std::atol(argv[1]);
     const long requests = std::atol(argv[2]);
     const int threads = std::atoi(argv[3]);
-    const double rate = argc == 5 ? std::atof(argv[4]) : 0.0;
+    const std::string last = argc == 5 ? argv[4] : "";
+    constexpr std::string_view kReportsOption = "--reports-per-request=";
+    const int reportsPerRequest =
+        last.starts_with(kReportsOption) ? std::atoi(last.c_str() + kReportsOption.size()) : 0;
+    const double rate = argc == 5 && reportsPerRequest == 0 ? std::atof(argv[4]) : 0.0;
 
     ThrowawayPostgres postgres;
     ServerProcess server(postgres.url(), {"--threads", "8", "--limit-per-account", "1000000000",
@@ -109,7 +134,7 @@ int main(int argc, char** argv) {
     phase([&](ApiClient& client, Tally& tally) {
         for (long r; (r = nextRequest++) < requests && Clock::now() < deadline;) {
             const auto& token = tokens[static_cast<std::size_t>((r * 7919) % players)];
-            const auto kind = kindOf(r);
+            const auto kind = kindOf(r, reportsPerRequest);
             auto due = Clock::now();
             if (rate > 0) {
                 due = requestsBegin + std::chrono::duration_cast<Clock::duration>(
@@ -119,6 +144,9 @@ int main(int argc, char** argv) {
             timed(
                 tally, kind,
                 [&] {
+                    if (kind == Report && reportsPerRequest > 1)
+                        return client.send("POST", "/v1/reports", batchOfReports(r, reportsPerRequest), token)
+                            .status;
                     if (kind == Report)
                         return client
                             .send("POST", "/v1/leaderboards/leaderboard_max_stage/scores",
@@ -159,6 +187,8 @@ int main(int argc, char** argv) {
                                 {"per_second", static_cast<double>(count) / seconds},
                                 {"asked_per_second", rate},
                                 {"requests_per_second", static_cast<double>(requests) / requestSeconds},
+                                {"reports_per_second", static_cast<double>(total.latencyMs[Report].size()) *
+                                                           std::max(reportsPerRequest, 1) / requestSeconds},
                                 {"p50_ms", percentile(all, 0.50)},
                                 {"p99_ms", percentile(all, 0.99)},
                                 {"kinds", kinds}};

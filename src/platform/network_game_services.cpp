@@ -12,6 +12,8 @@ namespace platform {
 namespace {
 
 constexpr int kOutboxBatch = 50;
+// The server reads no body over 8 KiB; 50 of the game's reports take some 6.5.
+constexpr std::size_t kLargestBatchBody = 8 * 1024;
 
 // The server's own rule for names in a path, checked here too so that no name
 // ever changes the path it is put into.
@@ -68,6 +70,66 @@ std::vector<LeaderboardEntry> entriesOf(const nlohmann::json& list) {
 // A delivery the server may take later: it was not reached, failed or asked to wait.
 bool worthRetrying(int status) { return status == 0 || status == 429 || status >= 500; }
 
+bool isMissingRoute(const HttpReply& reply) {
+    if (reply.status != 404) return false;
+    const auto error = parsed(reply).value("error", nlohmann::json());
+    return error.is_object() && error.value("code", nlohmann::json()) == "no_such_route";
+}
+
+struct ReportBatch {
+    std::vector<ReportOutbox::Report> reports;
+    std::string body;
+};
+
+// The oldest reports, at least one, as many as fit the server's body limit.
+ReportBatch batchOf(std::vector<ReportOutbox::Report> reports) {
+    auto items = nlohmann::json::array();
+    std::size_t size = std::string_view(R"({"reports":[]})").size();
+    for (const auto& report : reports) {
+        auto body = nlohmann::json::parse(report.body, nullptr, false);
+        // A stored body that is no JSON sends the batch back refused, and then alone.
+        if (body.is_discarded()) body = report.body;
+        nlohmann::json item{{"path", report.path}, {"body", std::move(body)}};
+        const auto itemSize = item.dump().size() + (items.empty() ? 0 : 1);
+        if (!items.empty() && size + itemSize > kLargestBatchBody) break;
+        size += itemSize;
+        items.push_back(std::move(item));
+    }
+    reports.resize(items.size());
+    return {std::move(reports), nlohmann::json{{"reports", std::move(items)}}.dump()};
+}
+
+int statusOfResult(const nlohmann::json& result) {
+    if (!result.is_object()) return 0;
+    const auto status = result.find("status");
+    return status != result.end() && status->is_number_integer() ? status->get<int>() : 0;
+}
+
+// Removes, in order, each report the server took or refused for good, up to
+// the first it could not take now; that one and those after it wait, so the
+// order holds. True when reports wait.
+bool settleBatch(ReportOutbox& outbox, const std::vector<ReportOutbox::Report>& reports,
+                 const HttpReply& reply) {
+    const auto results = parsed(reply).value("results", nlohmann::json());
+    if (!results.is_array() || results.size() != reports.size()) {
+        engine::log().warn("game services answered a batch of reports unreadably: {}", reply.body);
+        return true;
+    }
+    std::vector<std::int64_t> settled;
+    bool waiting = false;
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        const auto status = statusOfResult(results[i]);
+        waiting = worthRetrying(status);
+        if (waiting) break;
+        if (status >= 300)
+            engine::log().warn("game services refused a report to {}: {}", reports[i].path,
+                               results[i].dump());
+        settled.push_back(reports[i].sequence);
+    }
+    outbox.remove(settled);
+    return waiting;
+}
+
 // What a job that asks the server nothing returns.
 engine::Task<> nothingToWaitFor() { co_return; }
 
@@ -79,28 +141,56 @@ engine::Task<bool> NetworkGameServices::step(std::optional<Job> job) {
 }
 
 engine::Task<bool> NetworkGameServices::deliverOutbox(Worker& worker) {
+    if (!worker.token) co_return false;
+    auto reports = worker.outbox.oldest(kOutboxBatch);
+    if (reports.empty()) co_return false;
+    bool oneByOne = !serverTakesBatches_;
     bool waiting = false;
-    if (worker.token) {
-        for (const auto& report : worker.outbox.oldest(kOutboxBatch)) {
-            const auto reply = co_await worker.send("POST", report.path, report.body);
-            if (worthRetrying(reply.status)) {
-                waiting = true;
-                break;
-            }
-            if (reply.status == 401) {
-                // The account is gone or the token was refused: the reports wait for a new sign-in.
-                worker.token.reset();
-                worker.outbox.forgetToken();
-                post_([shared = shared_] { shared->signedIn = false; });
-                break;
-            }
-            if (reply.status >= 400)
-                engine::log().warn("game services refused a report to {}: {}", report.path, reply.body);
-            worker.outbox.remove(report.sequence);
+    if (!oneByOne) {
+        auto batch = batchOf(std::move(reports));
+        reports = std::move(batch.reports);
+        const auto reply = co_await worker.send("POST", "/v1/reports", std::move(batch.body));
+        if (isMissingRoute(reply)) {
+            // A server from before batches: each report goes alone, for as long as this game runs.
+            serverTakesBatches_ = false;
+            oneByOne = true;
+        } else if (worthRetrying(reply.status)) {
+            waiting = true;
+        } else if (reply.status == 401) {
+            signOut(worker);
+        } else if (reply.status >= 400) {
+            // The batch as a whole was refused: alone, each report gets its own answer, and
+            // only one the server cannot read is dropped.
+            engine::log().warn("game services refused a batch of reports: {}", reply.body);
+            oneByOne = true;
+        } else {
+            waiting = settleBatch(worker.outbox, reports, reply);
         }
-        waiting = waiting || (worker.token && !worker.outbox.oldest(1).empty());
     }
-    co_return waiting;
+    if (oneByOne) waiting = co_await deliverOneByOne(worker, static_cast<int>(reports.size()));
+    co_return waiting || (worker.token && !worker.outbox.oldest(1).empty());
+}
+
+engine::Task<bool> NetworkGameServices::deliverOneByOne(Worker& worker, int count) {
+    for (const auto& report : worker.outbox.oldest(count)) {
+        const auto reply = co_await worker.send("POST", report.path, report.body);
+        if (worthRetrying(reply.status)) co_return true;
+        if (reply.status == 401) {
+            signOut(worker);
+            co_return false;
+        }
+        if (reply.status >= 400)
+            engine::log().warn("game services refused a report to {}: {}", report.path, reply.body);
+        worker.outbox.remove(report.sequence);
+    }
+    co_return false;
+}
+
+// The account is gone or the token was refused: the reports wait for a new sign-in.
+void NetworkGameServices::signOut(Worker& worker) {
+    worker.token.reset();
+    worker.outbox.forgetToken();
+    post_([shared = shared_] { shared->signedIn = false; });
 }
 
 void NetworkGameServices::initialise(const GameServicesConfig&) {}

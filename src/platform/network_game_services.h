@@ -93,7 +93,10 @@ class NetworkGameServices : public GameServices, public AccountLinking {
     // The job, when there is one, then a delivery from the outbox; true while
     // reports wait for a later try.
     engine::Task<bool> step(std::optional<Job> job);
+    // The oldest reports in one request, or one by one to a server that takes no batches.
     engine::Task<bool> deliverOutbox(Worker& worker);
+    engine::Task<bool> deliverOneByOne(Worker& worker, int count);
+    void signOut(Worker& worker);
 
     engine::Task<> signInOn(Worker& worker, SignedIn done);
     engine::Task<> loadAchievementsFrom(Worker& worker, AchievementsLoaded done);
@@ -111,6 +114,8 @@ class NetworkGameServices : public GameServices, public AccountLinking {
     std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
     std::unique_ptr<Worker> worker_;
     std::deque<Job> jobs_;
+    // Only the steps touch it, one at a time.
+    bool serverTakesBatches_ = true;
 
 #ifdef __EMSCRIPTEN__
     // The browser has no thread for the services: a step runs in its event

@@ -66,6 +66,19 @@ void ReportOutbox::remove(std::int64_t sequence) {
     erase.step();
 }
 
+void ReportOutbox::remove(std::span<const std::int64_t> sequences) {
+    if (sequences.empty()) return;
+    connection_.execute("BEGIN IMMEDIATE");
+    try {
+        for (const auto sequence : sequences) remove(sequence);
+        connection_.execute("COMMIT");
+    } catch (...) {
+        // A commit that failed on a full disk leaves its transaction open.
+        sqlite3_exec(connection_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
 std::optional<std::string> ReportOutbox::token() {
     SqliteStatement select(connection_, "SELECT sealed_token FROM account WHERE id = 1");
     if (!select.step()) return std::nullopt;

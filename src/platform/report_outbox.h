@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ class ReportOutbox {
     void append(const std::string& path, const std::string& body);
     std::vector<Report> oldest(int count);
     void remove(std::int64_t sequence);
+    // All of them or, when the store fails, none: one commit, not one per report.
+    void remove(std::span<const std::int64_t> sequences);
 
     std::optional<std::string> token();
     void storeToken(const std::string& token);

@@ -1,15 +1,17 @@
 #include "server/rate_limiter.h"
 
+#include <algorithm>
+
 namespace server {
 
-bool RateLimiter::admit(const std::string& key, Clock::time_point now) {
+std::uint32_t RateLimiter::admitUpTo(const std::string& key, Clock::time_point now, std::uint32_t wanted) {
     std::lock_guard lock(mutex_);
     forgetEndedWindows(now);
     auto& window = windows_[key];
     if (window.count == 0 || now - window.start >= window_) window = {now, 0};
-    if (window.count >= limit_) return false;
-    ++window.count;
-    return true;
+    const auto admitted = std::min(wanted, limit_ - std::min(window.count, limit_));
+    window.count += admitted;
+    return admitted;
 }
 
 int RateLimiter::secondsLeft(const std::string& key, Clock::time_point now) {

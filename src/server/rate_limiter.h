@@ -18,7 +18,9 @@ class RateLimiter {
     RateLimiter(std::uint32_t limit, std::chrono::seconds window) : limit_(limit), window_(window) {}
 
     // Counts the request; false when the key is over its limit in this window.
-    bool admit(const std::string& key, Clock::time_point now);
+    bool admit(const std::string& key, Clock::time_point now) { return admitUpTo(key, now, 1) == 1; }
+    // Counts as many of `wanted` as the window has room for, and returns how many.
+    std::uint32_t admitUpTo(const std::string& key, Clock::time_point now, std::uint32_t wanted);
     // Seconds until the window of a refused key ends.
     int secondsLeft(const std::string& key, Clock::time_point now);
 

@@ -7,6 +7,7 @@
 #include "server/access_token.h"
 #include "server/api_error.h"
 #include "server/api_handlers.h"
+#include "server/report_batch.h"
 
 namespace server {
 
@@ -19,6 +20,8 @@ using Handler = std::function<ApiResponse(const Call&)>;
 struct Route {
     Handler handler;
     bool needsToken = true;
+    // May travel in a batch of reports.
+    bool isReport = false;
 };
 
 // The path's pieces after "v1": literal pieces must match, "*" takes a name.
@@ -43,10 +46,10 @@ std::optional<Route> findRoute(const ApiRequest& request) {
     if (method == "POST" && matches(path, {"link-codes", "redeem"})) return Route{redeemLinkCode, false};
     if (method == "GET" && matches(path, {"achievements"})) return Route{listAchievements};
     if (method == "POST" && matches(path, {"achievements", "*"}))
-        return Route{[=](const Call& call) { return reportAchievement(call, name(2)); }};
+        return Route{[=](const Call& call) { return reportAchievement(call, name(2)); }, true, true};
     if (method == "GET" && matches(path, {"leaderboards"})) return Route{listBests};
     if (method == "POST" && matches(path, {"leaderboards", "*", "scores"}))
-        return Route{[=](const Call& call) { return reportScore(call, name(2)); }};
+        return Route{[=](const Call& call) { return reportScore(call, name(2)); }, true, true};
     if (method == "GET" && matches(path, {"leaderboards", "*", "top"}))
         return Route{[=](const Call& call) { return listTop(call, name(2)); }};
     if (method == "GET" && matches(path, {"leaderboards", "*", "around-me"}))
@@ -89,6 +92,42 @@ ApiResponse unavailable() {
 ApiResponse fromError(const ApiError& error) {
     auto response = errorResponse(error.status(), error.code(), error.what());
     for (const auto& [field, value] : error.extra().items()) response.body[field] = value;
+    return response;
+}
+
+bool isReportBatch(const ApiRequest& request) {
+    return request.method == "POST" && matches(request.path, {"reports"});
+}
+
+nlohmann::json refusedReport(const ApiError& error) {
+    return {{"status", error.status()}, {"error", fromError(error).body["error"]}};
+}
+
+// One report of a batch, exactly as its single request: its own transaction,
+// its handler's checks and its report id. An outage escapes to fail the whole
+// batch, which the client then sends again; the reports already applied
+// answer as duplicates then.
+nlohmann::json applyReport(const ApiRequest& batch, const BatchedReport& report, std::int64_t account,
+                           Database& database) {
+    const ApiRequest single{"POST", report.path, report.body, batch.token, batch.address};
+    const auto route = findRoute(single);
+    if (!route || !route->isReport)
+        return refusedReport(ApiError(
+            400, "not_a_report", "a batch holds only achievement and score reports, not " + report.pathText));
+    pqxx::work work(database.connection());
+    Call call{single, database, work, account};
+    try {
+        auto response = route->handler(call);
+        work.commit();
+        return {{"status", response.status}, {"body", response.body}};
+    } catch (const ApiError& error) {
+        return refusedReport(error);
+    }
+}
+
+ApiResponse rateLimited(const std::string& message, int secondsLeft) {
+    auto response = errorResponse(429, "rate_limited", message);
+    response.retryAfterSeconds = secondsLeft;
     return response;
 }
 
@@ -137,6 +176,7 @@ ApiResponse ServicesApi::handle(const ApiRequest& request, Database& database) {
 }
 
 ApiResponse ServicesApi::route(const ApiRequest& request, Database& database) {
+    if (isReportBatch(request)) return applyBatch(request, database);
     const auto route = findRoute(request);
     if (!route) throw ApiError(404, "no_such_route", "no such request: " + request.method + " on this path");
     pqxx::work work(database.connection());
@@ -145,16 +185,41 @@ ApiResponse ServicesApi::route(const ApiRequest& request, Database& database) {
         call.account = accountOf(request, database, work);
         const auto key = std::to_string(call.account);
         const auto now = RateLimiter::Clock::now();
-        if (!perAccount_.admit(key, now)) {
-            ApiError limited(429, "rate_limited", "too many requests from this account");
-            auto response = fromError(limited);
-            response.retryAfterSeconds = perAccount_.secondsLeft(key, now);
-            return response;
-        }
+        if (!perAccount_.admit(key, now))
+            return rateLimited("too many requests from this account", perAccount_.secondsLeft(key, now));
     }
     auto response = route->handler(call);
     work.commit();
     return response;
+}
+
+ApiResponse ServicesApi::applyBatch(const ApiRequest& request, Database& database) {
+    std::int64_t account = 0;
+    {
+        pqxx::work work(database.connection());
+        account = accountOf(request, database, work);
+        work.commit();
+    }
+    const auto key = std::to_string(account);
+    const auto now = RateLimiter::Clock::now();
+    // The request itself counts as its first report, as any request counts, so
+    // a batch the server cannot read is limited like a single one.
+    if (!perAccount_.admit(key, now))
+        return rateLimited("too many requests from this account", perAccount_.secondsLeft(key, now));
+    const auto reports = batchedReportsOf(request.body);
+    // Every further report counts as one more request, to the account and to
+    // the address (whose first count handle() took); what the windows have no
+    // room for is answered as limited, unapplied, for the client to send later.
+    const auto more = static_cast<std::uint32_t>(reports.size() - 1);
+    const auto admitted =
+        1 + perAddress_.admitUpTo(request.address, now, perAccount_.admitUpTo(key, now, more));
+    auto results = nlohmann::json::array();
+    for (std::size_t i = 0; i < reports.size(); ++i)
+        results.push_back(i < admitted
+                              ? applyReport(request, reports[i], account, database)
+                              : refusedReport(ApiError(429, "rate_limited",
+                                                       "too many reports from this account or address")));
+    return {200, {{"results", results}}};
 }
 
 }  // namespace server

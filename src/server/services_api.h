@@ -28,6 +28,8 @@ class ServicesApi {
 
   private:
     ApiResponse route(const ApiRequest& request, Database& database);
+    // Many reports in one request, each applied in its own transaction.
+    ApiResponse applyBatch(const ApiRequest& request, Database& database);
 
     RateLimiter perAccount_;
     RateLimiter perAddress_;

@@ -69,3 +69,20 @@ TEST(RateLimiter, CountsEachKeyInItsOwnWindow) {
             << step.key << " at " << step.at.count();
     EXPECT_EQ(limiter.secondsLeft("a", start + 12s), 8);
 }
+
+TEST(RateLimiter, AdmitsOfManyOnlyWhatTheWindowHasRoomFor) {
+    using namespace std::chrono_literals;
+    server::RateLimiter limiter(5, 10s);
+    const auto start = server::RateLimiter::Clock::time_point{} + 1000s;
+    struct Step {
+        std::chrono::seconds at;
+        std::uint32_t wanted, admitted;
+    };
+    const std::vector<Step> steps{
+        {0s, 3, 3}, {1s, 4, 2}, {2s, 1, 0}, {3s, 0, 0}, {10s, 7, 5}, {20s, 2, 2},
+    };
+    for (const auto& step : steps)
+        EXPECT_EQ(limiter.admitUpTo("a", start + step.at, step.wanted), step.admitted)
+            << step.wanted << " at " << step.at.count();
+    EXPECT_TRUE(limiter.admit("a", start + 21s));
+}

@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "platform/key_file.h"
+#include "server/server_front.h"
 #include "server/services_fixture.h"
 #include "support/temp_folder.h"
 
@@ -206,4 +208,168 @@ TEST_F(NetworkGameServicesTest, TheLastSaveReachesTheServerBeforeTheGameEnds) {
     auto connection = database();
     pqxx::work work(connection);
     EXPECT_EQ(work.exec1("SELECT count(*) FROM saved_games WHERE played_time_ms = 9000")[0].as<int>(), 1);
+}
+
+namespace {
+
+// Each report as the game made it: where, and what without its id.
+using Made = std::vector<std::pair<std::string, nlohmann::json>>;
+
+struct Applied {
+    Made reports;
+    std::multiset<std::string> reportIds;
+};
+
+// The reports the server applied, in the order it applied them.
+Applied appliedIn(const std::vector<ServerFront::Passed>& passed) {
+    Applied applied;
+    const auto note = [&](const std::string& path, nlohmann::json body) {
+        applied.reportIds.insert(body.value("reportId", ""));
+        body.erase("reportId");
+        applied.reports.emplace_back(path, body);
+    };
+    for (const auto& request : passed) {
+        auto body = nlohmann::json::parse(request.body, nullptr, false);
+        auto answer = nlohmann::json::parse(request.answer, nullptr, false);
+        if (request.path == "/v1/reports" && request.status == 200) {
+            for (std::size_t i = 0; i < body["reports"].size(); ++i)
+                if (answer["results"][i]["status"] == 200)
+                    note(body["reports"][i]["path"], body["reports"][i]["body"]);
+        } else if (request.status == 200 &&
+                   (request.path.ends_with("/scores") || request.path.starts_with("/v1/achievements/"))) {
+            note(request.path, body);
+        }
+    }
+    return applied;
+}
+
+std::vector<std::size_t> batchSizesIn(const std::vector<ServerFront::Passed>& passed) {
+    std::vector<std::size_t> sizes;
+    for (const auto& request : passed)
+        if (request.path == "/v1/reports")
+            sizes.push_back(nlohmann::json::parse(request.body)["reports"].size());
+    return sizes;
+}
+
+Made scoresOn(const std::string& board, const std::vector<int>& scores) {
+    Made made;
+    for (const auto score : scores)
+        made.emplace_back("/v1/leaderboards/" + board + "/scores", nlohmann::json{{"score", score}});
+    return made;
+}
+
+}  // namespace
+
+// Through a front that plays an outage, so each request the server answers is counted.
+class ReportBacklog : public NetworkGameServicesTest {
+  protected:
+    // Makes the reports while the server is down, then lets them through and
+    // waits until the server applied as many; what reached it, in order.
+    std::vector<ServerFront::Passed> deliveredLater(ServerFront& front,
+                                                    platform::NetworkGameServices& services,
+                                                    const std::function<void()>& makeReports,
+                                                    std::size_t count) {
+        front.setDown(true);
+        makeReports();
+        services.waitUntilIdle();
+        front.setDown(false);
+        EXPECT_TRUE(frames_.runUntil([&] { return appliedIn(front.passed()).reports.size() >= count; }));
+        services.waitUntilIdle();
+        return front.passed();
+    }
+
+    // Each applied once, in the order made.
+    static void expectAppliedOnceInOrder(const std::vector<ServerFront::Passed>& passed, const Made& made) {
+        const auto applied = appliedIn(passed);
+        EXPECT_EQ(applied.reports, made);
+        EXPECT_EQ(std::set<std::string>(applied.reportIds.begin(), applied.reportIds.end()).size(),
+                  made.size());
+    }
+};
+
+TEST_F(ReportBacklog, ArrivesInBatchesInOrderOnce) {
+    ServerFront front(server().url());
+    auto services = client(front.url());
+    ASSERT_TRUE(signIn(*services));
+    Made made;
+    const auto passed = deliveredLater(
+        front, *services,
+        [&] {
+            for (int i = 0; i < 120; ++i) {
+                if (i % 3 == 0) {
+                    services->reportProgress("achievement_stage_10", i);
+                    made.emplace_back("/v1/achievements/achievement_stage_10",
+                                      nlohmann::json{{"percent", i}});
+                } else {
+                    services->reportScore("backlog_board", i, nullptr);
+                    made.emplace_back("/v1/leaderboards/backlog_board/scores", nlohmann::json{{"score", i}});
+                }
+            }
+        },
+        120);
+    expectAppliedOnceInOrder(passed, made);
+    EXPECT_EQ(batchSizesIn(passed), (std::vector<std::size_t>{50, 50, 20}));
+    EXPECT_EQ(bestOn(*services, "backlog_board"), 119);
+}
+
+TEST_F(ReportBacklog, GoesOneByOneToAServerWithoutBatches) {
+    ServerFront older(server().url());
+    older.setWithoutBatches(true);
+    auto services = client(older.url());
+    ASSERT_TRUE(signIn(*services));
+    const auto passed = deliveredLater(
+        older, *services,
+        [&] {
+            for (std::int64_t score : {10, 30, 20}) services->reportScore("older_board", score, nullptr);
+        },
+        3);
+    expectAppliedOnceInOrder(passed, scoresOn("older_board", {10, 30, 20}));
+    // Asked once: later reports go alone at once.
+    services->reportScore("older_board", 40, nullptr);
+    ASSERT_TRUE(frames_.runUntil([&] { return bestOn(*services, "older_board") == 40; }));
+    EXPECT_EQ(older.batchesTurnedAway(), 1);
+    EXPECT_TRUE(batchSizesIn(older.passed()).empty());
+}
+
+TEST_F(ReportBacklog, OverTheAccountsLimitWaitsForTheNextWindowInOrder) {
+    ServerProcess limited(postgres().url(), {"--limit-per-account", "6", "--limit-window", "1"});
+    ServerFront front(limited.url());
+    auto services = client(front.url());
+    ASSERT_TRUE(signIn(*services));
+    const std::vector<int> scores{0, 1, 2, 3, 4, 5, 6, 7, 8};
+    const auto passed = deliveredLater(
+        front, *services,
+        [&] {
+            for (const auto score : scores) services->reportScore("limited_board", score, nullptr);
+        },
+        scores.size());
+    expectAppliedOnceInOrder(passed, scoresOn("limited_board", scores));
+    // The first batch fills the window; the three it could not take come in a later one.
+    const auto sizes = batchSizesIn(passed);
+    ASSERT_GE(sizes.size(), 2u);
+    EXPECT_EQ(sizes.front(), 9u);
+    EXPECT_EQ(sizes.back(), 3u);
+}
+
+TEST_F(ReportBacklog, ARefusedTokenKeepsTheReportsForTheNextSignIn) {
+    ServerFront front(server().url());
+    auto services = client(front.url());
+    ASSERT_TRUE(signIn(*services));
+    const auto token = nlohmann::json::parse(front.passed().at(0).answer).value("token", "");
+    ASSERT_FALSE(token.empty());
+    front.setDown(true);
+    for (std::int64_t score : {10, 20}) services->reportScore("forgotten_board", score, nullptr);
+    services->waitUntilIdle();
+    {
+        auto connection = database();
+        pqxx::work work(connection);
+        work.exec_params("DELETE FROM tokens WHERE id = $1", std::stoll(token.substr(0, token.find('.'))));
+        work.commit();
+    }
+    front.setDown(false);
+    ASSERT_TRUE(frames_.runUntil([&] { return !services->isSignedIn(); }));
+    EXPECT_TRUE(appliedIn(front.passed()).reports.empty());
+
+    ASSERT_TRUE(signIn(*services));
+    EXPECT_TRUE(frames_.runUntil([&] { return bestOn(*services, "forgotten_board") == 20; }));
 }
