@@ -135,15 +135,15 @@ engine::Task<> nothingToWaitFor() { co_return; }
 
 }  // namespace
 
-engine::Task<bool> NetworkGameServices::step(std::optional<Job> job) {
+engine::Task<NetworkGameServices::OutboxLeft> NetworkGameServices::step(std::optional<Job> job) {
     if (job) co_await (*job)(*worker_);
     co_return co_await deliverOutbox(*worker_);
 }
 
-engine::Task<bool> NetworkGameServices::deliverOutbox(Worker& worker) {
-    if (!worker.token) co_return false;
+engine::Task<NetworkGameServices::OutboxLeft> NetworkGameServices::deliverOutbox(Worker& worker) {
+    if (!worker.token) co_return OutboxLeft::Nothing;
     auto reports = worker.outbox.oldest(kOutboxBatch);
-    if (reports.empty()) co_return false;
+    if (reports.empty()) co_return OutboxLeft::Nothing;
     bool oneByOne = !serverTakesBatches_;
     bool waiting = false;
     if (!oneByOne) {
@@ -168,7 +168,8 @@ engine::Task<bool> NetworkGameServices::deliverOutbox(Worker& worker) {
         }
     }
     if (oneByOne) waiting = co_await deliverOneByOne(worker, static_cast<int>(reports.size()));
-    co_return waiting || (worker.token && !worker.outbox.oldest(1).empty());
+    if (waiting) co_return OutboxLeft::ForLater;
+    co_return worker.token && !worker.outbox.oldest(1).empty() ? OutboxLeft::MoreToSend : OutboxLeft::Nothing;
 }
 
 engine::Task<bool> NetworkGameServices::deliverOneByOne(Worker& worker, int count) {

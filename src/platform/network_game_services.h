@@ -90,11 +90,14 @@ class NetworkGameServices : public GameServices, public AccountLinking {
     using Job = std::function<engine::Task<>(Worker&)>;
 
     void enqueue(Job job);
-    // The job, when there is one, then a delivery from the outbox; true while
-    // reports wait for a later try.
-    engine::Task<bool> step(std::optional<Job> job);
+    // What the outbox holds after a delivery: reports to send at once (a
+    // backlog goes a batch a step, so jobs are not held behind it), or reports
+    // the server could not take now, tried again after the retry delay.
+    enum class OutboxLeft { Nothing, MoreToSend, ForLater };
+    // The job, when there is one, then a delivery from the outbox.
+    engine::Task<OutboxLeft> step(std::optional<Job> job);
     // The oldest reports in one request, or one by one to a server that takes no batches.
-    engine::Task<bool> deliverOutbox(Worker& worker);
+    engine::Task<OutboxLeft> deliverOutbox(Worker& worker);
     engine::Task<bool> deliverOneByOne(Worker& worker, int count);
     void signOut(Worker& worker);
 
@@ -126,7 +129,7 @@ class NetworkGameServices : public GameServices, public AccountLinking {
     void scheduleNextStep(std::chrono::milliseconds delay);
     static void nextStepDue(void* services);
     engine::Task<> running_;
-    bool outboxWaiting_ = false;
+    OutboxLeft outboxLeft_ = OutboxLeft::Nothing;
     long timer_ = 0;
 #else
     void run();
@@ -136,7 +139,7 @@ class NetworkGameServices : public GameServices, public AccountLinking {
     std::condition_variable idle_;
     bool stopping_ = false;
     bool busy_ = false;
-    bool outboxWaiting_ = false;
+    OutboxLeft outboxLeft_ = OutboxLeft::Nothing;
     std::thread thread_;
 #endif
 };

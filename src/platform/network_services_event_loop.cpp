@@ -46,15 +46,17 @@ void NetworkGameServices::startNextStep() {
 
 engine::Task<> NetworkGameServices::runStep(std::optional<Job> job) {
     try {
-        outboxWaiting_ = co_await step(std::move(job));
+        outboxLeft_ = co_await step(std::move(job));
     } catch (const std::exception& error) {
-        // A full disk or a damaged outbox: the request fails, the game plays on.
+        // A full disk or a damaged outbox: the request fails, the game plays on, and the outbox
+        // is tried again after the retry delay.
         engine::log().warn("game services: {}", error.what());
+        outboxLeft_ = OutboxLeft::ForLater;
     }
     // The next step starts from the event loop: this one's frame is still running here.
-    if (!jobs_.empty())
+    if (!jobs_.empty() || outboxLeft_ == OutboxLeft::MoreToSend)
         scheduleNextStep(std::chrono::milliseconds(0));
-    else if (outboxWaiting_)
+    else if (outboxLeft_ == OutboxLeft::ForLater)
         scheduleNextStep(options_.retryDelay);
 }
 

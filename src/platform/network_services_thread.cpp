@@ -36,9 +36,9 @@ void NetworkGameServices::enqueue(Job job) {
 void NetworkGameServices::run() {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
-        if (jobs_.empty()) {
+        if (jobs_.empty() && outboxLeft_ != OutboxLeft::MoreToSend) {
             idle_.notify_all();
-            if (outboxWaiting_)
+            if (outboxLeft_ == OutboxLeft::ForLater)
                 wake_.wait_for(lock, options_.retryDelay);
             else
                 wake_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
@@ -51,19 +51,20 @@ void NetworkGameServices::run() {
         }
         busy_ = true;
         lock.unlock();
-        std::optional<bool> waiting;
+        // A full disk or a damaged outbox: the request fails, the game plays on, and the outbox
+        // is tried again after the retry delay.
+        OutboxLeft left = OutboxLeft::ForLater;
         try {
             auto task = step(std::move(job));
             task.start();
             // libcurl answers before its call returns, so the step has run to its end.
             if (!task.done()) std::terminate();
-            waiting = task.result();
+            left = task.result();
         } catch (const std::exception& error) {
-            // A full disk or a damaged outbox: the request fails, the game plays on.
             engine::log().warn("game services: {}", error.what());
         }
         lock.lock();
-        if (waiting) outboxWaiting_ = *waiting;
+        outboxLeft_ = left;
         busy_ = false;
     }
 }

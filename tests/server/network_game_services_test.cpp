@@ -52,9 +52,9 @@ class Frames {
 
 class NetworkGameServicesTest : public ServicesTest {
   protected:
-    std::unique_ptr<platform::NetworkGameServices> client(const std::string& url) {
-        platform::NetworkGameServices::Options options{url, folder_.path(), false,
-                                                       std::chrono::milliseconds(20)};
+    std::unique_ptr<platform::NetworkGameServices> client(
+        const std::string& url, std::chrono::milliseconds retryDelay = std::chrono::milliseconds(20)) {
+        platform::NetworkGameServices::Options options{url, folder_.path(), false, retryDelay};
         return std::make_unique<platform::NetworkGameServices>(
             options, platform::createKeyFile(folder_.path() / "catball.key.test"), frames_.post());
     }
@@ -310,6 +310,21 @@ TEST_F(ReportBacklog, ArrivesInBatchesInOrderOnce) {
     expectAppliedOnceInOrder(passed, made);
     EXPECT_EQ(batchSizesIn(passed), (std::vector<std::size_t>{50, 50, 20}));
     EXPECT_EQ(bestOn(*services, "backlog_board"), 119);
+}
+
+TEST_F(ReportBacklog, GoesBatchAfterBatchWithoutWaitingTheRetryDelay) {
+    ServerFront front(server().url());
+    auto services = client(front.url(), std::chrono::hours(1));
+    ASSERT_TRUE(signIn(*services));
+    front.setDown(true);
+    for (int score = 0; score < 120; ++score) services->reportScore("drain_board", score, nullptr);
+    services->waitUntilIdle();
+    front.setDown(false);
+    // A new report wakes the services long before their hour is up; the backlog behind it
+    // has to go on by itself.
+    services->reportScore("drain_board", 120, nullptr);
+    EXPECT_TRUE(frames_.runUntil([&] { return appliedIn(front.passed()).reports.size() >= 121; }));
+    EXPECT_EQ(batchSizesIn(front.passed()), (std::vector<std::size_t>{50, 50, 21}));
 }
 
 TEST_F(ReportBacklog, GoesOneByOneToAServerWithoutBatches) {

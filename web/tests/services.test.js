@@ -98,7 +98,7 @@ test('the page plays on the site\'s server, and delivers what it reported while 
     // that no stage comes after the server is back: a stage past the best on the board can only be
     // one reported while it was gone.
     await silent.close();
-    await game.waitUntil(saw(seen, /^POST \/v1\/(achievements|leaderboards)\/.* failed$/), 'a report that cannot be delivered');
+    await game.waitUntil(saw(seen, /^POST \/v1\/(reports|achievements\/|leaderboards\/).* failed$/), 'a report that cannot be delivered');
     await game.playFrames(page, 25 * 60);
     const away = await browser.newPage();
     await away.bringToFront();
