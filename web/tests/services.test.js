@@ -73,7 +73,8 @@ test('the page plays on the site\'s server, and delivers what it reported while 
     // Each enemy felled is the player's best stage, on the board the other players read.
     const other = await anotherPlayer(services.url);
     let stages = [];
-    await game.waitUntil(async () => (stages = await other.topOf('leaderboard_max_stage')).length > 0, 'a stage on the board');
+    // In game time an enemy falls within seconds; a slow machine draws fewer frames a second.
+    await game.waitUntil(async () => (stages = await other.topOf('leaderboard_max_stage')).length > 0, 'a stage on the board', 120000);
     assert.equal(stages.length, 1, `one player on the board: ${JSON.stringify(stages)}`);
     await game.allStored(page);
     await browser.close();
@@ -99,12 +100,13 @@ test('the page plays on the site\'s server, and delivers what it reported while 
     // one reported while it was gone.
     await silent.close();
     await game.waitUntil(saw(seen, /^POST \/v1\/(reports|achievements\/|leaderboards\/).* failed$/), 'a report that cannot be delivered');
-    await game.playFrames(page, 25 * 60);
+    const down = await page.evaluate(() => Module.catballFrames);
+    await game.waitFor(page, (until) => Module.catballFrames >= until, '25 s of play without a server', 180000, down + 25 * 60);
     const away = await browser.newPage();
     await away.bringToFront();
     services = await startServer(postgres.url, { port, allowOrigins: [pageOrigin] });
     await game.waitUntil(async () => (stages = await other.topOf('leaderboard_max_stage'))[0].score > bestBefore,
-      `a stage past ${bestBefore} on the board`);
+      `a stage past ${bestBefore} on the board`, 60000);
     assert.equal(stages.length, 1, `still one player, on the account the phone kept: ${JSON.stringify(stages)}`);
     assert.ok(!seen.some((line) => / 401$/.test(line)), `the stored account was refused: ${seen.join(', ')}`);
   } finally {
