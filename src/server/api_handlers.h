@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <pqxx/pqxx>
 #include <string>
 #include <string_view>
@@ -13,13 +14,16 @@ namespace server {
 // What every handler gets: the request, this thread's database and the open
 // transaction of the request, which the router commits when the handler
 // returns and rolls back when it throws. `account` is 0 on the routes that
-// need no token.
+// need no token. A read that tolerates lag may get the read replica and a
+// read-only transaction instead.
 struct Call {
     const ApiRequest& request;
     Database& database;
-    pqxx::work& work;
+    pqxx::transaction_base& work;
     std::int64_t account = 0;
 };
+
+using Handler = std::function<ApiResponse(const Call&)>;
 
 // An identifier from the path (an achievement, a board, a slot): letters,
 // digits, "_", "-" and ".", 1 to 64 of them. Throws ApiError (400) otherwise.

@@ -16,6 +16,11 @@ bool Database::forget() {
     return had;
 }
 
+bool Database::isOutage(const pqxx::sql_error& error) const {
+    const auto state = error.sqlstate();
+    return state.starts_with("57") || state.starts_with("08") || lost();
+}
+
 void Database::prepare(const Statement& statement) {
     if (prepared_.contains(statement.name)) return;
     connection().prepare(statement.name, statement.sql);

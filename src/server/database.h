@@ -25,7 +25,7 @@ class Database {
     pqxx::connection& connection();
 
     template <class... Args>
-    pqxx::result run(pqxx::work& work, const Statement& statement, Args&&... args) {
+    pqxx::result run(pqxx::transaction_base& work, const Statement& statement, Args&&... args) {
         prepare(statement);
         return work.exec_prepared(statement.name, std::forward<Args>(args)...);
     }
@@ -33,6 +33,10 @@ class Database {
     // Whether the connection was open and is no more: a query it broke off may
     // surface as any SQL error.
     bool lost() const { return connection_ && !connection_->is_open(); }
+
+    // The database going down or starting up (SQLSTATE class 57 and 08, or a
+    // connection that broke off mid-query) is an outage, not a fault.
+    bool isOutage(const pqxx::sql_error& error) const;
 
     // After a lost connection: the next request connects afresh. True when
     // there was a connection to lose, so an outage is logged once, not per request.

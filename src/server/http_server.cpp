@@ -27,6 +27,8 @@ constexpr auto kIdleTimeout = std::chrono::seconds(30);
 // Each thread that runs the I/O keeps its own connection; a handler runs on the
 // thread that read its request, so it finds that thread's database here.
 thread_local Database* threadDatabase = nullptr;
+// Null without a read replica.
+thread_local ReadReplica* threadReplica = nullptr;
 
 std::string_view viewOf(beast::string_view text) { return {text.data(), text.size()}; }
 
@@ -99,7 +101,7 @@ class Session : public std::enable_shared_from_this<Session> {
             log(call, request, 204);
             return sendPreflightAnswer(request.version(), request.keep_alive(), *origin);
         }
-        const auto response = api_.handle(call, *threadDatabase);
+        const auto response = api_.handle(call, *threadDatabase, threadReplica);
         log(call, request, response.status);
         send(response, request.version(), request.keep_alive(), origin);
     }
@@ -200,9 +202,13 @@ void serveHttp(const HttpOptions& options, ServicesApi& api,
     for (int i = 0; i < options.threads; ++i)
         threads.emplace_back([&] {
             Database database(options.databaseUrl);
+            std::optional<ReadReplica> replica;
+            if (!options.readDatabaseUrl.empty()) replica.emplace(options.readDatabaseUrl);
             threadDatabase = &database;
+            threadReplica = replica ? &*replica : nullptr;
             io.run();
             threadDatabase = nullptr;
+            threadReplica = nullptr;
         });
     for (auto& thread : threads) thread.join();
 }

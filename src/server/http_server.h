@@ -15,6 +15,8 @@ struct HttpOptions {
     std::uint16_t port = 8080;
     int threads = 8;
     std::string databaseUrl;
+    // A PostgreSQL serving reads only (a standby of the primary); empty for none.
+    std::string readDatabaseUrl;
     // Behind a load balancer the peer is the balancer: the limits per address
     // then count the last address it appended to X-Forwarded-For.
     bool trustForwardedFor = false;
@@ -28,7 +30,7 @@ struct HttpOptions {
 inline constexpr std::size_t kLargestBody = 8 * 1024;
 
 // Serves the API over HTTP/1.1 with keep-alive until SIGINT or SIGTERM. Each
-// thread has its own connection to the database. Throws when it cannot listen.
+// thread has its own connection to the database, and to the read replica. Throws when it cannot listen.
 void serveHttp(const HttpOptions& options, ServicesApi& api,
                const std::function<void(std::uint16_t)>& listening);
 

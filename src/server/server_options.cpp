@@ -35,9 +35,14 @@ std::optional<int> parseServerOptions(int argc, char** argv, ServerOptions& opti
     std::string listen = "127.0.0.1:8080";
     std::string database;
     if (const char* url = std::getenv("CATBALL_DATABASE_URL")) database = url;
+    std::string readDatabase;
+    if (const char* url = std::getenv("CATBALL_READ_DATABASE_URL")) readDatabase = url;
     std::uint32_t windowSeconds = 60;
     app.add_option("--db", database,
                    "PostgreSQL connection URL, postgresql://... (or $CATBALL_DATABASE_URL)");
+    app.add_option("--read-db", readDatabase,
+                   "PostgreSQL serving reads only, e.g. a standby of --db, for the leaderboard and "
+                   "achievement lists (or $CATBALL_READ_DATABASE_URL)");
     app.add_option("--listen", listen, "address and port to serve on, host:port (port 0 takes a free one)");
     app.add_option("--threads", options.http.threads,
                    "threads serving requests, each with its own connection")
@@ -81,6 +86,7 @@ std::optional<int> parseServerOptions(int argc, char** argv, ServerOptions& opti
         return 2;
     }
     options.http.databaseUrl = database;
+    options.http.readDatabaseUrl = readDatabase;
     options.limits.window = std::chrono::seconds(windowSeconds);
     return std::nullopt;
 }

@@ -2,8 +2,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include <functional>
-
 #include "server/access_token.h"
 #include "server/api_error.h"
 #include "server/api_handlers.h"
@@ -15,13 +13,14 @@ namespace {
 
 const Statement kTokenDigest{"token_digest", "SELECT account_id, secret_digest FROM tokens WHERE id = $1"};
 
-using Handler = std::function<ApiResponse(const Call&)>;
-
 struct Route {
     Handler handler;
     bool needsToken = true;
     // May travel in a batch of reports.
     bool isReport = false;
+    // May read a replica that lags a second behind: a player sees a score of
+    // another just posted a moment later.
+    bool toleratesLag = false;
 };
 
 // The path's pieces after "v1": literal pieces must match, "*" takes a name.
@@ -44,16 +43,20 @@ std::optional<Route> findRoute(const ApiRequest& request) {
     if (method == "GET" && matches(path, {"session"})) return Route{describeSession};
     if (method == "POST" && matches(path, {"link-codes"})) return Route{createLinkCode};
     if (method == "POST" && matches(path, {"link-codes", "redeem"})) return Route{redeemLinkCode, false};
-    if (method == "GET" && matches(path, {"achievements"})) return Route{listAchievements};
+    if (method == "GET" && matches(path, {"achievements"}))
+        return Route{.handler = listAchievements, .toleratesLag = true};
     if (method == "POST" && matches(path, {"achievements", "*"}))
         return Route{[=](const Call& call) { return reportAchievement(call, name(2)); }, true, true};
-    if (method == "GET" && matches(path, {"leaderboards"})) return Route{listBests};
+    if (method == "GET" && matches(path, {"leaderboards"}))
+        return Route{.handler = listBests, .toleratesLag = true};
     if (method == "POST" && matches(path, {"leaderboards", "*", "scores"}))
         return Route{[=](const Call& call) { return reportScore(call, name(2)); }, true, true};
     if (method == "GET" && matches(path, {"leaderboards", "*", "top"}))
-        return Route{[=](const Call& call) { return listTop(call, name(2)); }};
+        return Route{.handler = [=](const Call& call) { return listTop(call, name(2)); },
+                     .toleratesLag = true};
     if (method == "GET" && matches(path, {"leaderboards", "*", "around-me"}))
-        return Route{[=](const Call& call) { return listAroundMe(call, name(2)); }};
+        return Route{.handler = [=](const Call& call) { return listAroundMe(call, name(2)); },
+                     .toleratesLag = true};
     if (method == "GET" && matches(path, {"saved-games", "*"}))
         return Route{[=](const Call& call) { return openSavedGame(call, name(2)); }};
     if (method == "GET" && matches(path, {"saved-games", "*", "data"}))
@@ -125,6 +128,18 @@ nlohmann::json applyReport(const ApiRequest& batch, const BatchedReport& report,
     }
 }
 
+// The token check ends first, so the primary is not held while the replica
+// answers (or fails to connect), and a new account is known however far the
+// replica lags.
+ApiResponse readFromReplica(const Handler& handler, const Call& checked, ReadReplica& replica) {
+    checked.work.commit();
+    if (auto response = replica.read(checked.request, checked.account, handler)) return *response;
+    pqxx::work work(checked.database.connection());
+    auto response = handler(Call{checked.request, checked.database, work, checked.account});
+    work.commit();
+    return response;
+}
+
 ApiResponse rateLimited(const std::string& message, int secondsLeft) {
     auto response = errorResponse(429, "rate_limited", message);
     response.retryAfterSeconds = secondsLeft;
@@ -140,7 +155,7 @@ ApiResponse errorResponse(int status, const std::string& code, const std::string
 ServicesApi::ServicesApi(const ApiLimits& limits)
     : perAccount_(limits.perAccount, limits.window), perAddress_(limits.perAddress, limits.window) {}
 
-ApiResponse ServicesApi::handle(const ApiRequest& request, Database& database) {
+ApiResponse ServicesApi::handle(const ApiRequest& request, Database& database, ReadReplica* replica) {
     const auto now = RateLimiter::Clock::now();
     if (!perAddress_.admit(request.address, now)) {
         auto response = errorResponse(429, "rate_limited", "too many requests from this address");
@@ -148,7 +163,7 @@ ApiResponse ServicesApi::handle(const ApiRequest& request, Database& database) {
         return response;
     }
     try {
-        return route(request, database);
+        return route(request, database, replica);
     } catch (const ApiError& error) {
         return fromError(error);
     } catch (const pqxx::broken_connection& error) {
@@ -159,11 +174,8 @@ ApiResponse ServicesApi::handle(const ApiRequest& request, Database& database) {
         spdlog::error("commit in doubt: {}", error.what());
         return unavailable();
     } catch (const pqxx::sql_error& error) {
-        // The database going down or starting up (SQLSTATE class 57 and 08, or a
-        // connection that broke off mid-query) is an outage, not a fault.
-        const auto state = error.sqlstate();
-        if (!state.starts_with("57") && !state.starts_with("08") && !database.lost()) {
-            spdlog::error("{} failed: {} ({})", request.method, error.what(), state);
+        if (!database.isOutage(error)) {
+            spdlog::error("{} failed: {} ({})", request.method, error.what(), error.sqlstate());
             return errorResponse(500, "internal", "the server failed; nothing was stored");
         }
         if (database.forget()) spdlog::warn("database going away: {}", error.what());
@@ -175,7 +187,7 @@ ApiResponse ServicesApi::handle(const ApiRequest& request, Database& database) {
     }
 }
 
-ApiResponse ServicesApi::route(const ApiRequest& request, Database& database) {
+ApiResponse ServicesApi::route(const ApiRequest& request, Database& database, ReadReplica* replica) {
     if (isReportBatch(request)) return applyBatch(request, database);
     const auto route = findRoute(request);
     if (!route) throw ApiError(404, "no_such_route", "no such request: " + request.method + " on this path");
@@ -188,6 +200,7 @@ ApiResponse ServicesApi::route(const ApiRequest& request, Database& database) {
         if (!perAccount_.admit(key, now))
             return rateLimited("too many requests from this account", perAccount_.secondsLeft(key, now));
     }
+    if (route->toleratesLag && replica) return readFromReplica(route->handler, call, *replica);
     auto response = route->handler(call);
     work.commit();
     return response;

@@ -6,6 +6,7 @@
 #include "server/api_request.h"
 #include "server/database.h"
 #include "server/rate_limiter.h"
+#include "server/read_replica.h"
 
 namespace server {
 
@@ -19,15 +20,16 @@ struct ApiLimits {
 // Routes a request to its handler inside one transaction: the token is checked
 // in it, the handler's writes commit with it, and any refusal rolls it back,
 // so a refused request stores nothing. Safe to call from many threads, each
-// with its own Database.
+// with its own Database. With a `replica`, the reads that tolerate lag run on
+// it once the primary has checked the token, and on the primary while it is out.
 class ServicesApi {
   public:
     explicit ServicesApi(const ApiLimits& limits);
 
-    ApiResponse handle(const ApiRequest& request, Database& database);
+    ApiResponse handle(const ApiRequest& request, Database& database, ReadReplica* replica = nullptr);
 
   private:
-    ApiResponse route(const ApiRequest& request, Database& database);
+    ApiResponse route(const ApiRequest& request, Database& database, ReadReplica* replica);
     // Many reports in one request, each applied in its own transaction.
     ApiResponse applyBatch(const ApiRequest& request, Database& database);
 
