@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <pqxx/pqxx>
 
@@ -57,6 +60,14 @@ void report(const std::string& server, const std::string& token, const std::stri
         client.send("POST", "/v1/achievements/seen", json{{"percent", 100.0}, {"reportId", id + "a"}}, token)
             .status,
         200);
+}
+
+// How many lines of a server's log say `text`.
+int linesSaying(const std::filesystem::path& log, const std::string& text) {
+    std::ifstream in(log);
+    int count = 0;
+    for (std::string line; std::getline(in, line);) count += line.find(text) != std::string::npos;
+    return count;
 }
 
 void migrate(const ThrowawayPostgres& postgres) {
@@ -156,7 +167,9 @@ TEST_F(ReadReplica, AStoppedReplicaLeavesTheListsToThePrimaryUntilItIsBack) {
     ThrowawayPostgres ownReplica;
     migrate(ownReplica);
     // One thread, so the request after the restart is the one that finds the replica again.
-    ServerProcess server(primary_->url(), {"--read-db", ownReplica.url(), "--threads", "1"});
+    const auto log =
+        std::filesystem::temp_directory_path() / ("catball-replica-" + std::to_string(getpid()) + ".log");
+    ServerProcess server(primary_->url(), {"--read-db", ownReplica.url(), "--threads", "1"}, 0, log.string());
     ApiClient device(server.url());
     const auto token = device.signUp();
     const auto url = server.url();
@@ -169,6 +182,10 @@ TEST_F(ReadReplica, AStoppedReplicaLeavesTheListsToThePrimaryUntilItIsBack) {
     EXPECT_EQ(listsSeen(url, token, "outage"), scoreSeen(40));
     EXPECT_EQ(device.send("PUT", "/v1/saved-games/FileName", commitBody(0, 1000, 4), token).status, 200);
 
+    // Logged once for the outage, not once for each of the reads it turned away.
+    EXPECT_EQ(linesSaying(log, "read replica lost"), 1);
+
     ownReplica.start();
     EXPECT_EQ(listsSeen(url, token, "outage"), kNothingSeen);
+    std::filesystem::remove(log);
 }

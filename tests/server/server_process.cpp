@@ -1,5 +1,6 @@
 #include "server/server_process.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -11,7 +12,7 @@
 
 namespace {
 
-pid_t spawn(const std::vector<std::string>& arguments, int stdoutFd) {
+pid_t spawn(const std::vector<std::string>& arguments, int stdoutFd, int stderrFd = -1) {
     std::vector<char*> argv;
     std::string program = CATBALL_SERVER_BINARY;
     argv.push_back(program.data());
@@ -23,6 +24,7 @@ pid_t spawn(const std::vector<std::string>& arguments, int stdoutFd) {
         // A test that dies takes its server with it.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (stdoutFd >= 0) dup2(stdoutFd, STDOUT_FILENO);
+        if (stderrFd >= 0) dup2(stderrFd, STDERR_FILENO);
         execv(argv[0], argv.data());
         _exit(127);
     }
@@ -32,7 +34,7 @@ pid_t spawn(const std::vector<std::string>& arguments, int stdoutFd) {
 }  // namespace
 
 ServerProcess::ServerProcess(const std::string& databaseUrl, std::vector<std::string> extraArguments,
-                             std::uint16_t port) {
+                             std::uint16_t port, const std::string& logFile) {
     std::vector<std::string> arguments{
         "--db", databaseUrl, "--listen", "127.0.0.1:" + std::to_string(port), "--log-level", "warn"};
     if (std::find(extraArguments.begin(), extraArguments.end(), "--threads") == extraArguments.end())
@@ -40,8 +42,11 @@ ServerProcess::ServerProcess(const std::string& databaseUrl, std::vector<std::st
     arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
     int pipeFds[2];
     if (pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
-    pid_ = spawn(arguments, pipeFds[1]);
+    const int logFd = logFile.empty() ? -1 : open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (!logFile.empty() && logFd < 0) throw std::runtime_error("cannot write " + logFile);
+    pid_ = spawn(arguments, pipeFds[1], logFd);
     close(pipeFds[1]);
+    if (logFd >= 0) close(logFd);
     FILE* output = fdopen(pipeFds[0], "r");
     char line[256] = {};
     const bool told = std::fgets(line, sizeof line, output) != nullptr;

@@ -10,8 +10,9 @@
 class ServerProcess {
   public:
     // Starts the server and waits until it listens; throws when it does not.
+    // Its log goes to `logFile` when one is named, else to the test's own.
     ServerProcess(const std::string& databaseUrl, std::vector<std::string> extraArguments = {},
-                  std::uint16_t port = 0);
+                  std::uint16_t port = 0, const std::string& logFile = "");
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
