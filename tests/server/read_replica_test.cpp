@@ -189,3 +189,13 @@ TEST_F(ReadReplica, AStoppedReplicaLeavesTheListsToThePrimaryUntilItIsBack) {
     EXPECT_EQ(listsSeen(url, token, "outage"), kNothingSeen);
     std::filesystem::remove(log);
 }
+
+TEST_F(ReadReplica, TheReplicaMayBeNamedInTheEnvironment) {
+    setenv("CATBALL_READ_DATABASE_URL", replica_->url().c_str(), 1);
+    ServerProcess server(primary_->url());
+    unsetenv("CATBALL_READ_DATABASE_URL");
+    const auto token = ApiClient(server.url()).signUp();
+    report(server.url(), token, "named", 20);
+    EXPECT_EQ(listsSeen(server.url(), token, "named"), kNothingSeen);
+    EXPECT_EQ(listsSeen(onPrimary(), token, "named"), scoreSeen(20));
+}
