@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,7 @@ class ReadReplica {
     Database database_;
     // Logs an outage once, not once per request that finds the replica still out.
     bool out_ = false;
+    std::chrono::steady_clock::time_point askAgainAt_;
 };
 
 }  // namespace server

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <pqxx/pqxx>
+#include <thread>
 
 #include "server/api_client.h"
 #include "server/saved_game_body.h"
@@ -185,7 +187,11 @@ TEST_F(ReadReplica, AStoppedReplicaLeavesTheListsToThePrimaryUntilItIsBack) {
     // Logged once for the outage, not once for each of the reads it turned away.
     EXPECT_EQ(linesSaying(log, "read replica lost"), 1);
 
+    // Back within the pause the server leaves a lost replica alone.
     ownReplica.start();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (listsSeen(url, token, "outage") != kNothingSeen && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(listsSeen(url, token, "outage"), kNothingSeen);
     std::filesystem::remove(log);
 }
