@@ -68,13 +68,7 @@ void FetchServicesTransport::send(HttpRequest request, Answered answered) {
         // Not started, so no callback comes: answer as an unreachable server, from the event loop.
         flight->ended = true;
         emscripten_async_call(
-            [](void* started) {
-                std::unique_ptr<InFlight> flight(static_cast<InFlight*>(started));
-                if (flight->transport == nullptr) return;
-                auto& waiting = flight->transport->inFlight_;
-                waiting.erase(std::find(waiting.begin(), waiting.end(), flight.get()));
-                flight->answered(HttpReply{});
-            },
+            [](void* started) { answer(std::unique_ptr<InFlight>(static_cast<InFlight*>(started)), {}); },
             flight, 0);
     }
 }
@@ -89,11 +83,15 @@ void FetchServicesTransport::finished(emscripten_fetch_t* fetch) {
     reply.status = fetch->status;
     if (fetch->data != nullptr) reply.body.assign(fetch->data, static_cast<std::size_t>(fetch->numBytes));
     emscripten_fetch_close(fetch);
-    std::unique_ptr<InFlight> owned(flight);
-    if (owned->transport == nullptr) return;
-    auto& waiting = owned->transport->inFlight_;
-    waiting.erase(std::find(waiting.begin(), waiting.end(), owned.get()));
-    owned->answered(std::move(reply));
+    answer(std::unique_ptr<InFlight>(flight), std::move(reply));
+}
+
+// Unless its transport has gone meanwhile.
+void FetchServicesTransport::answer(std::unique_ptr<InFlight> flight, HttpReply reply) {
+    if (flight->transport == nullptr) return;
+    auto& waiting = flight->transport->inFlight_;
+    waiting.erase(std::find(waiting.begin(), waiting.end(), flight.get()));
+    flight->answered(std::move(reply));
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ class FetchServicesTransport : public ServicesTransport {
   private:
     struct InFlight;
     static void finished(emscripten_fetch_t* fetch);
+    static void answer(std::unique_ptr<InFlight> flight, HttpReply reply);
 
     std::string baseUrl_;
     std::vector<InFlight*> inFlight_;

@@ -135,6 +135,13 @@ engine::Task<> nothingToWaitFor() { co_return; }
 
 }  // namespace
 
+template <class Done, class... Answer>
+void NetworkGameServices::answerLater(Done done, Answer... answer) {
+    post_([done = std::move(done), ... answer = std::move(answer)] {
+        if (done) done(answer...);
+    });
+}
+
 engine::Task<NetworkGameServices::OutboxLeft> NetworkGameServices::step(std::optional<Job> job) {
     if (job) co_await (*job)(*worker_);
     co_return co_await deliverOutbox(*worker_);
@@ -205,9 +212,7 @@ void NetworkGameServices::finishSignIn(bool signedIn, SignedIn done) {
 
 void NetworkGameServices::signIn(SignInKind kind, SignedIn done) {
     if (kind == SignInKind::Automatic && options_.declineAutomaticSignIn) {
-        post_([done = std::move(done)] {
-            if (done) done(false);
-        });
+        answerLater(std::move(done), false);
         return;
     }
     enqueue([this, done = std::move(done)](Worker& worker) { return signInOn(worker, done); });
@@ -247,9 +252,7 @@ void NetworkGameServices::reportProgress(std::string_view achievement, double pe
 
 void NetworkGameServices::reportScore(std::string_view leaderboard, std::int64_t score, Posted done) {
     if (!isSignedIn() || !isPathName(leaderboard)) {
-        post_([done = std::move(done)] {
-            if (done) done(false);
-        });
+        answerLater(std::move(done), false);
         return;
     }
     const std::string path = "/v1/leaderboards/" + std::string(leaderboard) + "/scores";
@@ -257,9 +260,7 @@ void NetworkGameServices::reportScore(std::string_view leaderboard, std::int64_t
     // Posted once it waits safely in the outbox: delivery may come much later.
     enqueue([this, path, body, done = std::move(done)](Worker& worker) {
         worker.outbox.append(path, body);
-        post_([done] {
-            if (done) done(true);
-        });
+        answerLater(done, true);
         return nothingToWaitFor();
     });
 }
@@ -274,7 +275,7 @@ engine::Task<> NetworkGameServices::loadAchievementsFrom(Worker& worker, Achieve
     for (const auto& entry : parsed(reply).value("achievements", nlohmann::json::array()))
         states.push_back({entry.value("id", ""), entry.value("revealed", false),
                           entry.value("unlocked", false), entry.value("percent", 0.0)});
-    post_([done, status = statusOf(reply), states = std::move(states)] { done(status, states); });
+    answerLater(std::move(done), statusOf(reply), std::move(states));
 }
 
 void NetworkGameServices::loadLeaderboards(LeaderboardsLoaded done) {
@@ -299,7 +300,7 @@ engine::Task<> NetworkGameServices::loadLeaderboardsFrom(Worker& worker, Leaderb
         }
         bests.push_back(std::move(best));
     }
-    post_([done, status = statusOf(reply), bests = std::move(bests)] { done(status, bests); });
+    answerLater(std::move(done), statusOf(reply), std::move(bests));
 }
 
 engine::Task<LeaderboardStanding> NetworkGameServices::standingOn(Worker& worker, std::string board) {
@@ -318,7 +319,7 @@ void NetworkGameServices::createLinkCode(CodeMade done) {
 
 engine::Task<> NetworkGameServices::createLinkCodeOn(Worker& worker, CodeMade done) {
     const auto reply = co_await worker.send("POST", "/v1/link-codes", "{}");
-    post_([done, status = statusOf(reply), code = parsed(reply).value("code", "")] { done(status, code); });
+    answerLater(std::move(done), statusOf(reply), parsed(reply).value("code", ""));
 }
 
 void NetworkGameServices::redeemLinkCode(std::string_view code, Linked done) {
@@ -332,9 +333,7 @@ engine::Task<> NetworkGameServices::redeemLinkCodeOn(Worker& worker, std::string
     const auto reply = co_await worker.sendWithoutAccount("POST", "/v1/link-codes/redeem", std::move(body));
     const auto token = parsed(reply).value("token", "");
     if (reply.status != 200 || token.empty()) {
-        post_([done = std::move(done)] {
-            if (done) done(false);
-        });
+        answerLater(std::move(done), false);
         co_return;
     }
     worker.outbox.storeToken(token);
@@ -344,7 +343,7 @@ engine::Task<> NetworkGameServices::redeemLinkCodeOn(Worker& worker, std::string
 
 void NetworkGameServices::openSavedGame(std::string_view name, Opened done) {
     if (!isPathName(name)) {
-        post_([done] { done(ServiceStatus::Failed, {}); });
+        answerLater(std::move(done), ServiceStatus::Failed, SavedGameMetadata{});
         return;
     }
     std::string path = "/v1/saved-games/" + std::string(name);
@@ -355,12 +354,12 @@ void NetworkGameServices::openSavedGame(std::string_view name, Opened done) {
 
 engine::Task<> NetworkGameServices::openSavedGameOn(Worker& worker, std::string path, Opened done) {
     const auto reply = co_await worker.send("GET", std::move(path));
-    post_([done, status = statusOf(reply), slot = metadataOf(parsed(reply))] { done(status, slot); });
+    answerLater(std::move(done), statusOf(reply), metadataOf(parsed(reply)));
 }
 
 void NetworkGameServices::readSavedGame(const SavedGameMetadata& slot, Read done) {
     if (!isPathName(slot.name)) {
-        post_([done] { done(ServiceStatus::Failed, {}); });
+        answerLater(std::move(done), ServiceStatus::Failed, std::vector<std::uint8_t>{});
         return;
     }
     std::string path = "/v1/saved-games/" + slot.name + "/data";
@@ -374,13 +373,13 @@ engine::Task<> NetworkGameServices::readSavedGameFrom(Worker& worker, std::strin
     auto status = statusOf(reply);
     auto bytes = bytesOf(parsed(reply).value("data", ""));
     if (!bytes) status = ServiceStatus::Failed;
-    post_([done, status, bytes = bytes.value_or(std::vector<std::uint8_t>{})] { done(status, bytes); });
+    answerLater(std::move(done), status, bytes.value_or(std::vector<std::uint8_t>{}));
 }
 
 void NetworkGameServices::commitSavedGame(const SavedGameMetadata& slot, const SavedGameUpdate& update,
                                           std::span<const std::uint8_t> bytes, Committed done) {
     if (!isPathName(slot.name)) {
-        post_([done] { done(ServiceStatus::Failed, {}); });
+        answerLater(std::move(done), ServiceStatus::Failed, SavedGameMetadata{});
         return;
     }
     std::string path = "/v1/saved-games/" + slot.name;
@@ -403,8 +402,7 @@ engine::Task<> NetworkGameServices::commitSavedGameTo(Worker& worker, std::strin
     const bool kept = reply.status == 409 && answer.contains("slot");
     const auto status = kept ? ServiceStatus::Success : statusOf(reply);
     const auto slot = metadataOf(kept ? answer["slot"] : answer);
-    // The last save as the game ends has nobody left to tell.
-    if (done) post_([done, status, slot] { done(status, slot); });
+    answerLater(std::move(done), status, slot);
 }
 
 }  // namespace platform

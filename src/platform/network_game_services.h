@@ -111,6 +111,10 @@ class NetworkGameServices : public GameServices, public AccountLinking {
     engine::Task<> readSavedGameFrom(Worker& worker, std::string path, Read done);
     engine::Task<> commitSavedGameTo(Worker& worker, std::string path, std::string body, Committed done);
     void finishSignIn(bool signedIn, SignedIn done);
+    // Hands `done` its answer in a later frame, as every answer of the services
+    // comes; a `done` left empty (the last save as the game ends) gets none.
+    template <class Done, class... Answer>
+    void answerLater(Done done, Answer... answer);
 
     Options options_;
     Post post_;
